@@ -1,0 +1,80 @@
+#include "common/split_util.h"
+
+namespace sumweave::SplitUtil {
+namespace {
+
+constexpr int kFirstFiledBattleLevel = 11;
+constexpr size_t kEquationLinesPart = 3;
+
+std::vector<std::string> Copy(const std::vector<std::string_view>& parts) {
+  return {parts.begin(), parts.end()};
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitViews(std::string_view text, char separator, bool removeEmpty) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const size_t end = text.find(separator);
+    const std::string_view part = text.substr(0, end);
+    if (!removeEmpty || !part.empty()) parts.push_back(part);
+    if (end == std::string_view::npos) return parts;
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::vector<std::string> Split(std::string_view selfString, SplitChar level, bool removeEmpty) {
+  return Copy(SplitViews(selfString, GetSplitChar(level), removeEmpty));
+}
+
+std::optional<std::vector<int>> SplitInts(std::string_view text, SplitChar level) {
+  std::vector<int> numbers;
+  for (const std::string_view part : SplitViews(text, GetSplitChar(level))) {
+    const auto number = ParseInt(part);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+LevelLines SplitLevelAsset(std::string_view levelAsset) {
+  LevelLines levels;
+  int number = 0;
+  for (const std::string_view line : SplitViews(levelAsset, '\n'))
+    levels.emplace_hint(levels.end(), ++number, line);
+  return levels;
+}
+
+BattleLevelLines SplitBattleLevelAsset(std::string_view levelAsset) {
+  BattleLevelLines battle{SplitLevelAsset(levelAsset)};
+  for (const auto& [number, line] : battle.levels) {
+    if (number < kFirstFiledBattleLevel) continue;
+    const auto parts = SplitViews(line, Level3);
+    if (parts.size() <= kEquationLinesPart) continue;
+    const auto formulaCount = static_cast<int>(SplitViews(parts[kEquationLinesPart], Level2).size());
+    battle.formulaDic[formulaCount].push_back(number);
+  }
+  return battle;
+}
+
+std::vector<std::string> SplitNameAsset(std::string_view nameAsset) {
+  return Copy(SplitViews(nameAsset, '\n'));
+}
+
+std::optional<LevelId> SplitLevelString(std::string_view levelStr) {
+  const auto parts = SplitViews(levelStr, '-');
+  if (parts.size() != 2) return std::nullopt;
+  const auto levelType = ParseInt(parts[0]);
+  const auto level = ParseInt(parts[1]);
+  if (!levelType || !level) return std::nullopt;
+  return LevelId{*levelType, *level};
+}
+
+std::string GetShortName(std::string_view path) {
+  constexpr std::string_view kSeparators = "/|\\";
+  // npos + 1 is 0, which is the right answer both times.
+  path = path.substr(0, path.find_last_not_of(kSeparators) + 1);
+  return std::string(path.substr(path.find_last_of(kSeparators) + 1));
+}
+
+}  // namespace sumweave::SplitUtil
