@@ -38,8 +38,8 @@ class RemoteConfigService {
   // The listener hears of changes on the server, which are then fetched and wait to be activated.
   virtual void SetUpdateListener(std::function<void(const ConfigUpdate&)> listener) = 0;
 
-  // The activated value, else the registered default, else "".
-  virtual std::string GetValue(std::string_view key) const = 0;
+  // The activated value, else the registered default, else nothing.
+  virtual std::optional<std::string> GetValue(std::string_view key) const = 0;
   virtual std::vector<std::string> Keys() const = 0;
 };
 

@@ -8,12 +8,17 @@ namespace sumweave {
 
 enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 
-enum class InitializationFailureReason { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+enum class InitializationFailureReason {
+  PurchasingUnavailable = 0,
+  NoProductsAvailable = 1,
+  AppNotKnown = 2
+};
 
 enum class PurchaseFailureReason {
   PurchasingUnavailable = 0,
   ExistingPurchasePending = 1,
   ProductUnavailable = 2,
+  SignatureInvalid = 3,
   UserCancelled = 4,
   PaymentDeclined = 5,
   DuplicateTransaction = 6,

@@ -11,10 +11,11 @@
 #include <variant>
 #include <vector>
 
+#include "common/enum_util.h"
+
 namespace sumweave::Nuvolo {
 
-// The value of an analytics parameter: nothing, a flag, a number, a text, or a member of an enumeration that
-// has a `ToString`.
+// The value of an analytics parameter: nothing, a flag, a number, a text, or a member of an enumeration.
 class ParamValue {
  public:
   struct EnumMember {
@@ -35,8 +36,8 @@ class ParamValue {
   ParamValue(std::string_view value) : m_Value(std::string(value)) {}
   ParamValue(const char* value) : m_Value(std::string(value)) {}
   template <class Enum>
-    requires std::is_enum_v<Enum>
-  ParamValue(Enum member) : m_Value(EnumMember{static_cast<int64_t>(member), std::string(ToString(member))}) {}
+  requires std::is_enum_v<Enum> ParamValue(Enum member)
+      : m_Value(EnumMember{static_cast<int64_t>(member), std::string(EnumName(member))}) {}
 
   const Storage& Value() const { return m_Value; }
   bool IsNone() const { return std::holds_alternative<std::monostate>(m_Value); }

@@ -4,7 +4,8 @@
 
 namespace sumweave::Nuvolo {
 
-// The back end over the analytics and crash-reporting service. It adds the game's public parameters to events.
+// The back end over the analytics and crash-reporting service. It adds the game's public parameters to
+// events.
 class FirebasePlatform final : public AnalyticsPlatform {
  public:
   // The service's limits. Exceeding them is logged, and the event is sent whole.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace sumweave::Nuvolo {
 
 // How the ad-mediation service is named to analytics and attribution.
@@ -10,12 +8,6 @@ inline constexpr char kMediationPlatform[] = "nuvolo_mediation";
 enum class AdLifecycle { Request, Loaded, LoadFailed, Display, DisplayFailed, RevenuePaid, Dismiss };
 
 enum class AdResult { NotInitialize, NoAd, RemovedAd, Failed, Break, Success, Capping };
-
-constexpr std::string_view ToString(AdResult result) {
-  constexpr std::string_view kNames[] = {"NotInitialize", "NoAd",    "RemovedAd", "Failed",
-                                         "Break",         "Success", "Capping"};
-  return kNames[static_cast<int>(result)];
-}
 
 // Event names and key formats. Campaigns are set up on these spellings, slips included.
 namespace EventConst {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "services/store_service.h"
@@ -12,10 +11,6 @@ namespace sumweave::Nuvolo {
 enum class InitResult { FAIL, SUCCESS };
 enum class PurchaseResult { FAIL, SUCCESS, RESTORE };
 enum class RestoreResult { NOTINITIALIZE, FAIL, SUCCESS, START };
-
-std::string_view ToString(InitResult result);
-std::string_view ToString(PurchaseResult result);
-std::string_view ToString(RestoreResult result);
 
 struct InitRequestStatus {
   InitResult initResult = InitResult::FAIL;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Push messaging and the permission to post notifications. What arrives is only logged.
@@ -13,7 +12,6 @@ inline constexpr char PERMISSION_NOTIFICATIONS[] = "android.permission.POST_NOTI
 
 // `DENIED_APP_OP`: denied, with the request not to ask again.
 enum class PermissionResult { GRANTED, DENIED, DENIED_APP_OP };
-std::string_view ToString(PermissionResult result);
 
 // Answers at once when the permission is already granted.
 void RequestPermission(std::function<void(PermissionResult)> callback);

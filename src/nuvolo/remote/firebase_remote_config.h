@@ -43,9 +43,9 @@ void Initialization();
 // Whether the launch's fetch has ended, well or badly.
 bool IsRemoteConfigFetched();
 
-// The activated value, else the registered default, else "".
-std::string GetStringValue(std::string_view key);
-// The same, converted; `defaultValue` stands in for a value that does not convert.
+// The activated value, else the registered default, else "", 0 or false. `defaultValue` stands in only when
+// the service cannot be read or the value does not convert.
+std::string GetStringValue(std::string_view key, std::string_view defaultValue);
 int64_t GetLongValue(std::string_view key, int64_t defaultValue);
 bool GetBoolValue(std::string_view key, bool defaultValue);
 double GetDoubleValue(std::string_view key, double defaultValue);
