@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sumweave {
+
+// A seedable generator (SplitMix64) with ranges of our own, since the standard library's distributions
+// give different numbers from one implementation to the next.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : m_State(seed) {}
+
+  std::uint64_t Next();
+  // From `min` up to but excluding `max`; `min` when that range is empty.
+  int Range(int min, int max);
+  // From `min` to `max`, both included.
+  float Range(float min, float max);
+  float Value() { return Range(0.0f, 1.0f); }
+
+ private:
+  std::uint64_t m_State;
+};
+
+}  // namespace sumweave

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+
+namespace sumweave {
+
+class Component;
+class Node;
+
+// The tree of nodes, and the bookkeeping of its components' lifecycles.
+//
+// Three spaces are in use, all with y up and the origin in the middle of the screen. A node's local space is
+// in UI units from its pivot. The canvas is the root's local space. A world unit is a tenth of its height.
+class Stage {
+ public:
+  static constexpr Vec2 kReferenceSize{1080, 1920};
+
+  // The canvas gets the screen's shape, just large enough to hold the reference size.
+  explicit Stage(Vec2Int screenSize);
+  ~Stage();
+
+  // The parent of all that belongs to the game.
+  Node& Root() { return *m_Root; }
+  // Drawn above the root. What is under it keeps running and taking touches while an ad pauses the app.
+  Node& Overlay() { return *m_Overlay; }
+
+  Vec2 CanvasSize() const { return m_CanvasSize; }
+  float UnitsPerWorldUnit() const { return m_CanvasSize.y / 10; }
+  float UnitsPerPixel() const { return m_UnitsPerPixel; }
+
+  // The two moments of a frame at which the UI does its own work.
+  Signal<> inputDue;
+  Signal<> layoutDue;
+
+ private:
+  friend class Component;
+  friend class Engine;
+  friend class Node;
+
+  void BeginFrame();
+  void StartComponents();
+  void UpdateComponents();
+  void FreeDestroyed();
+  double IdleSeconds() const;
+  void ForEachActiveComponent(const std::function<void(Component&)>& visit);
+
+  Vec2 m_CanvasSize;
+  float m_UnitsPerPixel;
+  std::unique_ptr<Node> m_Root;
+  std::unique_ptr<Node> m_Overlay;
+  std::vector<Handle<Component>> m_Unstarted;
+  std::vector<Handle<Component>> m_Updating;
+  std::vector<Handle<Component>> m_DueForUpdate;
+  std::vector<std::unique_ptr<Object>> m_Destroyed;
+};
+
+Stage& TheStage();
+
+}  // namespace sumweave

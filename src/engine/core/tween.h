@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/ease.h"
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
+
+namespace sumweave {
+
+class Node;
+struct TweenState;
+
+// A reference to an animation. The animation starts by itself before the frame that made it is drawn, and can
+// be set up until then. It plays on when its node is hidden or all references to it are dropped, and falls
+// silent when its owner is gone. A default-constructed Tween is empty: every call on it does nothing.
+class Tween {
+ public:
+  static constexpr int kForever = -1;
+
+  Tween() = default;
+  // Calls `begin` when it starts, then `apply` with the eased progress. The default ease is OutQuad.
+  Tween(const Object& owner, float duration, Action begin, std::function<void(float)> apply);
+
+  Tween& SetEase(Ease ease);
+  Tween& SetDelay(float seconds);
+  // Plays `count` times, or kForever, going back to the start values each time. Nested, kForever plays once.
+  Tween& SetLoops(int count);
+  // Each replaces the callback set before.
+  Tween& OnStart(Action callback);
+  Tween& OnUpdate(Action callback);
+  Tween& OnComplete(Action callback);
+
+  // Neither finished nor killed.
+  bool IsActive() const;
+  // With its delay and all its loops.
+  float Duration() const;
+  // Stops where it is. Nothing more of it runs, even when called from one of its own callbacks.
+  void Kill();
+  // Jumps to the end, running everything on the way.
+  void Complete();
+
+ protected:
+  friend class Sequence;
+
+  std::shared_ptr<TweenState> m_State;
+};
+
+// Tweens, pauses and callbacks on one timeline, which fire in time order however long a frame is. A tween
+// added to a sequence is played by it alone. The default ease, which applies to the whole, is Linear.
+class Sequence : public Tween {
+ public:
+  Sequence() = default;
+  explicit Sequence(const Object& owner);
+
+  // Kills what this refers to and makes it a new sequence: the way to keep one animation per widget.
+  Sequence& Restart(const Object& owner);
+
+  // At the end of everything so far.
+  Sequence& Append(const Tween& tween);
+  Sequence& AppendInterval(float seconds);
+  Sequence& AppendCallback(Action callback);
+  // Together with whatever was appended last.
+  Sequence& Join(const Tween& tween);
+  Sequence& Insert(float time, const Tween& tween);
+  Sequence& InsertCallback(float time, Action callback);
+};
+
+// Tweens any value for which Lerp is defined, from what `get` gives when the tween starts.
+template <class T, class Get, class Set>
+Tween TweenProperty(const Object& owner, Get get, Set set, T to, float duration) {
+  auto from = std::make_shared<T>();
+  return Tween(
+      owner, duration, [from, get] { *from = get(); }, [from, set, to](float t) { set(Lerp(*from, to, t)); });
+}
+
+template <class T, class Set>
+Tween TweenValue(const Object& owner, T from, T to, float duration, Set set) {
+  return Tween(owner, duration, nullptr, [from, to, set](float t) { set(Lerp(from, to, t)); });
+}
+
+// Tweens of a node's properties, owned by that node.
+Tween TweenAnchoredPosition(Node& node, Vec2 to, float duration);
+Tween TweenAnchoredX(Node& node, float to, float duration);
+Tween TweenAnchoredY(Node& node, float to, float duration);
+Tween TweenLocalPosition(Node& node, Vec2 to, float duration);
+Tween TweenWorldPosition(Node& node, Vec2 to, float duration);
+Tween TweenSizeDelta(Node& node, Vec2 to, float duration);
+Tween TweenScale(Node& node, Vec2 to, float duration);
+Tween TweenScale(Node& node, float to, float duration);
+Tween TweenScaleX(Node& node, float to, float duration);
+Tween TweenScaleY(Node& node, float to, float duration);
+// Through every angle in between: from 0 to 720 is two turns.
+Tween TweenRotation(Node& node, float degrees, float duration);
+// The group's alpha.
+Tween TweenAlpha(Node& node, float to, float duration);
+
+}  // namespace sumweave

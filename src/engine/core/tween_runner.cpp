@@ -1,0 +1,177 @@
+#include "engine/core/tween_runner.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/core/tween.h"
+
+namespace sumweave {
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+// Durations are floats, so times that are meant to be equal differ by about this much.
+constexpr double kTimeTolerance = 1e-5;
+// Tweens started by tweens join the same update, but a chain of empty ones must not hang the frame.
+constexpr int kMostGenerations = 8;
+
+bool IsPlaying(const TweenState& tween) { return !tween.isFinished && !tween.IsSilenced(); }
+
+}  // namespace
+
+TweenState::~TweenState() {
+  for (const Entry& entry : entries) {
+    entry.tween->parent = nullptr;
+    entry.tween->isKilled = true;
+  }
+}
+
+void TweenState::Nest(double time, std::shared_ptr<TweenState> tween) {
+  if (isStarted || tween->isStarted || tween->isNested) {
+    return LogError("A sequence can only be put together before it and its tweens have started");
+  }
+  tween->parent = this;
+  tween->isNested = true;
+  if (tween->loops == Tween::kForever) tween->loops = 1;
+  cycle = std::max(cycle, time + tween->Length());
+  const auto place = std::ranges::upper_bound(entries, time + kTimeTolerance, {}, &Entry::time);
+  entries.insert(place, {time, std::move(tween)});
+}
+
+void TweenState::NestCallback(double time, Action callback) {
+  auto tween = std::make_shared<TweenState>();
+  tween->owner = owner;
+  tween->onComplete = std::move(callback);
+  Nest(time, std::move(tween));
+}
+
+double TweenState::Length() const { return loops == Tween::kForever ? kNever : delay + cycle * loops; }
+
+bool TweenState::IsSilenced() const { return isKilled || !owner || (parent && parent->IsSilenced()); }
+
+void TweenState::Notify(const Action& callback) const {
+  if (callback && !IsSilenced()) Call(callback);
+}
+
+void TweenState::Seek(double time) {
+  if (!IsPlaying(*this)) return;
+  elapsed = time;
+  if (time < delay - kTimeTolerance) return;
+
+  if (!std::exchange(isStarted, true)) {
+    Notify(onStart);
+    Notify(begin);
+  }
+  while (IsPlaying(*this) && time >= LoopStart() + cycle - kTimeTolerance) {
+    SeekInLoop(cycle);
+    // A callback on the way may have completed this tween already.
+    if (!IsPlaying(*this)) return;
+    if (++loopsDone == loops || cycle <= kTimeTolerance) {
+      isFinished = true;
+      Notify(onUpdate);
+      return Notify(onComplete);
+    }
+    RewindLoop();
+  }
+  if (!IsPlaying(*this)) return;
+  SeekInLoop(std::max(time - LoopStart(), 0.0));
+  Notify(onUpdate);
+}
+
+void TweenState::SeekInLoop(double time) {
+  const float progress = Evaluate(ease, cycle > 0 ? static_cast<float>(time / cycle) : 1);
+  if (apply) return apply(progress);
+
+  // Stopping at every start and end on the way is what keeps a long frame in time order.
+  const double target = ease == Ease::Linear ? time : Clamp01(progress) * cycle;
+  do {
+    playhead = std::max(playhead, std::min(target, NextEntryEvent()));
+    for (const Entry& entry : entries) {
+      if (entry.time > playhead + kTimeTolerance) break;
+      entry.tween->Seek(playhead - entry.time);
+    }
+  } while (playhead < target && IsPlaying(*this));
+}
+
+double TweenState::NextEntryEvent() const {
+  double next = kNever;
+  for (const Entry& entry : entries) {
+    if (IsPlaying(*entry.tween)) next = std::min(next, entry.time + entry.tween->NextEvent());
+  }
+  return next;
+}
+
+double TweenState::NextEvent() const {
+  if (!isStarted) return delay;
+  return LoopStart() + (ease == Ease::Linear ? std::min(cycle, NextEntryEvent()) : cycle);
+}
+
+void TweenState::RewindLoop() {
+  if (apply && !IsSilenced()) apply(0);
+  playhead = 0;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) entry->tween->Rewind();
+}
+
+void TweenState::Rewind() {
+  if (isStarted) RewindLoop();
+  elapsed = 0;
+  loopsDone = 0;
+  isStarted = false;
+  isFinished = false;
+}
+
+double TweenState::IdleSeconds() const {
+  if (!isStarted) return delay - elapsed;
+  double idle = LoopStart() + cycle - elapsed;
+  if (onUpdate) return 0;
+  if (apply) {
+    const auto* component = dynamic_cast<const Component*>(owner.Get());
+    const Node* node = component ? &component->GetNode() : dynamic_cast<const Node*>(owner.Get());
+    return node && !node->IsActiveInHierarchy() ? idle : 0;
+  }
+  if (ease != Ease::Linear) return 0;
+
+  for (const Entry& entry : entries) {
+    const TweenState& tween = *entry.tween;
+    if (!IsPlaying(tween)) continue;
+    idle = std::min(idle, tween.isStarted ? tween.IdleSeconds() : entry.time + tween.delay - playhead);
+  }
+  return idle;
+}
+
+void TweenRunner::Add(std::shared_ptr<TweenState> tween) { m_Playing.push_back({std::move(tween)}); }
+
+void TweenRunner::BeginFrame(double seconds) {
+  std::erase_if(m_Playing,
+                [](const Playing& playing) { return playing.tween->isNested || !IsPlaying(*playing.tween); });
+  for (Playing& playing : m_Playing) {
+    if (!Engine::Get().IsRunning(*playing.tween->owner)) continue;
+    playing.time += seconds;
+    playing.isBehind = true;
+  }
+}
+
+void TweenRunner::Update() {
+  std::size_t next = 0;
+  for (int generation = 0; generation < kMostGenerations; ++generation) {
+    for (const std::size_t end = m_Playing.size(); next < end; ++next) {
+      TweenState& tween = *m_Playing[next].tween;
+      if (tween.isNested || !IsPlaying(tween) || !Engine::Get().IsRunning(*tween.owner)) continue;
+      if (std::exchange(m_Playing[next].isBehind, false)) tween.Seek(m_Playing[next].time);
+    }
+  }
+}
+
+double TweenRunner::IdleSeconds() const {
+  double idle = kNever;
+  for (const Playing& playing : m_Playing) {
+    const TweenState& tween = *playing.tween;
+    if (!tween.isNested && IsPlaying(tween) && Engine::Get().IsRunning(*tween.owner)) {
+      idle = std::min(idle, tween.IdleSeconds());
+    }
+  }
+  return idle;
+}
+
+}  // namespace sumweave

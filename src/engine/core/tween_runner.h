@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ease.h"
+#include "engine/core/object.h"
+
+namespace sumweave {
+
+// One animation. With `apply` it drives a value; with `entries` it is a sequence; with neither, and no
+// length, it is a callback in a sequence. Times are seconds from its own beginning, delay included.
+struct TweenState {
+  struct Entry {
+    double time;
+    std::shared_ptr<TweenState> tween;
+  };
+
+  ~TweenState();
+
+  void Nest(double time, std::shared_ptr<TweenState> tween);
+  void NestCallback(double time, Action callback);
+
+  double Length() const;
+  bool IsSilenced() const;
+  // Plays forwards to `time`.
+  void Seek(double time);
+  // The next time at which something in it starts or ends.
+  double NextEvent() const;
+  // How long until it next changes something that matters.
+  double IdleSeconds() const;
+
+  Handle<const Object> owner;
+  TweenState* parent = nullptr;
+  double cycle = 0;  // the length of one loop
+  double delay = 0;
+  int loops = 1;
+  Ease ease = Ease::Linear;
+  Action begin;
+  std::function<void(float)> apply;
+  std::vector<Entry> entries;  // by time, then in the order added
+  double lastAppendTime = 0;
+  Action onStart;
+  Action onUpdate;
+  Action onComplete;
+
+  double elapsed = 0;
+  double playhead = 0;  // among the entries
+  int loopsDone = 0;
+  bool isNested = false;
+  bool isStarted = false;
+  bool isFinished = false;
+  bool isKilled = false;
+
+ private:
+  double LoopStart() const { return delay + loopsDone * cycle; }
+  double NextEntryEvent() const;
+  void Notify(const Action& callback) const;
+  void SeekInLoop(double time);
+  void RewindLoop();
+  void Rewind();
+};
+
+// The engine's list of playing tweens.
+class TweenRunner {
+ public:
+  void Add(std::shared_ptr<TweenState> tween);
+  void BeginFrame(double seconds);
+  // Brings every tween up to date. One made during this frame only takes its opening pose.
+  void Update();
+  double IdleSeconds() const;
+
+ private:
+  struct Playing {
+    std::shared_ptr<TweenState> tween;
+    double time = 0;
+    bool isBehind = true;
+  };
+
+  std::vector<Playing> m_Playing;
+};
+
+}  // namespace sumweave

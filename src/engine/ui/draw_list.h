@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/sprite.h"
+
+namespace sumweave {
+
+// A sprite filling the command's rectangle, sliced or tiled as the sprite says; with none, a plain fill.
+struct SpriteDraw {
+  const Sprite* sprite = nullptr;
+  float sliceScale = 1;  // scales the borders and tiles; borders shrink further where they would overlap
+  float grey = 0;        // 1 takes all colour out
+  // Makes the tint a gradient from the command's colour (left or top) to this one.
+  std::optional<Color> endColor;
+  bool isGradientVertical = false;
+
+  bool operator==(const SpriteDraw&) const = default;
+};
+
+// One line in one colour. The command's rectangle holds all its ink.
+struct TextDraw {
+  std::u32string text;
+  Typeface typeface = Typeface::Words;
+  float size = 0;
+  Vec2 baseline;     // the middle of the line's advance, on the baseline
+  float spread = 0;  // thickens the glyphs all round by this much, to make an outline
+
+  bool operator==(const TextDraw&) const = default;
+};
+
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;  // (0, 0) is the sprite's top left
+  Color color;
+
+  bool operator==(const Vertex&) const = default;
+};
+
+// Triangles of three vertices each, all inside the command's rectangle; untextured without a sprite.
+struct MeshDraw {
+  const Sprite* sprite = nullptr;
+  std::vector<Vertex> vertices;
+
+  bool operator==(const MeshDraw&) const = default;
+};
+
+// Lets drawing through only where an upright, unsliced sprite is opaque.
+struct SpriteMask {
+  const Sprite* sprite = nullptr;
+  Rect bounds;  // on the canvas
+
+  bool operator==(const SpriteMask&) const = default;
+};
+
+struct DrawCommand {
+  std::variant<SpriteDraw, TextDraw, MeshDraw> content;
+  Affine toCanvas;  // from the space of `rect` and the content
+  Rect rect;
+  Color color;  // multiplies the content
+  Rect clip;    // on the canvas
+  std::optional<SpriteMask> mask;
+  // Its size on screen is changing, so a raster of about the right size will do for now.
+  bool isResizing = false;
+
+  bool operator==(const DrawCommand&) const = default;
+};
+
+// A frame, back to front. Two equal lists look the same.
+using DrawList = std::vector<DrawCommand>;
+
+// Replaces the list's content with what the stage shows now.
+void BuildDrawList(DrawList& list);
+
+}  // namespace sumweave
