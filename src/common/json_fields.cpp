@@ -13,7 +13,9 @@ namespace {
 // Copying and writing a value recurse into it.
 constexpr int kMaxDepth = 64;
 
-std::string TextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : WriteJson(value); }
+std::string TextOf(const Json& value) {
+  return value.is_string() ? value.get<std::string>() : WriteJson(value);
+}
 
 std::optional<bool> ParseFlag(std::string_view text) {
   if (text == "true" || text == "True" || text == "1") return true;
@@ -43,7 +45,9 @@ Json ParseJson(std::string_view text) {
   return value;
 }
 
-std::string WriteJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string WriteJson(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string JsonFields::VisitObject(std::string_view text, const Visitor& visit) {
   std::string error;
