@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ctime>
 #include <ostream>
 
 #include "common/number_text.h"
+#include "engine/core/engine.h"
 
 namespace sumweave {
 namespace {
@@ -23,9 +23,9 @@ constexpr std::int64_t kTicksMask = kTicksCeiling - 1;
 
 // How far the device's zone is ahead of universal time at the instant `universal`.
 TimeSpan ZoneOffset(DateTime universal) {
-  const auto instant = static_cast<std::time_t>((universal - DateTime::UnixEpoch()).TotalSeconds());
-  std::tm parts{};
-  return localtime_r(&instant, &parts) ? TimeSpan::FromSeconds(parts.tm_gmtoff) : TimeSpan();
+  const auto sinceEpoch = TimeSpan::Duration((universal - DateTime::UnixEpoch()).Ticks());
+  const chrono::sys_seconds instant(chrono::floor<chrono::seconds>(sinceEpoch));
+  return TimeSpan::FromTicks(TimeSpan::Duration(TheClock().UtcOffset(instant)).count());
 }
 
 // The same for a reading of the local clock. The first guess can fall on the wrong side of a clock change.
@@ -42,6 +42,11 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
       static_cast<int>((chrono::sys_days(chrono::year(year) / month / day) - kFirstDay).count());
   m_Ticks =
       TimeSpan(days, std::clamp(hour, 0, 23), std::clamp(minute, 0, 59), std::clamp(second, 0, 59)).Ticks();
+}
+
+DateTime DateTime::UtcNow() {
+  const TimeSpan::Duration sinceEpoch = TheClock().Now().time_since_epoch();
+  return UnixEpoch().WithKind(DateTimeKind::Utc) + TimeSpan::FromTicks(sinceEpoch.count());
 }
 
 std::optional<DateTime> DateTime::FromDate(int year, int month, int day) {

@@ -31,6 +31,10 @@ class DateTime {
   // 00:00 on 1 January 1970.
   static constexpr DateTime UnixEpoch() { return DateTime(kUnixEpochTicks, DateTimeKind::Unspecified); }
 
+  // The device's clock, which the player can set. The game's own date is TimeCenter's.
+  static DateTime UtcNow();
+  static DateTime Now() { return UtcNow().ToLocalTime(); }
+
   // Each gives nothing when its input names no date.
   static std::optional<DateTime> FromDate(int year, int month, int day);
   static std::optional<DateTime> FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);

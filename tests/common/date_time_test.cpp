@@ -1,6 +1,7 @@
 #include "common/date_time.h"
 
-#include <gmock/gmock.h>
+#include "common/http_date.h"
+#include "support/engine_test.h"
 
 namespace sumweave {
 namespace {
@@ -26,6 +27,35 @@ TEST(DateTime, HostileNumbersNeverOverflow) {
   EXPECT_EQ(DateTime::MaxValue().AddDays(1e300), DateTime::MaxValue());
   EXPECT_EQ(DateTime(2026, 1, 1) + TimeSpan(INT32_MIN, INT32_MIN, 0, 0), DateTime::MinValue());
   EXPECT_EQ(DateTime(2026, 1, 1).AddMonths(INT32_MAX).Year(), 9999);
+}
+
+TEST(HttpDate, ReadsTheThreeFormsAndNothingElse) {
+  for (const char* text :
+       {"Fri, 06 Nov 2026 08:49:37 GMT", "Friday, 06-Nov-26 08:49:37 GMT", "Fri Nov  6 08:49:37 2026"}) {
+    EXPECT_EQ(ParseHttpDate(text), DateTime(2026, 11, 6, 8, 49, 37)) << text;
+  }
+  for (const char* text : {"", "0", "Fri, 31 Nov 2026 08:49:37 GMT", "Fri, 06 Nov 2026 24:00:00 GMT",
+                           "Fri, 06 Nov 2026 08:49:37 PST", "Fri, 06 Nov 99999 08:49:37 GMT"}) {
+    EXPECT_EQ(ParseHttpDate(text), std::nullopt) << text;
+  }
+}
+
+using DateTimeZoneTest = EngineTest;
+
+TEST_F(DateTimeZoneTest, TheBinaryFormKeepsALocalTimesInstantAndAnyOthersTicks) {
+  clock.SetUtcOffset(std::chrono::hours(9));
+  const DateTime local = DateTime::Now();
+  ASSERT_EQ(local, DateTime(2026, 3, 10, 21));
+  const std::int64_t binary = local.ToBinary();
+  EXPECT_EQ(binary, DateTime(2026, 3, 10, 12).Ticks() | INT64_MIN);
+
+  clock.SetUtcOffset(std::chrono::hours(-5));
+  EXPECT_EQ(DateTime::FromBinary(binary), DateTime(2026, 3, 10, 7));
+  for (const DateTimeKind kind : {DateTimeKind::Unspecified, DateTimeKind::Utc}) {
+    const DateTime read = DateTime::FromBinary(local.WithKind(kind).ToBinary()).value();
+    EXPECT_EQ(read, local);
+    EXPECT_EQ(read.Kind(), kind);
+  }
 }
 
 }  // namespace
