@@ -3,12 +3,10 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/geometry.h"
-#include "engine/core/object.h"
 
 namespace sumweave {
-
-class Node;
 
 struct PointerEvent {
   Vec2 position;       // world units, like the next two
@@ -17,8 +15,19 @@ struct PointerEvent {
   bool isDragging = false;
 };
 
-// A component takes part in input by also deriving from these. An event goes to the nearest node, from the
-// graphic that was hit upwards, with an enabled handler of its kind, and there to every such handler.
+// Makes its node's rectangle stop touches, as a handler does, and can extend it for the finger's sake.
+class TouchArea : public Component {
+ public:
+  explicit TouchArea(float margin = 0) : m_Margin(margin) {}
+  float Margin() const { return m_Margin; }
+
+ private:
+  float m_Margin;
+};
+
+// A component takes part in input by also deriving from the handlers below. A touch hits the topmost node
+// that has a handler, enabled or not, or a TouchArea; pictures and texts let it through. Each event then goes
+// to the nearest node from there upwards with an enabled handler of its kind, and to all such handlers on it.
 
 // The node that gets the press also gets the release, wherever that happens and even if it is reparented.
 class PressHandler {
@@ -66,6 +75,7 @@ class TextHandler {
   // What an input method has composed so far and not yet committed.
   virtual void OnComposition(const std::string& text) = 0;
   virtual void OnKey(Key key) = 0;
+  virtual void OnTextFocusLost() = 0;
 };
 
 // The one pointer and the keyboard. The platform feeds in events, which are dispatched in the next frame.
@@ -91,7 +101,7 @@ class Input : public Object {
   bool WasPressedThisFrame() const { return m_WasPressedThisFrame; }
   void SetDragThreshold(int pixels) { m_DragThresholdPixels = pixels; }
 
-  // The node whose TextHandler gets the keyboard, if any. It loses it when it is hidden.
+  // The node whose TextHandler gets the keyboard, if any. It loses it when hidden, or on a press elsewhere.
   Node* TextFocus() const;
   void SetTextFocus(Node* node);
 
@@ -104,10 +114,9 @@ class Input : public Object {
   void Dispatch();
   void Press(Vec2 position);
   void Move(Vec2 position);
-  void Release();
-  void Cancel();
+  void Release(bool mayClick);
+  void BeginDrag();
   void Hover(Node* hit);
-  void ToTextFocus(const std::function<void(TextHandler&)>& deliver);
 
   std::deque<Pending> m_Pending;
   PointerEvent m_Pointer;
@@ -119,5 +128,8 @@ class Input : public Object {
   bool m_IsPressed = false;
   bool m_WasPressedThisFrame = false;
 };
+
+// The node that a press at a world position would go to now, if any.
+Node* PressTargetAt(Vec2 world);
 
 }  // namespace sumweave

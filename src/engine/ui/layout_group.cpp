@@ -1,0 +1,67 @@
+#include "engine/ui/layout_group.h"
+
+#include "engine/core/stage.h"
+
+namespace sumweave {
+namespace {
+
+struct LaidRow {
+  std::vector<Node*> nodes;
+  Vec2 size;
+};
+
+std::vector<LaidRow> RowsOf(const Node& parent, const LayoutGroup::Settings& settings) {
+  std::vector<LaidRow> rows;
+  for (Node* child : parent.Children()) {
+    if (!child->IsActiveSelf() || child->Get<IgnoreLayout>()) continue;
+    if (auto* inner = child->Get<LayoutGroup>()) inner->Rebuild();
+
+    if (rows.empty() || std::ssize(rows.back().nodes) == settings.columns) rows.emplace_back();
+    LaidRow& row = rows.back();
+    row.size.x += child->Width() + (row.nodes.empty() ? 0 : settings.spacing.x);
+    row.size.y = std::max(row.size.y, child->Height());
+    row.nodes.push_back(child);
+  }
+  return rows;
+}
+
+}  // namespace
+
+void LayoutGroup::OnCreate() {
+  TheStage().layoutDue.Connect(*this, [this] {
+    if (IsActiveAndEnabled()) Rebuild();
+  });
+  Rebuild();
+}
+
+void LayoutGroup::Rebuild() {
+  Node& node = GetNode();
+  const std::vector<LaidRow> rows = RowsOf(node, settings);
+  Vec2 size{0, rows.empty() ? 0 : -settings.spacing.y};
+  for (const LaidRow& row : rows)
+    size = {std::max(size.x, row.size.x), size.y + row.size.y + settings.spacing.y};
+
+  const Edges& padding = settings.padding;
+  if (settings.fitsWidth) node.SetWidth(size.x + padding.left + padding.right);
+  if (settings.fitsHeight) node.SetHeight(size.y + padding.top + padding.bottom);
+
+  const Vec2 alignment = settings.alignment;
+  const Vec2 anchor = node.LocalRect().Inset(padding).At(alignment);
+  std::vector<std::pair<Node*, Vec2>> arrangement;
+  float top = anchor.y + size.y * (1 - alignment.y);
+  for (const LaidRow& row : rows) {
+    float left = anchor.x - row.size.x * alignment.x;
+    for (Node* child : row.nodes) {
+      const Vec2 corner{left, top - row.size.y + (row.size.y - child->Height()) * alignment.y};
+      arrangement.emplace_back(child, corner + child->Size() * child->Pivot());
+      left += child->Width() + settings.spacing.x;
+    }
+    top -= row.size.y + settings.spacing.y;
+  }
+
+  if (arrangement == m_Arrangement) return;
+  m_Arrangement = std::move(arrangement);
+  for (const auto& [child, position] : m_Arrangement) child->SetLocalPosition(position);
+}
+
+}  // namespace sumweave

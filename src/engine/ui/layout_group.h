@@ -1,0 +1,51 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/node.h"
+
+namespace sumweave {
+
+// Arranges its node's active children, at their own sizes, in rows read from the top left.
+class LayoutGroup : public Component {
+ public:
+  static constexpr int kOneRow = 0;
+
+  struct Settings {
+    int columns = 1;  // 1 makes a column, kOneRow a row, more a grid
+    Vec2 spacing;
+    Edges padding;
+    // Where the whole lies in the node, each row in the whole, and each child in its row.
+    Vec2 alignment = Anchor::kCenter;
+    // Whether the node takes the size of what it holds.
+    bool fitsWidth = false;
+    bool fitsHeight = false;
+  };
+
+  static Settings Row(float spacing, Vec2 alignment = Anchor::kCenter) {
+    return {kOneRow, {spacing, 0}, {}, alignment};
+  }
+  static Settings Column(float spacing, Vec2 alignment = Anchor::kTop) {
+    return {1, {0, spacing}, {}, alignment};
+  }
+
+  explicit LayoutGroup(const Settings& initial) : settings(initial) {}
+
+  // Happens by itself before each frame is drawn; call it to read positions or sizes sooner. Children are
+  // moved only when the arrangement has changed, so in between they can be animated.
+  void Rebuild();
+
+  Settings settings;
+
+ private:
+  void OnCreate() override;
+
+  std::vector<std::pair<Node*, Vec2>> m_Arrangement;
+};
+
+// Keeps its node out of the parent's LayoutGroup, as a background or a badge wants.
+class IgnoreLayout : public Component {};
+
+}  // namespace sumweave

@@ -1,0 +1,96 @@
+#include "engine/ui/stage_walk.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/core/stage.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input.h"
+#include "engine/ui/mask.h"
+
+namespace sumweave {
+namespace {
+
+constexpr int kOrdersPerLayer = 1 << 16;
+
+class Walker {
+ public:
+  std::vector<PlacedNode> Walk() {
+    for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) Visit(*top, {.clip = m_Screen});
+    if (!std::ranges::is_sorted(m_Nodes, {}, &PlacedNode::depth)) {
+      std::ranges::stable_sort(m_Nodes, {}, &PlacedNode::depth);
+    }
+    return std::move(m_Nodes);
+  }
+
+ private:
+  void Visit(Node& node, const PlacedNode& parent) {
+    PlacedNode placed = parent;
+    placed.node = &node;
+    placed.rect = node.LocalRectIn(parent.rect);
+    placed.toCanvas = parent.toCanvas * node.LocalToParentIn(parent.rect);
+    placed.alpha *= node.Alpha();
+    placed.takesTouches &= node.BlocksTouches();
+    placed.isRescaling |= node.ScaledInFrame() == m_Frame;
+    if (const std::optional<Sorting>& sorting = node.GetSorting()) {
+      placed.depth = static_cast<int>(sorting->layer) * kOrdersPerLayer + sorting->order;
+      placed.takesTouches &= sorting->takesTouches;
+      placed.clip = m_Screen;
+      placed.mask.reset();
+    }
+    m_Nodes.push_back(placed);
+    if (node.ChildCount() == 0) return;
+
+    if (const Mask* mask = node.Get<Mask>(); mask && mask->IsEnabled()) {
+      const Rect bounds = placed.toCanvas.Bounds(placed.rect);
+      placed.clip = placed.clip.Intersection(bounds);
+      if (mask->GetSprite()) placed.mask = SpriteMask{mask->GetSprite(), bounds};
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      if (node.Child(i).IsActiveSelf()) Visit(node.Child(i), placed);
+    }
+  }
+
+  const Rect m_Screen = Rect::Around({}, TheStage().CanvasSize());
+  const std::uint64_t m_Frame = Engine::Get().FrameCount();
+  std::vector<PlacedNode> m_Nodes;
+};
+
+bool IsHit(const PlacedNode& placed, Vec2 position) {
+  const Node& node = *placed.node;
+  if (!placed.takesTouches || node.Components().empty() || !placed.clip.Contains(position)) return false;
+  const std::optional<Affine> toLocal = placed.toCanvas.Inverse();
+  if (!toLocal) return false;
+
+  const Vec2 local = toLocal->Point(position);
+  if (const TouchArea* area = node.Get<TouchArea>()) {
+    return placed.rect.Inset(Edges::All(-area->Margin())).Contains(local);
+  }
+  return placed.rect.Contains(local) && (node.Get<PressHandler>() || node.Get<DragHandler>() ||
+                                         node.Get<HoverHandler>() || node.Get<WheelHandler>());
+}
+
+}  // namespace
+
+std::vector<PlacedNode> WalkStage() { return Walker().Walk(); }
+
+Node* HitTest(const std::vector<PlacedNode>& nodes, Vec2 position) {
+  for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
+    if (IsHit(*placed, position)) return Engine::Get().IsRunning(*placed->node) ? placed->node : nullptr;
+  }
+  return nullptr;
+}
+
+void BuildDrawList(DrawList& list) {
+  list.clear();
+  for (const PlacedNode& placed : WalkStage()) {
+    if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
+    for (const auto& component : placed.node->Components()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(Painter(list, placed));
+    }
+  }
+}
+
+}  // namespace sumweave

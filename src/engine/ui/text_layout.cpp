@@ -1,0 +1,125 @@
+#include "engine/ui/text_layout.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace sumweave {
+namespace {
+
+constexpr float kShrinkStep = 0.96f;
+// Keeps a text from being wrapped or shrunk in a rectangle that was sized to fit it.
+constexpr float kSlack = 0.5f;
+
+struct Line {
+  std::size_t begin;
+  std::size_t end;
+  float width;  // in font sizes
+};
+
+// Japanese has no spaces and may break almost anywhere. Korean has them, and breaks there.
+bool IsJapanese(char32_t c) { return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+  constexpr std::u32string_view kNeverFirst =
+      U" 、。，．！？：）」』ー〜…ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?:;,.)%";
+  constexpr std::u32string_view kNeverLast = U"（「『(";
+  if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+  return before == U' ' || (before == U'-' && after > U'9') || IsJapanese(before) || IsJapanese(after);
+}
+
+class LineBreaker {
+ public:
+  LineBreaker(std::u32string_view text, Typeface typeface, Fonts& fonts)
+      : m_Text(text), m_Typeface(typeface), m_Fonts(fonts) {}
+
+  // Fills each line in turn. A word wider than `maxWidth` gets a line to itself, and sticks out.
+  std::vector<Line> Break(float maxWidth) const {
+    std::vector<Line> lines;
+    for (std::size_t begin = 0; begin <= m_Text.size();) {
+      const std::size_t end = std::min(m_Text.find(U'\n', begin), m_Text.size());
+      BreakParagraph(begin, end, maxWidth, lines);
+      begin = end + 1;
+    }
+    return lines;
+  }
+
+  float Width(std::size_t begin, std::size_t end) const {
+    return begin == end ? 0 : m_Fonts.Width(m_Text.substr(begin, end - begin), m_Typeface);
+  }
+
+ private:
+  void BreakParagraph(std::size_t begin, std::size_t end, float maxWidth, std::vector<Line>& lines) const {
+    const float wholeWidth = Width(begin, end);
+    if (wholeWidth <= maxWidth) return lines.push_back({begin, end, wholeWidth});
+
+    std::size_t lineBegin = begin;
+    std::size_t wordBegin = begin;
+    float lineWidth = 0;
+    for (std::size_t wordEnd = begin + 1; wordEnd <= end; ++wordEnd) {
+      if (wordEnd < end && !CanBreakBetween(m_Text[wordEnd - 1], m_Text[wordEnd])) continue;
+      if (wordBegin > lineBegin && lineWidth + Trimmed(wordBegin, wordEnd).width > maxWidth) {
+        lines.push_back(Trimmed(lineBegin, wordBegin));
+        lineBegin = wordBegin;
+        lineWidth = 0;
+      }
+      lineWidth += Width(wordBegin, wordEnd);
+      wordBegin = wordEnd;
+    }
+    lines.push_back(Trimmed(lineBegin, end));
+  }
+
+  Line Trimmed(std::size_t begin, std::size_t end) const {
+    while (end > begin && m_Text[end - 1] == U' ') --end;
+    return {begin, end, Width(begin, end)};
+  }
+
+  std::u32string_view m_Text;
+  Typeface m_Typeface;
+  Fonts& m_Fonts;
+};
+
+Vec2 SizeOf(const std::vector<Line>& lines, float lineSpacing) {
+  return {std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1) * lineSpacing};
+}
+
+}  // namespace
+
+TextLayout TextLayout::Make(const RichText& text, const TextStyle& style, const Rect& bounds, Fonts& fonts) {
+  if (text.characters.empty() || style.size <= 0) return {};
+
+  const LineBreaker breaker(text.characters, style.typeface, fonts);
+  const Vec2 room = bounds.Size() + Vec2{kSlack, kSlack};
+  const float smallest = style.size * std::clamp(style.minScale, 0.05f, 1.0f);
+
+  TextLayout layout{.fontSize = style.size};
+  std::vector<Line> lines;
+  while (true) {
+    if (style.wraps || lines.empty()) {
+      lines = breaker.Break(style.wraps ? (room.x - kSlack / 2) / layout.fontSize
+                                        : std::numeric_limits<float>::max());
+    }
+    layout.size = SizeOf(lines, style.lineSpacing) * layout.fontSize;
+    layout.fits = layout.size.x <= room.x && layout.size.y <= room.y;
+    if (layout.fits || layout.fontSize <= smallest) break;
+    layout.fontSize = std::max(smallest, layout.fontSize * kShrinkStep);
+  }
+
+  const float em = layout.fontSize;
+  const float capHeight = fonts.CapHeight(style.typeface) * em;
+  float top = bounds.At(style.alignment).y + layout.size.y * (1 - style.alignment.y);
+  for (const Line& line : lines) {
+    float left = bounds.At(style.alignment).x - line.width * em * style.alignment.x;
+    for (std::size_t begin = line.begin, end = begin; begin < line.end; begin = end) {
+      while (end < line.end && text.styles[end] == text.styles[begin]) ++end;
+      const float width =
+          (end - begin == line.end - line.begin ? line.width : breaker.Width(begin, end)) * em;
+      layout.runs.push_back({text.characters.substr(begin, end - begin), text.styles[begin],
+                             Rect{{left, top - em}, {left + width, top}}, top - (em + capHeight) / 2});
+      left += width;
+    }
+    top -= style.lineSpacing * em;
+  }
+  return layout;
+}
+
+}  // namespace sumweave
