@@ -1,0 +1,57 @@
+#include "engine/core/node.h"
+#include "engine/core/stage.h"
+#include "engine/ui/layout_group.h"
+#include "support/engine_test.h"
+
+namespace sumweave {
+namespace {
+
+using PlacementTest = EngineTest;
+
+TEST_F(PlacementTest, TheCanvasHoldsTheReferenceSizeOnEveryScreen) {
+  const std::pair<Vec2Int, Vec2> cases[] = {
+      {{540, 960}, {1080, 1920}}, {{1080, 2400}, {1080, 2400}}, {{1536, 2048}, {1440, 1920}}};
+  for (const auto& [screen, canvas] : cases) {
+    device.facts.screenSize = screen;
+    Relaunch();
+    EXPECT_EQ(TheStage().Root().Size(), canvas);
+    EXPECT_EQ(TheStage().Root().AddChild("").Place(Anchor::kTop, {}, {}).WorldPosition(), (Vec2{0, 5}));
+  }
+}
+
+TEST_F(PlacementTest, SizesFollowTheParentAtOnce) {
+  Node& parent = TheStage().Root().AddChild("").SetSize({400, 200});
+  Node& child = parent.AddChild("").SetPivot(Anchor::kTopLeft).Stretch({10, 20, 30, 40});
+  EXPECT_EQ(child.Size(), (Vec2{360, 140}));
+  EXPECT_EQ(child.LocalPosition(), (Vec2{-190, 80}));
+  parent.SetWidth(600);
+  child.SetOffsetMin({110, 40});
+  EXPECT_EQ(child.Size(), (Vec2{460, 140}));
+}
+
+TEST_F(PlacementTest, ReparentingCanKeepTheWorldPlacement) {
+  Node& from = TheStage().Root().AddChild("").SetScale(2).SetRotation(30).SetAnchoredPosition({100, 50});
+  Node& to = TheStage().Root().AddChild("").Stretch().SetScale(0.5f).SetRotation(-45);
+  Node& child = from.AddChild("").Stretch({5, 5, 20, 30});
+  const Vec2 corner = child.LocalToWorld(child.LocalRect().max);
+  child.SetParent(to, Keep::WorldPlacement);
+  EXPECT_LT(Distance(child.LocalToWorld(child.LocalRect().max), corner), 1e-4);
+}
+
+TEST_F(PlacementTest, NestedLayoutGroupsFitTheirActiveChildren) {
+  Node& column = TheStage().Root().AddChild("");
+  column.Add<LayoutGroup>(
+      LayoutGroup::Settings{.spacing = {0, 10}, .padding = Edges::All(5), .fitsHeight = true});
+  Node& title = column.AddChild("").SetSize({100, 40});
+  Node& grid = column.AddChild("").SetWidth(210);
+  grid.Add<LayoutGroup>(LayoutGroup::Settings{
+      .columns = 2, .spacing = {10, 10}, .alignment = Anchor::kTopLeft, .fitsHeight = true});
+  for (int i = 0; i < 4; ++i) grid.AddChild("").SetActive(i != 1);
+  Step();
+  EXPECT_EQ(column.Height(), 270);
+  EXPECT_EQ(title.LocalPosition(), (Vec2{0, 110}));
+  EXPECT_EQ(grid.Child(3).LocalPosition(), (Vec2{-55, -55}));
+}
+
+}  // namespace
+}  // namespace sumweave

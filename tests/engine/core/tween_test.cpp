@@ -1,0 +1,129 @@
+#include "engine/core/tween.h"
+
+#include "engine/core/node.h"
+#include "engine/core/stage.h"
+#include "support/engine_test.h"
+
+namespace sumweave {
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  Action Note(char letter) {
+    return [this, letter] { trace += letter; };
+  }
+  Tween MoveTo(float x, float duration) { return TweenAnchoredX(node, x, duration).SetEase(Ease::Linear); }
+  float X() const { return node.AnchoredPosition().x; }
+
+  std::string trace;
+  Node& node = TheStage().Root().AddChild("node");
+};
+
+TEST(EaseTest, CurvesHaveTheirKnownValuesAtAQuarter) {
+  const std::pair<Ease, float> cases[] = {
+      {Ease::InSine, 0.0761f},   {Ease::OutSine, 0.3827f},    {Ease::InOutSine, 0.1464f},
+      {Ease::InQuad, 0.0625f},   {Ease::OutQuad, 0.4375f},    {Ease::InCubic, 0.0156f},
+      {Ease::OutCubic, 0.5781f}, {Ease::InOutCubic, 0.0625f}, {Ease::InBack, -0.0641f},
+      {Ease::OutBack, 0.8174f},  {Ease::InOutBack, -0.0997f}};
+  for (const auto& [ease, value] : cases) EXPECT_NEAR(Evaluate(ease, 0.25f), value, 1e-4) << int(ease);
+}
+
+TEST_F(TweenTest, StartValuesAreReadWhenEachTweenStartsEvenOnAHiddenNode) {
+  node.SetActive(false);
+  Sequence(node)
+      .Append(MoveTo(100, 1))
+      .AppendCallback([&] {
+        node.SetAnchoredPosition({200, 0});
+      })
+      .Append(TweenAnchoredX(node, 300, 1))
+      .Join(TweenAlpha(node, 0, 0.5f));
+  Step(1.5);
+  EXPECT_FLOAT_EQ(X(), 275);
+  EXPECT_EQ(node.Alpha(), 0);
+}
+
+TEST_F(TweenTest, CallbacksFireInTimeOrderHoweverLongTheFrame) {
+  for (double frame : {kFrame, 10.0}) {
+    trace.clear();
+    Sequence inner(node);
+    inner.InsertCallback(0.1f, Note('b')).InsertCallback(0.5f, Note('d')).OnComplete(Note('e'));
+    Sequence(node)
+        .Append(MoveTo(100, 1).OnComplete(Note('f')))
+        .Join(inner)
+        .AppendCallback(Note('g'))
+        .InsertCallback(0.3f, Note('c'))
+        .OnStart(Note('a'))
+        .OnComplete(Note('h'));
+    Wait(1, frame);
+    EXPECT_EQ(trace, "abcdefgh");
+  }
+}
+
+TEST_F(TweenTest, KillingFromInsideSilencesTheRest) {
+  Sequence outer(node);
+  Sequence inner(node);
+  inner.Append(MoveTo(10, 1)).AppendCallback([&] { outer.Restart(node).AppendCallback(Note('n')); });
+  inner.AppendCallback(Note('x')).Append(MoveTo(20, 1));
+  outer.Append(inner).OnComplete(Note('y'));
+  Step(5);
+  EXPECT_EQ(trace, "n");
+  EXPECT_EQ(X(), 10);
+}
+
+TEST_F(TweenTest, OneMadeDuringAFrameTakesOnlyItsOpeningPose) {
+  CallAfter(node, 1, [&] {
+    Sequence(node).AppendCallback([&] { node.SetAnchoredPosition({50, 0}); }).Append(MoveTo(100, 0.5f));
+    Sequence(node).OnComplete(Note('e'));
+  });
+  Step(1);
+  EXPECT_EQ(X(), 50);
+  EXPECT_EQ(trace, "e");
+}
+
+TEST_F(TweenTest, LoopsRewindAndRepeatTheirCallbacks) {
+  Sequence(node)
+      .Append(MoveTo(100, 1))
+      .AppendCallback(Note('l'))
+      .SetLoops(3)
+      .SetDelay(1)
+      .OnComplete(Note('c'));
+  Step(3.25);
+  EXPECT_FLOAT_EQ(X(), 25);
+  EXPECT_EQ(trace, "ll");
+  Step(9);
+  EXPECT_EQ(X(), 100);
+  EXPECT_EQ(trace, "lllc");
+}
+
+TEST_F(TweenTest, AnEaseBendsTheWholeSequence) {
+  Sequence sequence(node);
+  sequence.Append(MoveTo(100, 1)).Append(MoveTo(200, 1)).SetEase(Ease::InQuad).OnComplete(Note('c'));
+  Step(1);
+  EXPECT_FLOAT_EQ(X(), 50);
+  sequence.Complete();
+  Wait(2);
+  EXPECT_EQ(X(), 200);
+  EXPECT_EQ(trace, "c");
+}
+
+TEST_F(TweenTest, ASequenceOutlivesOneOfItsTargets) {
+  Node& other = node.AddChild("other");
+  Sequence(node).Append(TweenScale(other, 2.0f, 1)).Append(TweenAlpha(other, 0, 1)).OnComplete(Note('c'));
+  Wait(0.5);
+  other.Destroy();
+  Wait(1.5);
+  EXPECT_EQ(trace, "c");
+}
+
+TEST_F(TweenTest, TheLoopMaySleepThroughIntervalsAndHiddenMotion) {
+  Sequence(node).AppendInterval(2).Append(MoveTo(100, 1));
+  Step(0.5);
+  EXPECT_NEAR(engine->IdleSeconds(), 1.5, 1e-6);
+  Step(1.75);
+  EXPECT_EQ(engine->IdleSeconds(), 0);
+  node.SetActive(false);
+  EXPECT_NEAR(engine->IdleSeconds(), 0.75, 1e-6);
+}
+
+}  // namespace
+}  // namespace sumweave

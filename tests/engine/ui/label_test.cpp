@@ -1,0 +1,64 @@
+#include "engine/ui/label.h"
+
+#include "engine/core/stage.h"
+#include "engine/core/utf8.h"
+#include "support/engine_test.h"
+
+namespace sumweave {
+namespace {
+
+// At size 20 the fake font's characters are 10 wide.
+class LabelTest : public EngineTest {
+ protected:
+  std::string DrawnRuns() {
+    DrawList list;
+    BuildDrawList(list);
+    std::string runs;
+    for (const DrawCommand& command : list)
+      runs += EncodeUtf8(std::get<TextDraw>(command.content).text) + "|";
+    return runs;
+  }
+
+  Node& node = TheStage().Root().AddChild("label");
+  Label& label = node.Add<Label>(TextStyle{.size = 20, .wraps = true});
+};
+
+TEST_F(LabelTest, BreaksLinesWhereEachScriptAllows) {
+  node.SetSize({50, 200});
+  const std::pair<const char*, const char*> cases[] = {{"ab cd efg", "ab cd|efg|"},
+                                                       {"a\nb<br>c", "a|b|c|"},
+                                                       {"あいうえお。か", "あいうえ|お。か|"},
+                                                       {"가나다 라마바", "가나다|라마바|"},
+                                                       {"1<2>0", "1<2>0|"}};
+  for (const auto& [text, runs] : cases) {
+    label.SetText(text);
+    EXPECT_EQ(DrawnRuns(), runs);
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
+}
+
+TEST_F(LabelTest, ShrinksOnlyAsFarAsAllowedAndReportsOverflow) {
+  node.SetSize({100, 20});
+  label.SetStyle({.size = 20, .minScale = 0.5f}).SetText("fifteen letters");
+  EXPECT_FALSE(label.Overflows());
+  EXPECT_GT(label.TextBounds().Width(), 95);
+  EXPECT_TRUE(label.SetText("more than twenty letters").Overflows());
+  EXPECT_TRUE(label.SetText("😀").Overflows());
+  EXPECT_FALSE(label.SetFit(LabelFit::Width).SetText("more than twenty letters").Overflows());
+  EXPECT_EQ(node.Width(), 240);
+}
+
+TEST_F(LabelTest, FindsLinksButNotInTypedText) {
+  node.SetSize({200, 20});
+  const char* markup =
+      R"(<link="terms">aaaaa</link> and then <color=#f00><link=privacy>bbbbb</link></color>)";
+  label.SetText(markup);
+  EXPECT_EQ(label.ShownText(), "aaaaa and then bbbbb");
+  EXPECT_EQ(label.LinkAt(node.LocalToWorld({-80, 0})), "terms");
+  EXPECT_EQ(label.LinkAt(node.LocalToWorld({80, 0})), "privacy");
+  EXPECT_EQ(label.LinkAt({}), std::nullopt);
+  EXPECT_EQ(label.SetPlainText(markup).ShownText(), markup);
+}
+
+}  // namespace
+}  // namespace sumweave
