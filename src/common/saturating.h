@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -13,5 +14,11 @@ constexpr int SaturateToInt(std::int64_t value) {
 }
 
 constexpr int SaturatingAdd(int a, int b) { return SaturateToInt(std::int64_t{a} + b); }
+
+// Rounds a finite number up.
+inline int CeilToInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<double>(std::ceil(value), Limits::min(), Limits::max()));
+}
 
 }  // namespace sumweave

@@ -113,6 +113,8 @@ inline constexpr SampleRow Sameples0 = MakeSampleRow({5, '+', 4, '*', 5, '=', 5,
 inline constexpr SampleRow Sameples1 = MakeSampleRow({36, '/', 6, '*', 2, '=', 6, '*', 2, '=', 12});
 inline constexpr SampleRow Sameples2 = MakeSampleRow({8, '+', 2, '-', 5, '=', 10, '-', 5, '=', 5});
 
+constexpr bool IsMainMode(int modeType) { return modeType == RelaxModeType || modeType == ExpertModeType; }
+
 // The low digits of a level type: 1 for easy up to 4 for expert, 5 for daily, 6 for battle.
 constexpr int GetDifficultyStep(int levelType) { return levelType % 10000; }
 

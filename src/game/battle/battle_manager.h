@@ -45,7 +45,8 @@ class BattleManager : public Singleton<BattleManager> {
   float GetWinRatio() const;
   BattleLevelRequest GetNextLevelData() const;
 
-  // Parks a running battle in the stored season. If the app never comes back, the next launch books it as lost.
+  // Parks a running battle in the stored season. If the app never comes back, the next launch books it as
+  // lost.
   void GamePause(const std::shared_ptr<LevelRecord>& levelRecord);
   // Takes the parked battle out again; null when there is none.
   std::shared_ptr<LevelRecord> GameResume();

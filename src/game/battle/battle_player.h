@@ -10,7 +10,9 @@ namespace sumweave {
 // One side of a match.
 struct BattlePlayer {
   BattlePlayer() = default;
-  BattlePlayer(std::shared_ptr<const Player> player, int level) : User(std::move(player)) { UpdateLevel(level); }
+  BattlePlayer(std::shared_ptr<const Player> player, int level) : User(std::move(player)) {
+    UpdateLevel(level);
+  }
 
   void UpdateLevel(int level) {
     Level = level;

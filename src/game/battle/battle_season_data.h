@@ -24,8 +24,8 @@ class BattleSeasonData {
  public:
   // A season without a battle.
   BattleSeasonData(int id, DateTime monthDate);
-  BattleSeasonData(int id, DateTime monthDate, int level, int score, int winStreakLevel, int maxWinStreakLevel,
-                   int nextFormulaCount, AllBattleRecord allRecord);
+  BattleSeasonData(int id, DateTime monthDate, int level, int score, int winStreakLevel,
+                   int maxWinStreakLevel, int nextFormulaCount, AllBattleRecord allRecord);
   // The season that `ToString` wrote, or null.
   static std::shared_ptr<BattleSeasonData> GetData(std::string_view selfString);
   std::string ToString() const;

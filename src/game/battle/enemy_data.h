@@ -10,8 +10,8 @@ struct EnemyStep {
   bool hasError = false;  // it makes a wrong put on the way
 };
 
-// The simulated opponent of one battle. It never looks at the board: its errors are planned in advance, and its
-// pace follows the intended outcome and the player's progress.
+// The simulated opponent of one battle. It never looks at the board: its errors are planned in advance, and
+// its pace follows the intended outcome and the player's progress.
 class EnemyData {
  public:
   EnemyData(bool isExpectWin, int totalFormulaNum);

@@ -36,7 +36,7 @@ struct DayTaskData {
   void UpdateCache();
   bool IsNewDone() const { return IsRewarded && !IsLastDone; }
 
-  DateTime NowDate;                     // the day it was drawn for
+  DateTime NowDate;                    // the day it was drawn for
   std::vector<DailyTaskData> DataDic;  // in the order drawn, which is the order shown
   bool IsRewarded = false;
   bool IsLastDone = false;

@@ -9,8 +9,8 @@ namespace sumweave {
 
 struct IFromBuy;
 
-// The wallet: coins, hints, and tickets, which regenerate on the clock even while the app is closed. Every change
-// is saved at once. `from` is one of the codes in source_code.h.
+// The wallet: coins, hints, and tickets, which regenerate on the clock even while the app is closed. Every
+// change is saved at once. `from` is one of the codes in source_code.h.
 class ConsumableManager : public MonoSingleton<ConsumableManager> {
  public:
   int GetCurrencyNum(CurrencyType type) const { return m_CurrencyDic.GetOr(type, 0); }

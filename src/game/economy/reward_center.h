@@ -11,8 +11,8 @@
 #include "game/rank/rank_type.h"
 #include "nuvolo/ads/ad_request.h"
 
-// Grants every reward, and knows what each rewarded video and each final place pays. With `isUpdateUI` the wallet
-// announces a gain; callers that play a fly-in pass false.
+// Grants every reward, and knows what each rewarded video and each final place pays. With `isUpdateUI` the
+// wallet announces a gain; callers that play a fly-in pass false.
 namespace sumweave::RewardCenter {
 
 inline constexpr RewardData DailyTaskRewardData{RewardType::Hint, 3, HintFrom::kDailyTask};
@@ -42,8 +42,9 @@ std::optional<RewardData> GainClassicWinReward(int levelType);
 std::span<const RewardData> GetRankReward(RankType rankType, int rank);
 std::span<const RewardData> GainRankReward(RankType rankType, int rank);
 
-// Plays a video for one of `Placement::Rewarded`. When it pays, `gainAction` (which may be empty) hears of the
-// reward just before it is granted. Whoever starts a video calls ClearRewardedHandler when its window closes.
+// Plays a video for one of `Placement::Rewarded`. When it pays, `gainAction` (which may be empty) hears of
+// the reward just before it is granted. Whoever starts a video calls ClearRewardedHandler when its window
+// closes.
 void ShowRewardedAd(std::string_view placement, GainAction gainAction, int from, bool isUpdateUI);
 // The same for the two placements that double a season's reward.
 void ShowRewardedAd(std::string_view placement, RankType rankType, int rank, GainListAction gainAction,
@@ -51,8 +52,8 @@ void ShowRewardedAd(std::string_view placement, RankType rankType, int rank, Gai
 void ClearRewardedHandler();
 
 void GainVideoReward(std::string_view placement, const GainAction& gainAction, int from, bool isUpdateUI);
-void GainVideoReward(std::string_view placement, RankType rankType, int rank, const GainListAction& gainAction,
-                     bool isUpdateUI);
+void GainVideoReward(std::string_view placement, RankType rankType, int rank,
+                     const GainListAction& gainAction, bool isUpdateUI);
 
 // What the placement's video pays; without `isVideo`, the reward that such a video would double.
 std::optional<RewardData> GetVideoReward(std::string_view placement, int from, bool isVideo);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The codes with which analytics learns where a gain came from or what a spend bought. Each kind counts its own.
+// The codes with which analytics learns where a gain came from or what a spend bought. Each kind counts its
+// own.
 namespace sumweave {
 
 namespace CoinFrom {

@@ -53,8 +53,8 @@ class LevelManager : public MonoSingleton<LevelManager> {
   int NowModeType() const { return m_NowModeType; }
   void SetModeType(int modeType) { m_NowModeType = modeType; }
 
-  // Resumes the current mode's game or builds a new one, and reports its start. There is none when the level's
-  // string yields no board.
+  // Resumes the current mode's game or builds a new one, and reports its start. There is none when the
+  // level's string yields no board.
   HeldGame GetNowHistory();
   // The current mode's game, if one is held.
   HeldGame GetNowHistoryRecord() const { return GetGame(m_NowModeType); }
@@ -71,8 +71,8 @@ class LevelManager : public MonoSingleton<LevelManager> {
   // Makes way for the next game while the game screen is showing. A restarted main level keeps its blanks.
   void ClearHistory(bool isRestart);
 
-  // Runs the play timer on from the record's time. `showAction` hears each whole second for as long as the timer
-  // runs, so it must be guarded by its owner.
+  // Runs the play timer on from the record's time. `showAction` hears each whole second for as long as the
+  // timer runs, so it must be guarded by its owner.
   void GameStart(std::function<void(int)> showAction);
   // Adds the seconds that a battle went on without the player.
   void Recover(float time);

@@ -8,13 +8,14 @@
 
 namespace sumweave {
 
-// Starts the app in three waves (`Init`, `InitMore`, `InitSDK`), answers the publisher layer's events, and is the
-// only way in which a screen shows an ad.
+// Starts the app in three waves (`Init`, `InitMore`, `InitSDK`), answers the publisher layer's events, and is
+// the only way in which a screen shows an ad.
 class GameManager : public MonoSingleton<GameManager> {
  public:
   // Starts the managers that need the bundles.
   void InitMore();
-  // Starts the publisher's services. `doneAction` waits only for the privacy dialog, so guard it by its owner.
+  // Starts the publisher's services. `doneAction` waits only for the privacy dialog, so guard it by its
+  // owner.
   void InitSDK(Action doneAction);
 
   // Neither kind shows before the first rate prompt, nor to an owner of the no-ads product.
@@ -26,7 +27,8 @@ class GameManager : public MonoSingleton<GameManager> {
   // `callback` hears false at once when no ad shows, and otherwise true as the ad takes the screen.
   static void ShowInterAd(std::string_view placement, std::function<void(bool)> callback = nullptr);
   // `rewardHandler` runs only when the video has earned its reward. Without a video the player gets a toast.
-  static void ShowRewardedAd(std::string_view placement, const Nuvolo::AdRewardList& rewardDic, Action rewardHandler);
+  static void ShowRewardedAd(std::string_view placement, const Nuvolo::AdRewardList& rewardDic,
+                             Action rewardHandler);
 
  private:
   void OnInit() override;

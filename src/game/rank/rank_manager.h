@@ -20,8 +20,8 @@ struct RankChange {
   bool hasRankReward = false;
 };
 
-// Keeps the three leaderboards: the hat week, the all-time hat board and the battle month. A season's reward is
-// granted the moment it ends; the next season is then held back until a screen has shown the finished one.
+// Keeps the three leaderboards: the hat week, the all-time hat board and the battle month. A season's reward
+// is granted the moment it ends; the next season is then held back until a screen has shown the finished one.
 // While a board is locked, calls about it change nothing and give nothing.
 class RankManager : public MonoSingleton<RankManager> {
  public:

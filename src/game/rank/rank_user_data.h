@@ -18,8 +18,8 @@ struct RankUserData {
   RankUserData(RankType mode, std::shared_ptr<const Player> user, int score);
   // A row of a season, whose rival needs at least `dayLimit` days to reach `maxScore`. Its starting score is
   // held down to what `dayNum` such days allow.
-  RankUserData(RankType mode, std::shared_ptr<const Player> user, int maxScore, int dayLimit, int dayNum, int score,
-               int exp);
+  RankUserData(RankType mode, std::shared_ptr<const Player> user, int maxScore, int dayLimit, int dayNum,
+               int score, int exp);
   // The row that `ToString` wrote, or null. A row with the UID of `master` shows `master` itself.
   static std::shared_ptr<RankUserData> GetData(RankType mode, bool isTotal, int dayLimit,
                                                const std::shared_ptr<const Player>& master,
