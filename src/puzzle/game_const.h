@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/color.h"
-#include "engine/core/vector.h"
+#include "engine/core/geometry.h"
 #include "puzzle/sample_cell_data.h"
 
 namespace sumweave {
@@ -75,7 +75,7 @@ inline constexpr float PropAdapterSpacing = 120;
 inline constexpr float BannerHeight = 168;
 inline constexpr float NumItemUpHeight = 240;
 inline constexpr float DefaultSide = 100;
-inline constexpr Vector2 DefaultSize{DefaultSide, DefaultSide};
+inline constexpr Vec2 DefaultSize{DefaultSide, DefaultSide};
 
 // Animation times in seconds.
 inline constexpr float NumUpTime = 0.12f;
@@ -98,15 +98,15 @@ inline constexpr float Line_ShadowInterval_Time = 0.016666668f;
 inline constexpr float Line_Shadow_Time = 0.06666667f;
 
 inline constexpr Color HideColor{1, 1, 1, 0};
-inline constexpr Color Text_Config_Color = Color::Rgb(81, 64, 52);
-inline constexpr Color Text_WaitNum_Color = Color::Rgb(17, 157, 27);
-inline constexpr Color Text_Error_Color = Color::Rgb(201, 43, 35);
+inline constexpr Color Text_Config_Color = Color::Hex(0x514034);
+inline constexpr Color Text_WaitNum_Color = Color::Hex(0x119D1B);
+inline constexpr Color Text_Error_Color = Color::Hex(0xC92B23);
 
 // By a cell's look: 0 given, 1 empty or pressed, 2 on a wrong line, 3 filled or on a valid line.
-inline constexpr std::array CellBGColors{Color::Rgb(251, 231, 149), Color::Rgb(255, 251, 233),
-                                         Color::Rgb(255, 215, 215), Color::Rgb(220, 255, 211)};
-inline constexpr std::array CellOutlineColors{Color::Rgb(185, 144, 112), Color::Rgb(185, 144, 112),
-                                              Color::Rgb(238, 79, 79), Color::Rgb(12, 155, 28)};
+inline constexpr std::array CellBGColors{Color::Hex(0xFBE795), Color::Hex(0xFFFBE9), Color::Hex(0xFFD7D7),
+                                         Color::Hex(0xDCFFD3)};
+inline constexpr std::array CellOutlineColors{Color::Hex(0xB99070), Color::Hex(0xB99070),
+                                              Color::Hex(0xEE4F4F), Color::Hex(0x0C9B1C)};
 
 // The worked examples of the rules page.
 inline constexpr SampleRow Sameples0 = MakeSampleRow({5, '+', 4, '*', 5, '=', 5, '+', 20, '=', 25});

@@ -16,6 +16,8 @@ class Random {
   // From `min` to `max`, both included.
   float Range(float min, float max);
   float Value() { return Range(0.0f, 1.0f); }
+  // One of `items`, which must not be empty.
+  const auto& Pick(const auto& items) { return items[Range(0, static_cast<int>(items.size()))]; }
 
  private:
   std::uint64_t m_State;

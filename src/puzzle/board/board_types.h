@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/vector.h"
+#include "engine/core/geometry.h"
 
 namespace sumweave {
 
@@ -47,7 +47,7 @@ using LineChanges = std::vector<LineStateEntry>;
 namespace GameExtensionMethod {
 
 // The step from one cell of a line to the next; y grows upwards.
-constexpr Vector2Int GetForward(Direction direct) {
+constexpr Vec2Int GetForward(Direction direct) {
   switch (direct) {
     case Direction::Right: return {1, 0};
     case Direction::Up: return {0, 1};

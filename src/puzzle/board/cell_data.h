@@ -17,11 +17,11 @@ class CellData {
   // The operators as level strings write them, indexed by their codes.
   static constexpr std::string_view OperatorDic = "=+-*/";
 
-  CellData(Vector2Int pos, CellType type, int value) : m_Pos(pos), m_Type(type), m_Value(value) {}
+  CellData(Vec2Int pos, CellType type, int value) : m_Pos(pos), m_Type(type), m_Value(value) {}
   CellData(const CellData&) = delete;
   CellData& operator=(const CellData&) = delete;
 
-  Vector2Int Pos() const { return m_Pos; }
+  Vec2Int Pos() const { return m_Pos; }
   CellType Type() const { return m_Type; }
   bool IsBlank() const { return m_Type == CellType::WaitNum; }
   // The given number, the blank's answer, or the operator code.
@@ -60,7 +60,7 @@ class CellData {
   static NumData* GetNumData(std::span<NumData* const> tiles, int id);
 
  private:
-  Vector2Int m_Pos;
+  Vec2Int m_Pos;
   CellType m_Type;
   int m_Value;
   NumData* m_NowNum = nullptr;

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "puzzle/board/cell_data.h"
@@ -64,7 +63,7 @@ class History {
   int Level() const { return m_Level; }
   int LevelType() const { return m_LevelType; }
   // The largest x and y of any cell.
-  Vector2Int Range() const { return m_Range; }
+  Vec2Int Range() const { return m_Range; }
   // Every tile in tray order, also those that are placed.
   std::span<NumData* const> NumList() const { return m_NumList; }
   // Every cell, in the order they were made.
@@ -74,11 +73,11 @@ class History {
   // The undo stack: the placed tiles, oldest first.
   std::span<NumData* const> StepList() const { return m_StepList; }
   // Where the blanks are, in the order they became blanks.
-  std::span<const Vector2Int> WaitNumList() const { return m_WaitNumList; }
+  std::span<const Vec2Int> WaitNumList() const { return m_WaitNumList; }
 
   // The cell at a position, or null.
-  CellData* GetCell(Vector2Int pos) const;
-  bool HasDown(Vector2Int pos) const { return GetCell({pos.x, pos.y - 1}) != nullptr; }
+  CellData* GetCell(Vec2Int pos) const;
+  bool HasDown(Vec2Int pos) const { return GetCell({pos.x, pos.y - 1}) != nullptr; }
 
   // Puts a free tile on a blank, in place of any that lay there. Anything else changes nothing.
   PutOutcome NumTakeUp(CellData* cellData, NumData* numData);
@@ -117,13 +116,13 @@ class History {
   // Far beyond any board that fits a screen, and far below where a position could overflow.
   static constexpr int kMaxCoordinate = 1000;
 
-  static bool IsOnGrid(Vector2Int pos);
+  static bool IsOnGrid(Vec2Int pos);
   // The first position and direction with which both text forms begin a line.
-  static bool IsLineStart(Vector2Int pos, int direction);
+  static bool IsLineStart(Vec2Int pos, int direction);
 
-  CellData& AddCell(Vector2Int pos, CellType type, int value);
+  CellData& AddCell(Vec2Int pos, CellType type, int value);
   void AddTile(int value, bool isHint);
-  void AddLine(Vector2Int pos, Direction direct, std::vector<CellData*> cells);
+  void AddLine(Vec2Int pos, Direction direct, std::vector<CellData*> cells);
   void FixBlank(CellData& cell);
   void OpenBlank(CellData& cell);
   void JudgeAllLines();
@@ -144,18 +143,18 @@ class History {
   int m_ModeType;
   int m_Level;
   int m_LevelType;
-  Vector2Int m_Range;
+  Vec2Int m_Range;
   int m_MistakeNum = 0;
 
   std::deque<CellData> m_Cells;
   std::deque<NumData> m_Tiles;
-  std::map<std::pair<int, int>, CellData*> m_CellAt;
+  std::map<Vec2Int, CellData*> m_CellAt;
 
   std::vector<NumData*> m_NumList;
   std::vector<CellData*> m_CellDic;
   std::vector<LineData> m_LineDic;
   std::vector<NumData*> m_StepList;
-  std::vector<Vector2Int> m_WaitNumList;
+  std::vector<Vec2Int> m_WaitNumList;
 };
 
 }  // namespace sumweave

@@ -11,11 +11,11 @@ namespace sumweave {
 class LineData {
  public:
   // Makes itself known to its cells and judges itself.
-  LineData(int id, Vector2Int pos, Direction direct, std::vector<CellData*> cells);
+  LineData(int id, Vec2Int pos, Direction direct, std::vector<CellData*> cells);
 
   int ID() const { return m_ID; }
   // Where its first cell is.
-  Vector2Int Pos() const { return m_Pos; }
+  Vec2Int Pos() const { return m_Pos; }
   Direction Direct() const { return m_Direct; }
   // In reading order.
   std::span<CellData* const> CellList() const { return m_CellList; }
@@ -34,7 +34,7 @@ class LineData {
 
  private:
   int m_ID;
-  Vector2Int m_Pos;
+  Vec2Int m_Pos;
   Direction m_Direct;
   std::vector<CellData*> m_CellList;
   LineState m_State = LineState::None;
