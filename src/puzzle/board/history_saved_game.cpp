@@ -144,7 +144,7 @@ bool History::ReadSavedLine(std::string_view text) {
   const auto fields = SplitUtil::SplitVector<4>(text);
   if (!fields) return false;
   const auto [x, y, direction, count] = *fields;
-  if (!IsLineStart({x, y}, direction)) return false;
+  if (!IsLineStart({x, y}, direction) || !GetCell({x, y}) || count < 1) return false;
 
   const auto direct = static_cast<Direction>(direction);
   std::vector<CellData*> cells;
@@ -153,7 +153,6 @@ bool History::ReadSavedLine(std::string_view text) {
     if (CellData* cell = GetCell(pos)) cells.push_back(cell);
     pos = pos + GameExtensionMethod::GetForward(direct);
   }
-  if (cells.empty()) return false;
   AddLine({x, y}, direct, std::move(cells));
   return true;
 }

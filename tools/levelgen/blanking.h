@@ -1,0 +1,12 @@
+#pragma once
+
+#include "levelgen/draft.h"
+#include "levelgen/recipe.h"
+
+namespace sumweave::levelgen {
+
+// Turns `tileCount` numbers into blanks, at least one on every line, so that the level takes the effort
+// that the recipe asks for. False when this try came to nothing; the draft can then be tried again.
+bool ChooseBlanks(Draft& draft, int tileCount, const Recipe& recipe, Dice& dice);
+
+}  // namespace sumweave::levelgen

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "levelgen/figure.h"
+#include "levelgen/recipe.h"
+
+namespace sumweave::levelgen {
+
+// Makes levels to recipes: a figure, then its numbers, then its blanks. It never makes the same level
+// twice, nor a figure that one of the last few levels had.
+class Generator {
+ public:
+  explicit Generator(std::uint64_t seed) : m_Dice(seed) {}
+
+  // The level string; absent when the recipe seems impossible to meet.
+  std::optional<std::string> MakeLevel(int modeType, int level, const Recipe& recipe);
+
+ private:
+  std::optional<std::string> Furnish(const Figure& figure, int tileCount, const Recipe& recipe);
+
+  Dice m_Dice;
+  std::map<Arithmetic, EquationBook> m_Books;
+  std::deque<Figure> m_RecentFigures;
+  std::set<std::string> m_Made;
+};
+
+}  // namespace sumweave::levelgen

@@ -1,0 +1,59 @@
+// Writes the four level files. The shipped ones come from the default seed:
+//
+//   sumweave-levelgen assets/AssetBundles/common/gamelevel
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "common/number_text.h"
+#include "levelgen/generator.h"
+
+namespace sumweave::levelgen {
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 1;
+
+bool WriteLevelFile(const std::filesystem::path& root, const FilePlan& plan, Generator& generator) {
+  std::string text;
+  int level = 0;
+  for (const Recipe& recipe : plan.levels) {
+    const auto levelString = generator.MakeLevel(plan.modeType, ++level, recipe);
+    if (!levelString) {
+      fmt::print(stderr, "Found no level {} for mode {}: its recipe asks too much.\n", level, plan.modeType);
+      return false;
+    }
+    text += *levelString + '\n';
+  }
+
+  const auto path = root / plan.bundle / fmt::format("levelconfig{}.txt", plan.modeType);
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream file(path, std::ios::binary);
+  if (error || !(file << text << std::flush)) {
+    fmt::print(stderr, "Cannot write {}.\n", path.string());
+    return false;
+  }
+  fmt::print("{}: {} levels\n", path.string(), level);
+  return true;
+}
+
+int Run(std::span<char*> arguments) {
+  const auto seed = arguments.size() == 2 ? ParseUInt64(arguments[1]) : kDefaultSeed;
+  if (arguments.empty() || arguments.size() > 2 || arguments[0][0] == '-' || !seed) {
+    fmt::print(stderr, "Usage: sumweave-levelgen OUTPUT_FOLDER [SEED]\n");
+    return EXIT_FAILURE;
+  }
+  Generator generator(*seed);
+  for (const FilePlan& plan : PlanLevelFiles()) {
+    if (!WriteLevelFile(arguments[0], plan, generator)) return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace sumweave::levelgen
+
+int main(int argc, char** argv) { return sumweave::levelgen::Run(std::span(argv, argc).subspan(1)); }

@@ -1,0 +1,110 @@
+#include "levelgen/recipe.h"
+
+#include <algorithm>
+#include <array>
+
+#include "puzzle/game_const.h"
+
+namespace sumweave::levelgen {
+namespace {
+
+using namespace GameConst;
+
+constexpr int kMainLevelCount = 999;
+constexpr int kDailyBandSize = 1000;
+constexpr int kBattleLevelsPerSize = 60;
+// The main modes reach their full size by this level.
+constexpr int kWarmUpLevels = 120;
+
+// Largest number, addend, factor and large factor; weights of + - * /; share of * and /; long lines;
+// precedence.
+constexpr Arithmetic kCounting{10, 5, 0, 0, {3, 2, 0, 0}, {0, 0}, 0, false};
+constexpr Arithmetic kSmallSums{20, 9, 0, 0, {1, 1, 0, 0}, {0, 0}, 0, false};
+constexpr Arithmetic kEasySums{30, 10, 5, 9, {4, 4, 3, 2}, {10, 40}, 0, false};
+constexpr Arithmetic kQuickSums{50, 12, 9, 10, {3, 3, 3, 3}, {20, 45}, 0, false};
+constexpr Arithmetic kMediumSums{60, 15, 9, 10, {3, 3, 4, 4}, {25, 50}, 12, false};
+constexpr Arithmetic kHardSums{90, 25, 10, 15, {2, 2, 4, 4}, {30, 60}, 20, true};
+constexpr Arithmetic kExpertSums{144, 40, 12, 25, {2, 2, 5, 5}, {35, 65}, 28, true};
+
+constexpr Interval kSimple{0, 0};
+
+// Type; arithmetic; tiles; surplus; effort; openings.
+constexpr std::array<Recipe, 5> kFirstLevels{{
+    {EasyLevelType, kCounting, {3, 3}, {0, 0}, kSimple, {2, 2}},
+    {EasyLevelType, kCounting, {4, 4}, {0, 0}, kSimple, {2, 2}},
+    {EasyLevelType, kSmallSums, {4, 4}, {0, 0}, kSimple, {2, 2}},
+    {EasyLevelType, kSmallSums, {4, 4}, {0, 0}, kSimple, {1, 2}},
+    {EasyLevelType, kSmallSums, {5, 5}, {0, 0}, kSimple, {2, 3}},
+}};
+constexpr Recipe kEasy{EasyLevelType, kEasySums, {5, 8}, {0, 0}, kSimple, {2, 4}};
+constexpr Recipe kMedium{MediumLevelType, kMediumSums, {8, 12}, {0, 1}, {0, 8}, {2, 4}};
+constexpr Recipe kHard{HardLevelType, kHardSums, {11, 15}, {1, 3}, {9, 20}, {1, 3}};
+constexpr Recipe kHarder{HardLevelType, kHardSums, {13, 16}, {2, 4}, {21, 32}, {1, 3}};
+constexpr Recipe kExpert{ExpertLevelType, kExpertSums, {15, 19}, {3, 5}, {33, 56}, {1, 2}};
+
+// Every hard level is followed by an easy one.
+constexpr std::array kRelaxCycle{kEasy,   kMedium, kEasy, kMedium, kHard,   kEasy,
+                                 kMedium, kEasy,   kHard, kEasy,   kMedium, kExpert};
+constexpr std::array kExpertCycle{kMedium, kHard, kHarder, kExpert};
+
+constexpr std::array<Recipe, 4> kDailyBands{{
+    {DailyLevelType, kQuickSums, {8, 11}, {0, 1}, {0, 6}, {2, 4}},
+    {DailyLevelType, kMediumSums, {11, 14}, {1, 2}, {7, 18}, {2, 3}},
+    {DailyLevelType, kHardSums, {14, 17}, {2, 4}, {19, 34}, {1, 3}},
+    {DailyLevelType, kExpertSums, {17, 20}, {3, 5}, {35, 60}, {1, 2}},
+}};
+
+constexpr std::array<int, BattleTestLevel> kOpeningBattleSizes{5, 5, 6, 6, 7, 7, 8, 8, 9, 10};
+constexpr Interval kBattleSizes{10, 20};
+
+// A grade starts at its smallest and mildest.
+Recipe WarmedUp(Recipe recipe, int level) {
+  const int progress = std::min(level, kWarmUpLevels);
+  const auto narrow = [progress](Interval& interval, int slack) {
+    const int start = std::min(interval.min + slack, interval.max);
+    interval.max = start + (interval.max - start) * progress / kWarmUpLevels;
+  };
+  narrow(recipe.tiles, 1);
+  narrow(recipe.effort, recipe.effort.min / 3);
+  return recipe;
+}
+
+std::vector<Recipe> MainLevels(std::span<const Recipe> firstLevels, std::span<const Recipe> cycle) {
+  std::vector<Recipe> levels(firstLevels.begin(), firstLevels.end());
+  for (std::size_t turn = 0; levels.size() < kMainLevelCount; ++turn) {
+    levels.push_back(WarmedUp(cycle[turn % cycle.size()], static_cast<int>(levels.size()) + 1));
+  }
+  return levels;
+}
+
+std::vector<Recipe> DailyLevels() {
+  std::vector<Recipe> levels;
+  for (const Recipe& band : kDailyBands) levels.insert(levels.end(), kDailyBandSize, band);
+  return levels;
+}
+
+// A race leaves no time to search: there is one tile to a line, and several places to start.
+Recipe Battle(int lineCount, const Arithmetic& arithmetic) {
+  return {BattleLevelType, arithmetic, {lineCount, lineCount},
+          {0, 0},          kSimple,    {lineCount / 3 + 1, lineCount * 3 / 5}};
+}
+
+std::vector<Recipe> BattleLevels() {
+  std::vector<Recipe> levels;
+  for (const int size : kOpeningBattleSizes) levels.push_back(Battle(size, kEasySums));
+  for (int size = kBattleSizes.min; size <= kBattleSizes.max; ++size) {
+    levels.insert(levels.end(), kBattleLevelsPerSize, Battle(size, kQuickSums));
+  }
+  return levels;
+}
+
+}  // namespace
+
+std::vector<FilePlan> PlanLevelFiles() {
+  return {{RelaxModeType, "mainlevel", MainLevels(kFirstLevels, kRelaxCycle)},
+          {ExpertModeType, "mainlevel", MainLevels({}, kExpertCycle)},
+          {DailyModeType, "dailylevel", DailyLevels()},
+          {BattleModeType, "battlelevel", BattleLevels()}};
+}
+
+}  // namespace sumweave::levelgen
