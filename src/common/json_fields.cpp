@@ -17,10 +17,14 @@ std::string TextOf(const Json& value) {
   return value.is_string() ? value.get<std::string>() : WriteJson(value);
 }
 
-std::optional<bool> ParseFlag(std::string_view text) {
-  if (text == "true" || text == "True" || text == "1") return true;
-  if (text == "false" || text == "False" || text == "0") return false;
-  return std::nullopt;
+std::optional<std::vector<std::string>> TextsOf(const Json& list) {
+  if (!list.is_array()) return std::nullopt;
+  std::vector<std::string> texts;
+  for (const Json& item : list) {
+    if (!item.is_primitive()) return std::nullopt;
+    texts.push_back(item.is_null() ? "" : TextOf(item));
+  }
+  return texts;
 }
 
 // Also takes "4.0", which is how some tools write every number.
@@ -47,6 +51,12 @@ Json ParseJson(std::string_view text) {
 
 std::string WriteJson(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+JsonResult<std::vector<std::string>> ParseJsonTexts(std::string_view text) {
+  auto texts = TextsOf(ParseJson(text));
+  if (!texts) return {std::nullopt, "Expected a JSON list of texts."};
+  return {std::move(texts), ""};
 }
 
 std::string JsonFields::VisitObject(std::string_view text, const Visitor& visit) {
@@ -101,7 +111,7 @@ void JsonFields::ReadScalar(std::string_view key, Field& field, Parse parse) {
   }
 }
 
-void JsonFields::Read(std::string_view key, bool& field) { ReadScalar(key, field, ParseFlag); }
+void JsonFields::Read(std::string_view key, bool& field) { ReadScalar(key, field, ParseBool); }
 void JsonFields::Read(std::string_view key, int& field) { ReadScalar(key, field, ParseWholeNumber); }
 void JsonFields::Read(std::string_view key, float& field) { ReadScalar(key, field, ParseFloat); }
 void JsonFields::Read(std::string_view key, double& field) { ReadScalar(key, field, ParseDouble); }
@@ -113,12 +123,9 @@ void JsonFields::Read(std::string_view key, std::string& field) {
 void JsonFields::Read(std::string_view key, std::vector<std::string>& field) {
   const Json* list = Find(key);
   if (!list) return;
-  if (!list->is_array()) return Reject(key);
-  field.clear();
-  for (const Json& item : *list) {
-    if (!item.is_primitive()) return Reject(key);
-    field.push_back(item.is_null() ? "" : TextOf(item));
-  }
+  const auto texts = TextsOf(*list);
+  if (!texts) return Reject(key);
+  field = *texts;
 }
 
 void JsonFields::ReadAsText(std::string_view key, std::string& field) {

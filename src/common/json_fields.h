@@ -64,6 +64,8 @@ struct JsonResult {
   std::string error;
 };
 
+JsonResult<std::vector<std::string>> ParseJsonTexts(std::string_view text);
+
 template <class Record>
 JsonResult<Record> ParseJsonRecord(std::string_view text) {
   Record record;

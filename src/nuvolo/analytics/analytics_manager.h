@@ -20,9 +20,12 @@ void Initialize(std::function<void()> onInitializeComplete);
 bool IsInitialized();
 
 void SendEvent(const std::string& eventName, const EventParams& parameters = {});
-// The value goes under the name "param".
-void SendEvent(const std::string& eventName, const ParamValue& param);
 void SendEvent(const std::string& eventName, const std::string& eventParam, const ParamValue& param);
+// The value, if there is one, goes under the name "param".
+void SendEvent(const std::string& eventName, const std::convertible_to<ParamValue> auto& param) {
+  const ParamValue value = param;
+  SendEvent(eventName, value.IsNone() ? EventParams() : EventParams{{"param", value}});
+}
 void UserProperty(const std::string& name, const std::string& value);
 
 void SetUserId(const std::string& userId);

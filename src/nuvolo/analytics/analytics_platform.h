@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/object.h"
 #include "nuvolo/analytics/event_params.h"
 
 namespace sumweave::Nuvolo {
@@ -24,10 +25,8 @@ struct PurchaseRecord {
 };
 
 // One analytics back end. What it has no use for, it ignores.
-class AnalyticsPlatform {
+class AnalyticsPlatform : public Object {
  public:
-  virtual ~AnalyticsPlatform() = default;
-
   // The completion never runs when the service fails to start.
   virtual void Init(std::function<void()> onInitializeComplete) = 0;
   virtual void SendEvent(const std::string& eventName, const EventParams& parameters) = 0;

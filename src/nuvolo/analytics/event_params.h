@@ -3,7 +3,6 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "common/enum_util.h"
+#include "services/service_params.h"
 
 namespace sumweave::Nuvolo {
 
@@ -43,8 +43,8 @@ class ParamValue {
   bool IsNone() const { return std::holds_alternative<std::monostate>(m_Value); }
   // Nothing reads as "", a flag as "True" or "False".
   std::string Text() const;
-  // A number, or a text that reads as one.
-  std::optional<double> Number() const;
+  // A number stays one; anything else becomes its text.
+  ServiceValue ForService() const;
 
   bool operator==(const ParamValue&) const = default;
 
@@ -65,6 +65,7 @@ class EventParams {
   void SetIfAbsent(std::string_view name, ParamValue value);
   void Remove(std::string_view name);
   const ParamValue* Find(std::string_view name) const;
+  ServiceParams ForService() const;
 
   bool empty() const { return m_Entries.empty(); }
   size_t size() const { return m_Entries.size(); }

@@ -4,6 +4,8 @@ namespace sumweave::Nuvolo {
 
 // How the ad-mediation service is named to analytics and attribution.
 inline constexpr char kMediationPlatform[] = "nuvolo_mediation";
+// The currency of all ad revenue.
+inline constexpr char kRevenueCurrency[] = "USD";
 
 enum class AdLifecycle { Request, Loaded, LoadFailed, Display, DisplayFailed, RevenuePaid, Dismiss };
 

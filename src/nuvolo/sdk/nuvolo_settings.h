@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace sumweave {
+class JsonFields;
+}
+
 namespace sumweave::Nuvolo {
 
 // This app's identifiers and addresses at the outside services, read from "NuvoloSettings.json".
@@ -13,6 +17,8 @@ struct NuvoloSettings {
   static NuvoloSettings* NullableInstance();
   // Without the asset every field is empty.
   static NuvoloSettings& Instance();
+
+  void ReadFields(JsonFields& fields);
 
   const std::string& AppsFlyerDevKey() const { return AndroidAppsFlyerDevKey; }
   // The floored ad units, as JSON.

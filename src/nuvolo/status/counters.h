@@ -4,7 +4,9 @@
 
 namespace sumweave::Nuvolo {
 
-// Adds 1 to an integer preference, stopping at the largest integer, and returns the new count.
+// A count kept as an integer preference; one that is absent or negative reads as 0.
+int ReadCounter(const std::string& key);
+// Adds 1, stopping at the largest integer, and returns the new count.
 int IncrementCounter(const std::string& key);
 
 }  // namespace sumweave::Nuvolo

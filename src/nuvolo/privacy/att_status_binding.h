@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+// The app-tracking authorisation of another phone platform. Here there is none to ask for, and no answer comes.
+namespace sumweave::Nuvolo::ATTStatusBinding {
+
+enum class AuthorizationTrackingStatus { NOT_DETERMINED, RESTRICTED, DENIED, AUTHORIZED };
+
+inline void RequestAuthorizationTracking(const std::function<void(int status)>& /*callback*/ = nullptr) {}
+
+constexpr AuthorizationTrackingStatus GetAuthorizationTrackingStatus() {
+  return AuthorizationTrackingStatus::NOT_DETERMINED;
+}
+
+}  // namespace sumweave::Nuvolo::ATTStatusBinding
