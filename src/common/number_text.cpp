@@ -40,6 +40,13 @@ std::optional<std::uint64_t> ParseUInt64(std::string_view text) { return Parse<s
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
 
+std::optional<bool> ParseBool(std::string_view text) {
+  text = Trim(text);
+  if (text == "true" || text == "True" || text == "1") return true;
+  if (text == "false" || text == "False" || text == "0") return false;
+  return std::nullopt;
+}
+
 std::string FloatText(float value) { return fmt::to_string(value); }
 std::string FloatText(double value) { return fmt::to_string(value); }
 

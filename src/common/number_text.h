@@ -20,6 +20,9 @@ std::optional<std::uint64_t> ParseUInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+// "true" or "1", "false" or "0"; the words may begin with a capital.
+std::optional<bool> ParseBool(std::string_view text);
+
 // The shortest decimal text that reads back as the same value, with "." as the point: "2.5", "3".
 std::string FloatText(float value);
 std::string FloatText(double value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,6 +22,17 @@ class Signal {
 
   void Disconnect(const Object& owner) {
     std::erase_if(m_Slots, [&](const auto& slot) { return slot->owner == &owner; });
+  }
+
+  void DisconnectLast(const Object& owner) {
+    const auto last = std::find_if(m_Slots.rbegin(), m_Slots.rend(),
+                                   [&](const auto& slot) { return slot->owner == &owner; });
+    if (last != m_Slots.rend()) m_Slots.erase(std::prev(last.base()));
+  }
+
+  // The connections whose owners still live.
+  size_t Count() const {
+    return std::ranges::count_if(m_Slots, [](const auto& slot) { return bool(slot->owner); });
   }
 
   void Clear() { m_Slots.clear(); }

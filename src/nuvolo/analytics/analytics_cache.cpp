@@ -59,8 +59,8 @@ void CacheEvent(const CachedEvent& event) {
 }
 
 void CacheUserProperty(const CachedProperty& property) {
-  Append<CachedProperty>(CACHED_PROPERTY_KEY,
-                         {{"propertyName", property.propertyName}, {"propertyValue", property.propertyValue}});
+  Append<CachedProperty>(CACHED_PROPERTY_KEY, {{"propertyName", property.propertyName},
+                                               {"propertyValue", property.propertyValue}});
   NuvoLogger::Log("CacheUserProperty " + property.propertyName + ": " + property.propertyValue);
 }
 

@@ -83,20 +83,31 @@ void FacebookPlatform::Purchase(const PurchaseRecord& purchase) {
                         {"cart", purchase.cart}});
 }
 
-void FacebookPlatform::SendRemoveAd() { SendStandardEvent("fb_mobile_complete_registration", "CompletedRegistration"); }
+void FacebookPlatform::SendRemoveAd() {
+  SendStandardEvent("fb_mobile_complete_registration", "CompletedRegistration");
+}
 
-void FacebookPlatform::SendDailyInterstitialEvent() { SendStandardEvent("fb_mobile_add_to_wishlist", "AddedToWishlist"); }
+void FacebookPlatform::SendDailyInterstitialEvent() {
+  SendStandardEvent("fb_mobile_add_to_wishlist", "AddedToWishlist");
+}
 
-void FacebookPlatform::SendDailyRewardVideoEvent() { SendStandardEvent("fb_mobile_add_to_cart", "AddedToCart"); }
+void FacebookPlatform::SendDailyRewardVideoEvent() {
+  SendStandardEvent("fb_mobile_add_to_cart", "AddedToCart");
+}
 
-void FacebookPlatform::SendRewardedAdShow() { SendStandardEvent("fb_mobile_initiated_checkout", "InitiatedCheckout"); }
+void FacebookPlatform::SendRewardedAdShow() {
+  SendStandardEvent("fb_mobile_initiated_checkout", "InitiatedCheckout");
+}
 
-void FacebookPlatform::SendInterstitialShow() { SendStandardEvent("fb_mobile_add_payment_info", "AddedPaymentInfo"); }
+void FacebookPlatform::SendInterstitialShow() {
+  SendStandardEvent("fb_mobile_add_payment_info", "AddedPaymentInfo");
+}
 
 void FacebookPlatform::SendLevelComplete() { SendStandardEvent("fb_mobile_level_achieved", "AchievedLevel"); }
 
 void FacebookPlatform::SendIAAAdEvent(float price) {
-  if (!IsRunning() || !FirebaseRemoteConfig::GetBoolValue(FirebaseRemoteConfig::fb_ads_to_purchase, false)) return;
+  if (!IsRunning() || !FirebaseRemoteConfig::GetBoolValue(FirebaseRemoteConfig::fb_ads_to_purchase, false))
+    return;
   Social().LogPurchase(price, kRevenueCurrency, {});
   NuvoLogger::Log(kTag, "Purchase " + FloatText(price));
 }

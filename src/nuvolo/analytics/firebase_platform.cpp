@@ -46,8 +46,8 @@ void LogEvent(const std::string& eventName, const EventParams& own, const EventP
     }
   }
   LogExcess(pairs.size(), FirebasePlatform::kMaxParamCount);
-  NuvoLogger::Log(fmt::format("FirebasePlatform: {}{}{}", eventName, pairs.empty() ? "" : ". params: ",
-                              fmt::join(pairs, ",")));
+  NuvoLogger::Log(fmt::format("FirebasePlatform: {}{}{}", eventName,
+                              pairs.empty() ? "" : ". params: ", fmt::join(pairs, ",")));
 }
 
 EventParams CurrencyParams(const VirtualCurrencyRecord& record) {

@@ -63,7 +63,8 @@ void PurchaseEvent(const PurchaseRecord& purchase) {
 
 std::string GetCampaign() {
   if (Prefs().HasKey(FacebookPlatform::kCampaignKey)) {
-    return Uri::Parse(Prefs().GetString(FacebookPlatform::kCampaignKey)).QueryValue("campaign", kOrganicCampaign);
+    return Uri::Parse(Prefs().GetString(FacebookPlatform::kCampaignKey))
+        .QueryValue("campaign", kOrganicCampaign);
   }
   return Prefs().GetString(NuvoloAppsFlyerObj::kCampaignKey, kOrganicCampaign);
 }

@@ -47,13 +47,16 @@ void NuvoloAppsFlyerObj::onConversionDataSuccess(const std::string& conversionDa
   if (!object.is_object()) return;
   const EventParams data = ParamsFromJson(object);
 
-  if (ValueOr(data, "is_first_launch", false) == true) NuvoEventHandler::AttributionChangeEvent(GetAttribution(data));
+  if (ValueOr(data, "is_first_launch", false) == true)
+    NuvoEventHandler::AttributionChangeEvent(GetAttribution(data));
   if (Prefs().HasKey(kCampaignKey)) return;
   Prefs().SetString(kCampaignKey, ValueOr(data, "campaign", kOrganicCampaign).Text());
   AnalyticsManager::SendEvent("af_attribution", SourceOf(data));
 }
 
-void NuvoloAppsFlyerObj::onConversionDataFail(const std::string& error) { Log("onConversionDataFail", error); }
+void NuvoloAppsFlyerObj::onConversionDataFail(const std::string& error) {
+  Log("onConversionDataFail", error);
+}
 
 void NuvoloAppsFlyerObj::onAppOpenAttribution(const std::string& attributionData) {
   Log("onAppOpenAttribution", attributionData);

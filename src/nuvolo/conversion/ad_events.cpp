@@ -155,10 +155,13 @@ void TriggerAdRequestEvent(const std::string& eventName, const AdRequestReport& 
   DealLongParam(params, AdParameter::FailReason, request.failReason);
   SendEvent(eventName, params);
 
-  if (eventName == EventConst::AdFilled) AnalyticFillEcpm(FillFormatCode(FormatOf(request.format)), request.revenue);
+  if (eventName == EventConst::AdFilled)
+    AnalyticFillEcpm(FillFormatCode(FormatOf(request.format)), request.revenue);
 }
 
-void TriggerPatchAdDisplayedEvent(const AdReport& ad) { SendEvent(EventConst::AdImpressionPatch, ImpressionParams(ad)); }
+void TriggerPatchAdDisplayedEvent(const AdReport& ad) {
+  SendEvent(EventConst::AdImpressionPatch, ImpressionParams(ad));
+}
 
 void SessionStart() { PerLaunch<RewardedHistory>().StartSession(); }
 

@@ -116,7 +116,8 @@ int CountFullscreenImpression() {
 
 void TriggerImpressionEvent(double revenue) {
   for (const EventConfig& rule : Rules(EventType::Impression)) {
-    if (CheckEventConfig(rule) && revenue >= rule.thresold_float) FireRule(rule, FixedValue(rule).value_or(revenue));
+    if (CheckEventConfig(rule) && revenue >= rule.thresold_float)
+      FireRule(rule, FixedValue(rule).value_or(revenue));
   }
 }
 

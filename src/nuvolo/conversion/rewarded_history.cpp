@@ -71,7 +71,8 @@ void RewardedHistory::Save() {
 int RewardedHistory::BusiestEarlierLaunch(int launchCount) const {
   const auto earlier = m_SessionRewardedAdList | std::views::reverse | std::views::drop(1);
   int busiest = 0;
-  for (const int count : earlier | std::views::take(std::max(launchCount, 1))) busiest = std::max(busiest, count);
+  for (const int count : earlier | std::views::take(std::max(launchCount, 1)))
+    busiest = std::max(busiest, count);
   return busiest;
 }
 
@@ -80,7 +81,8 @@ int RewardedHistory::CacheMax() {
   if (m_CacheRewardedAdMaxSize != 0) return m_CacheRewardedAdMaxSize;
 
   m_CacheRewardedAdMaxSize = Remote::GetCountValue(Remote::rewarded_ad_cache_max, kDefaultCacheMax);
-  const auto layers = ParseJsonList<RewardedAdCacheLayer>(Remote::GetStringValue(Remote::rewarded_ad_user_layer, ""));
+  const auto layers =
+      ParseJsonList<RewardedAdCacheLayer>(Remote::GetStringValue(Remote::rewarded_ad_user_layer, ""));
   for (const RewardedAdCacheLayer& layer : layers.value.value_or(std::vector<RewardedAdCacheLayer>())) {
     const int busiest = BusiestEarlierLaunch(layer.session_count);
     NuvoLogger::Log(fmt::format("maxSize: {}, min_threshold: {}, max_threshold: {}", busiest,

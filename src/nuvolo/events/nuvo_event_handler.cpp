@@ -8,11 +8,14 @@ NuvoEventHandler& NuvoEventHandler::Instance() { return PerLaunch<NuvoEventHandl
 
 void NuvoEventHandler::TrackEvent(const std::string& token) { Instance().OnTrackEvent.Raise(token); }
 
-void NuvoEventHandler::TrackRevenueEvent(const std::string& token, const std::string& currency, double value) {
+void NuvoEventHandler::TrackRevenueEvent(const std::string& token, const std::string& currency,
+                                         double value) {
   Instance().OnTrackRevenueEvent.Raise(token, currency, value);
 }
 
-void NuvoEventHandler::AdTrackEvent(const AdImpression& impression) { Instance().OnAdTrackEvent.Raise(impression); }
+void NuvoEventHandler::AdTrackEvent(const AdImpression& impression) {
+  Instance().OnAdTrackEvent.Raise(impression);
+}
 
 void NuvoEventHandler::PurchaseTrackEvent(const PurchaseRecord& purchase) {
   Instance().OnPurchaseTrackEvent.Raise(purchase);

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-// The app-tracking authorisation of another phone platform. Here there is none to ask for, and no answer comes.
+// The app-tracking authorisation of another phone platform. Here there is none to ask for, and no answer
+// comes.
 namespace sumweave::Nuvolo::ATTStatusBinding {
 
 enum class AuthorizationTrackingStatus { NOT_DETERMINED, RESTRICTED, DENIED, AUTHORIZED };

@@ -7,8 +7,8 @@
 
 namespace sumweave::Nuvolo {
 
-// Asks the consent service until ads may be requested, waiting 2, 4, ... 64 seconds after each failure. A form
-// that is dismissed with neither consent nor an error ends the flow without a result.
+// Asks the consent service until ads may be requested, waiting 2, 4, ... 64 seconds after each failure. A
+// form that is dismissed with neither consent nor an error ends the flow without a result.
 class ConsentFlow : public Object {
  public:
   enum class ResultCode { SUCCESS, FAIL, FORM_FAIL };

@@ -17,7 +17,8 @@ void Log(std::string_view message) { NuvoLogger::Log(InAppPurchaseImpl::TAG, mes
 
 }  // namespace
 
-void InAppPurchaseImpl::Initialize(const PurchaseConfig& purchaseConfig, const InitCallback& onInitializedCallback) {
+void InAppPurchaseImpl::Initialize(const PurchaseConfig& purchaseConfig,
+                                   const InitCallback& onInitializedCallback) {
   if (m_IsInitialized) return Call(onInitializedCallback, InitRequestStatus{InitResult::SUCCESS});
   m_PurchaseConfig = purchaseConfig;
   m_OnInitializedCallback = onInitializedCallback;
@@ -46,7 +47,8 @@ void InAppPurchaseImpl::InitiatePurchase(const std::string& productId, const std
   const auto product = FindProduct(productId);
   if (!product || !product->availableToPurchase) {
     Log("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
-    return Report({.purchaseFailureReason = PurchaseFailureReason::ProductUnavailable, .productId = productId});
+    return Report(
+        {.purchaseFailureReason = PurchaseFailureReason::ProductUnavailable, .productId = productId});
   }
   Log("Purchasing product: " + productId);
   m_IsPurchasing = true;
@@ -66,8 +68,9 @@ void InAppPurchaseImpl::RestorePurchases(const RestoreCallback& onRestoreRequest
   Log("RestorePurchases started ...");
   report(RestoreResult::START, "");
   Store().RestoreTransactions([report](bool succeeded) {
-    Log(fmt::format("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
-                    succeeded));
+    Log(fmt::format(
+        "RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+        succeeded));
     if (succeeded) return report(RestoreResult::SUCCESS, "Restore purchases success.");
     report(RestoreResult::FAIL, "Restore purchases failed");
   });
@@ -78,7 +81,8 @@ void InAppPurchaseImpl::ProcessPurchase(const StoreProduct& product) {
   const bool wasPurchasing = std::exchange(m_IsPurchasing, false);
   // A consumable is delivered only once, so whenever it comes it has been paid for and must be granted.
   const bool isLasting = !IsConsumableProduct(product.id);
-  if (m_IsRestore && isLasting) return Report({.purchaseResult = PurchaseResult::RESTORE, .productId = product.id});
+  if (m_IsRestore && isLasting)
+    return Report({.purchaseResult = PurchaseResult::RESTORE, .productId = product.id});
 
   const bool isRestored = isLasting && !wasPurchasing;
   Report({.purchaseResult = isRestored ? PurchaseResult::RESTORE : PurchaseResult::SUCCESS,
@@ -103,7 +107,8 @@ void InAppPurchaseImpl::OnPurchaseFailed(const std::string& productId, const Pur
 void InAppPurchaseImpl::TrackPurchase(const StoreProduct& product) const {
   const double price = product.localizedPrice;
   const std::string& currency = product.isoCurrencyCode;
-  const PurchaseRecord purchase = {product.transactionId, product.id, product.localizedTitle, price, m_Placement, currency};
+  const PurchaseRecord purchase = {product.transactionId, product.id, product.localizedTitle, price,
+                                   m_Placement,           currency};
   if (product.type == ProductType::Subscription) {
     NuvoEventHandler::SubscriptionTrackEvent(
         {product.localizedPriceString, currency, product.transactionId, product.receipt});
@@ -117,7 +122,8 @@ void InAppPurchaseImpl::TrackPurchase(const StoreProduct& product) const {
                         {"order_id", product.transactionId},
                         {"product_id", product.id},
                         {"scene", m_Placement}};
-  if (const ProductDefinition* definition = FindDefinition(product.id)) params.Set("price_usd", definition->defaultPrice);
+  if (const ProductDefinition* definition = FindDefinition(product.id))
+    params.Set("price_usd", definition->defaultPrice);
   AnalyticsManager::SendEvent("iap_pay_success", params);
 
   EventManager::TriggerFullscreenIAPEvent(price, currency, /*isPurchase=*/true);

@@ -24,7 +24,8 @@ Purchases& State() { return PerLaunch<Purchases>(); }
 InAppPurchaseImpl& Impl() { return State().impl; }
 
 void InitializeAgain() {
-  if (const auto& setup = State().firstSetup) Impl().Initialize(setup->purchaseConfig, setup->onInitializedCallback);
+  if (const auto& setup = State().firstSetup)
+    Impl().Initialize(setup->purchaseConfig, setup->onInitializedCallback);
 }
 
 }  // namespace
@@ -58,14 +59,16 @@ bool IsProductPurchased(std::span<const std::string> productIdList) {
 std::vector<StoreProduct> GetSubscriptionInfo() {
   std::vector<StoreProduct> subscriptions;
   for (const StoreProduct& product : Impl().Products()) {
-    NuvoLogger::Log(InAppPurchaseImpl::TAG, fmt::format("GetSubscriptionInfo {}, {}", product.id, product.HasReceipt()));
+    NuvoLogger::Log(InAppPurchaseImpl::TAG,
+                    fmt::format("GetSubscriptionInfo {}, {}", product.id, product.HasReceipt()));
     if (product.type == ProductType::Subscription && product.HasReceipt()) subscriptions.push_back(product);
   }
   return subscriptions;
 }
 
 std::string GetLocalizedPriceString(const std::string& productId, double defaultPrice) {
-  if (const auto product = Impl().FindProduct(productId)) Prefs().SetString(productId, product->localizedPriceString);
+  if (const auto product = Impl().FindProduct(productId))
+    Prefs().SetString(productId, product->localizedPriceString);
   return Prefs().GetString(productId, "$" + FloatText(defaultPrice));
 }
 

@@ -28,7 +28,8 @@ void Log(std::string_view message) { NuvoLogger::Log(TAG, message); }
 
 void LogAllValues(std::string_view prefix) {
   if (!NuvoLogger::IsVerboseLoggingEnabled()) return;
-  for (const std::string& key : Remote().Keys()) Log(fmt::format("{}{}: {}", prefix, key, GetStringValue(key, "")));
+  for (const std::string& key : Remote().Keys())
+    Log(fmt::format("{}{}: {}", prefix, key, GetStringValue(key, "")));
 }
 
 std::string_view Describe(FetchTaskEnd end) {
@@ -140,14 +141,19 @@ void Initialization() {
 bool IsRemoteConfigFetched() { return Progress().isFetched; }
 
 std::string GetStringValue(std::string_view key, std::string_view defaultValue) {
-  return GetValue(key, std::string(defaultValue), [](const std::string& text) { return std::optional(text); });
+  return GetValue(key, std::string(defaultValue),
+                  [](const std::string& text) { return std::optional(text); });
 }
 
-int64_t GetLongValue(std::string_view key, int64_t defaultValue) { return GetValue(key, defaultValue, ParseInt64); }
+int64_t GetLongValue(std::string_view key, int64_t defaultValue) {
+  return GetValue(key, defaultValue, ParseInt64);
+}
 
 bool GetBoolValue(std::string_view key, bool defaultValue) { return GetValue(key, defaultValue, ParseBool); }
 
-double GetDoubleValue(std::string_view key, double defaultValue) { return GetValue(key, defaultValue, ParseDouble); }
+double GetDoubleValue(std::string_view key, double defaultValue) {
+  return GetValue(key, defaultValue, ParseDouble);
+}
 
 int GetCountValue(std::string_view key, int defaultValue) {
   const int count = GetValue(key, defaultValue, ParseInt);

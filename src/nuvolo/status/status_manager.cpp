@@ -159,7 +159,8 @@ int64_t CurrentTimeMillis() {
 
 std::string Md5(std::string_view input) {
   std::string ascii;
-  for (const char32_t character : DecodeUtf8(input)) ascii += character < 0x80 ? static_cast<char>(character) : '?';
+  for (const char32_t character : DecodeUtf8(input))
+    ascii += character < 0x80 ? static_cast<char>(character) : '?';
 
   std::array<unsigned char, 16> digest{};
   EVP_Digest(ascii.data(), ascii.size(), digest.data(), nullptr, EVP_md5(), nullptr);

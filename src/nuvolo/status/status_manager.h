@@ -48,8 +48,8 @@ void ContinueWithOnMainThread(const Object& owner, Action action);
 // Runs `action` after `seconds` of game time.
 RoutineHandle Invoke(const Object& owner, Action action, float seconds);
 void CancelInvoke(RoutineHandle handle);
-// Runs `callback` now if the device is online, or if `checkCount` is above 0 and the launch has made that many
-// checks. Otherwise it looks again after `timeSeconds`, and then every second without limit.
+// Runs `callback` now if the device is online, or if `checkCount` is above 0 and the launch has made that
+// many checks. Otherwise it looks again after `timeSeconds`, and then every second without limit.
 void OnNetwork(const Object& owner, Action callback, float timeSeconds, int checkCount);
 
 int64_t CurrentTimeMillis();
