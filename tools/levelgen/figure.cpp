@@ -188,8 +188,9 @@ std::optional<Figure> DrawFigure(int lineCount, int longPercent, Dice& dice) {
 
   for (int i = 0; i < kTriesPerStyle; ++i) {
     Sketch sketch;
-    while ((dice.Percent(longPercent) && Extend(sketch, longOrbits, lineCount, dice)) ||
-           Extend(sketch, shortOrbits, lineCount, dice)) {
+    for (bool hasGrown = true; hasGrown;) {
+      hasGrown = dice.Percent(longPercent) && Extend(sketch, longOrbits, lineCount, dice);
+      if (!hasGrown) hasGrown = Extend(sketch, shortOrbits, lineCount, dice);
     }
     if (sketch.Size() == lineCount && IsConnected(sketch) && IsWoven(sketch) && IsBalanced(sketch, *style) &&
         HasFewLongStrokes(sketch, longPercent)) {

@@ -16,15 +16,17 @@ constexpr int kBattleLevelsPerSize = 60;
 // The main modes reach their full size by this level.
 constexpr int kWarmUpLevels = 120;
 
-// Largest number, addend, factor and large factor; weights of + - * /; share of * and /; long lines;
-// precedence.
-constexpr Arithmetic kCounting{10, 5, 0, 0, {3, 2, 0, 0}, {0, 0}, 0, false};
-constexpr Arithmetic kSmallSums{20, 9, 0, 0, {1, 1, 0, 0}, {0, 0}, 0, false};
-constexpr Arithmetic kEasySums{30, 10, 5, 9, {4, 4, 3, 2}, {10, 40}, 0, false};
-constexpr Arithmetic kQuickSums{50, 12, 9, 10, {3, 3, 3, 3}, {20, 45}, 0, false};
-constexpr Arithmetic kMediumSums{60, 15, 9, 10, {3, 3, 4, 4}, {25, 50}, 12, false};
-constexpr Arithmetic kHardSums{90, 25, 10, 15, {2, 2, 4, 4}, {30, 60}, 20, true};
-constexpr Arithmetic kExpertSums{144, 40, 12, 25, {2, 2, 5, 5}, {35, 65}, 28, true};
+// clang-format off
+//                               largest  largest  times  large   weights of    percent     percent  prece-
+//                               number   addend   table  factor  +  -  *  /    of * and /  long     dence
+constexpr Arithmetic kCounting  { 10,      5,       0,     0,     {3, 2, 0, 0}, { 0,  0},    0,      false};
+constexpr Arithmetic kSmallSums { 20,      9,       0,     0,     {1, 1, 0, 0}, { 0,  0},    0,      false};
+constexpr Arithmetic kEasySums  { 30,     10,       5,     9,     {4, 4, 3, 2}, {10, 40},    0,      false};
+constexpr Arithmetic kQuickSums { 50,     12,       9,    10,     {3, 3, 3, 3}, {20, 45},    0,      false};
+constexpr Arithmetic kMediumSums{ 60,     15,       9,    10,     {3, 3, 4, 4}, {25, 50},   12,      false};
+constexpr Arithmetic kHardSums  { 90,     25,      10,    15,     {2, 2, 4, 4}, {30, 60},   20,      true};
+constexpr Arithmetic kExpertSums{144,     40,      12,    25,     {2, 2, 5, 5}, {35, 65},   28,      true};
+// clang-format on
 
 constexpr Interval kSimple{0, 0};
 
@@ -42,7 +44,7 @@ constexpr Recipe kHard{HardLevelType, kHardSums, {11, 15}, {1, 3}, {9, 20}, {1, 
 constexpr Recipe kHarder{HardLevelType, kHardSums, {13, 16}, {2, 4}, {21, 32}, {1, 3}};
 constexpr Recipe kExpert{ExpertLevelType, kExpertSums, {15, 19}, {3, 5}, {33, 56}, {1, 2}};
 
-// Every hard level is followed by an easy one.
+// An easy level follows every hard or expert one.
 constexpr std::array kRelaxCycle{kEasy,   kMedium, kEasy, kMedium, kHard,   kEasy,
                                  kMedium, kEasy,   kHard, kEasy,   kMedium, kExpert};
 constexpr std::array kExpertCycle{kMedium, kHard, kHarder, kExpert};

@@ -28,7 +28,7 @@ enum Part {
 // The game is saved after every move, so its numbers go straight into one text.
 class Writer {
  public:
-  Writer() { m_Text.reserve(2048); }
+  Writer() { m_Text.reserve(kRoomForLargestBoard); }
 
   void WritePart(int number) { WriteItem(std::array{number}, SplitUtil::Level3); }
 
@@ -45,10 +45,12 @@ class Writer {
   }
 
  private:
+  static constexpr std::size_t kRoomForLargestBoard = 2048;
+
   template <std::size_t N>
   void WriteItem(const std::array<int, N>& fields, char separator) {
     constexpr std::size_t kLongestNumber = sizeof("-2147483648") - 1;
-    std::array<char, N*(kLongestNumber + 1)> buffer;
+    std::array<char, (kLongestNumber + 1) * N> buffer;
     char* end = buffer.data();
     for (const int field : fields) {
       end = std::to_chars(end, end + kLongestNumber, field).ptr;
