@@ -113,6 +113,7 @@ void JsonFields::ReadScalar(std::string_view key, Field& field, Parse parse) {
 
 void JsonFields::Read(std::string_view key, bool& field) { ReadScalar(key, field, ParseBool); }
 void JsonFields::Read(std::string_view key, int& field) { ReadScalar(key, field, ParseWholeNumber); }
+void JsonFields::Read(std::string_view key, std::int64_t& field) { ReadScalar(key, field, ParseInt64); }
 void JsonFields::Read(std::string_view key, float& field) { ReadScalar(key, field, ParseFloat); }
 void JsonFields::Read(std::string_view key, double& field) { ReadScalar(key, field, ParseDouble); }
 

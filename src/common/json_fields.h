@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -29,6 +30,7 @@ class JsonFields {
 
   void Read(std::string_view key, bool& field);
   void Read(std::string_view key, int& field);
+  void Read(std::string_view key, std::int64_t& field);
   void Read(std::string_view key, float& field);
   void Read(std::string_view key, double& field);
   void Read(std::string_view key, std::string& field);
@@ -36,6 +38,13 @@ class JsonFields {
   template <class Record>
   void Read(std::string_view key, std::vector<Record>& field) {
     VisitMemberList(key, [&](JsonFields& item) { field.emplace_back().ReadFields(item); });
+  }
+  template <class Record>
+  void Read(std::string_view key, std::optional<Record>& field) {
+    if (const Json* member = Find(key)) {
+      Visit(
+          *member, [&](JsonFields& inner) { field.emplace().ReadFields(inner); }, m_Error);
+    }
   }
   // Takes a member of any type: a text as it stands, anything else as JSON.
   void ReadAsText(std::string_view key, std::string& field);

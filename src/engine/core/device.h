@@ -17,6 +17,7 @@ struct DeviceFacts {
   std::string country;           // ISO 3166-1, upper case; empty when unknown
   Vec2Int screenSize{540, 960};  // pixels
   int safeAreaTopInset = 0;      // pixels at the top that a notch may cover
+  int safeAreaBottomInset = 0;   // likewise at the bottom
   int refreshRate = 60;
 };
 

@@ -37,6 +37,7 @@ class RoutineRunner {
   // Resumes those that are due, the longest overdue first.
   void Resume(RoutinePhase phase);
   double IdleSeconds() const;
+  size_t Count() const { return m_Routines.size(); }
 
  private:
   std::vector<std::shared_ptr<RoutineState>> m_Routines;

@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "nuvolo/analytics/event_params.h"
+
 namespace sumweave::Nuvolo {
 
 // Entries that go to the ad network with a show, in order.
-using AdCustomData = std::vector<std::pair<std::string, std::string>>;
+using AdCustomData = EventParams;
 
 // What a video pays, as names and amounts in order.
 using AdRewardList = std::vector<std::pair<std::string, int>>;
