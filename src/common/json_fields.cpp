@@ -13,16 +13,12 @@ namespace {
 // Copying and writing a value recurse into it.
 constexpr int kMaxDepth = 64;
 
-std::string TextOf(const Json& value) {
-  return value.is_string() ? value.get<std::string>() : WriteJson(value);
-}
-
 std::optional<std::vector<std::string>> TextsOf(const Json& list) {
   if (!list.is_array()) return std::nullopt;
   std::vector<std::string> texts;
   for (const Json& item : list) {
     if (!item.is_primitive()) return std::nullopt;
-    texts.push_back(item.is_null() ? "" : TextOf(item));
+    texts.push_back(item.is_null() ? "" : JsonText(item));
   }
   return texts;
 }
@@ -52,6 +48,8 @@ Json ParseJson(std::string_view text) {
 std::string WriteJson(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
+
+std::string JsonText(const Json& value) { return value.is_string() ? value.get<std::string>() : WriteJson(value); }
 
 JsonResult<std::vector<std::string>> ParseJsonTexts(std::string_view text) {
   auto texts = TextsOf(ParseJson(text));
@@ -103,7 +101,7 @@ template <class Field, class Parse>
 void JsonFields::ReadScalar(std::string_view key, Field& field, Parse parse) {
   const Json* member = Find(key);
   if (!member) return;
-  const std::optional<Field> value = member->is_primitive() ? parse(TextOf(*member)) : std::nullopt;
+  const std::optional<Field> value = member->is_primitive() ? parse(JsonText(*member)) : std::nullopt;
   if (value) {
     field = *value;
   } else {
@@ -130,7 +128,7 @@ void JsonFields::Read(std::string_view key, std::vector<std::string>& field) {
 }
 
 void JsonFields::ReadAsText(std::string_view key, std::string& field) {
-  if (const Json* member = Find(key)) field = TextOf(*member);
+  if (const Json* member = Find(key)) field = JsonText(*member);
 }
 
 }  // namespace sumweave

@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 Json ParseJson(std::string_view text);
 // Bytes that are not UTF-8 are replaced.
 std::string WriteJson(const Json& value);
+// A text as it stands, anything else as JSON.
+std::string JsonText(const Json& value);
 
 // Reads the members of a JSON object from outside into a record, whose `ReadFields(JsonFields&)` names them.
 // A member that is absent or null leaves its field alone, and one that no field names is ignored. Numbers and
@@ -46,7 +48,7 @@ class JsonFields {
           *member, [&](JsonFields& inner) { field.emplace().ReadFields(inner); }, m_Error);
     }
   }
-  // Takes a member of any type: a text as it stands, anything else as JSON.
+  // Takes a member of any type, as `JsonText` gives it.
   void ReadAsText(std::string_view key, std::string& field);
 
   // Fails the text for a reason that only the record can see.

@@ -50,4 +50,6 @@ std::optional<bool> ParseBool(std::string_view text) {
 std::string FloatText(float value) { return fmt::to_string(value); }
 std::string FloatText(double value) { return fmt::to_string(value); }
 
+double WidenAsWritten(float value) { return ParseDouble(FloatText(value)).value_or(value); }
+
 }  // namespace sumweave

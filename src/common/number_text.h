@@ -26,5 +26,7 @@ std::optional<bool> ParseBool(std::string_view text);
 // The shortest decimal text that reads back as the same value, with "." as the point: "2.5", "3".
 std::string FloatText(float value);
 std::string FloatText(double value);
+// The double that is written like `value`: 0.1f gives 0.1, not 0.10000000149.
+double WidenAsWritten(float value);
 
 }  // namespace sumweave

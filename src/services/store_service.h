@@ -29,6 +29,8 @@ struct ProductDefinition {
   std::string id;
   ProductType type = ProductType::Consumable;
   float defaultPrice = 0;
+  // For a store that has no listing of its own.
+  std::string title;
 };
 
 // A product as the store knows it. The last two fields are empty unless it is owned or being delivered.

@@ -18,7 +18,7 @@ struct TextOf {
 
 }  // namespace
 
-ParamValue::ParamValue(float value) : m_Value(ParseDouble(FloatText(value)).value_or(value)) {}
+ParamValue::ParamValue(float value) : m_Value(WidenAsWritten(value)) {}
 
 std::string ParamValue::Text() const { return std::visit(TextOf(), m_Value); }
 

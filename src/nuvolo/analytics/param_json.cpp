@@ -16,7 +16,7 @@ ParamValue ValueFromJson(const Json& value) {
   if (value.is_boolean()) return value.get<bool>();
   if (value.is_number_integer()) return value.get<int64_t>();
   if (value.is_number()) return value.get<double>();
-  return value.is_string() ? value.get<std::string>() : WriteJson(value);
+  return JsonText(value);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sumweave {
+
+// The stand-ins keep their own state as flat JSON objects, apart from the game's preferences, as real services
+// would.
+using TextMap = std::map<std::string, std::string, std::less<>>;
+
+// A member that is not a text is taken as its JSON, and a null one is left out. A missing file is an empty
+// map; one that is no JSON object gives nothing.
+std::optional<TextMap> ReadTextMap(const std::filesystem::path& file);
+bool WriteTextMap(const std::filesystem::path& file, const TextMap& map);
+
+// Replaces the file whole or not at all, and says which.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace sumweave
