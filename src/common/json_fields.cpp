@@ -49,7 +49,9 @@ std::string WriteJson(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string JsonText(const Json& value) { return value.is_string() ? value.get<std::string>() : WriteJson(value); }
+std::string JsonText(const Json& value) {
+  return value.is_string() ? value.get<std::string>() : WriteJson(value);
+}
 
 JsonResult<std::vector<std::string>> ParseJsonTexts(std::string_view text) {
   auto texts = TextsOf(ParseJson(text));

@@ -26,7 +26,9 @@ class LocalAnalytics final : public LocalService, public AnalyticsService {
   void SetUserProperty(const std::string& name, const std::string& value) override {
     LogEvent("user_property", {{name, value}});
   }
-  void ReportException(const std::string& message) override { LogEvent("app_exception", {{"message", message}}); }
+  void ReportException(const std::string& message) override {
+    LogEvent("app_exception", {{"message", message}});
+  }
 
   struct Script {
     // Without one, the check is never answered.

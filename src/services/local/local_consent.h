@@ -12,7 +12,9 @@ class LocalConsent final : public LocalService, public ConsentService {
  public:
   void UpdateConsentInfo(Completion onUpdated) override;
   void ShowConsentFormIfRequired(Completion onDismissed) override;
-  void ShowPrivacyOptionsForm(Completion onDismissed) override { ShowConsentFormIfRequired(std::move(onDismissed)); }
+  void ShowPrivacyOptionsForm(Completion onDismissed) override {
+    ShowConsentFormIfRequired(std::move(onDismissed));
+  }
   bool CanRequestAds() const override { return m_CanRequestAds; }
   bool IsPrivacyOptionsRequired() const override { return script.form != Form::NotNeeded; }
   void Reset() override { m_CanRequestAds = false; }

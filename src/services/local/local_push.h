@@ -14,12 +14,17 @@ class LocalPush final : public LocalService, public PushService {
     Answer(std::move(onAnswered), script.answer);
   }
 
-  void Listen(std::function<void(const std::string&)> onToken, std::function<void(const PushMessage&)> onMessage) override {
+  void Listen(std::function<void(const std::string&)> onToken,
+              std::function<void(const PushMessage&)> onMessage) override {
     Answer(std::move(onToken), "local-push-token");
     for (const PushMessage& message : script.messages) Answer(onMessage, message);
   }
-  void Subscribe(const std::string&, std::function<void(bool)> onFinished) override { Answer(std::move(onFinished), true); }
-  void Unsubscribe(const std::string&, std::function<void(bool)> onFinished) override { Answer(std::move(onFinished), true); }
+  void Subscribe(const std::string&, std::function<void(bool)> onFinished) override {
+    Answer(std::move(onFinished), true);
+  }
+  void Unsubscribe(const std::string&, std::function<void(bool)> onFinished) override {
+    Answer(std::move(onFinished), true);
+  }
 
   struct Script {
     PermissionAnswer answer = PermissionAnswer::Granted;

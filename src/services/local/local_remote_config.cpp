@@ -99,6 +99,8 @@ std::optional<std::string> LocalRemoteConfig::GetValue(std::string_view key) con
   return std::nullopt;
 }
 
-std::vector<std::string> LocalRemoteConfig::Keys() const { return KeysOf(m_Activated.Get(), m_Defaults.Get()); }
+std::vector<std::string> LocalRemoteConfig::Keys() const {
+  return KeysOf(m_Activated.Get(), m_Defaults.Get());
+}
 
 }  // namespace sumweave

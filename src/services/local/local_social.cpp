@@ -15,7 +15,8 @@ void LocalSocial::FetchDeferredLink(std::function<void(const DeferredLink&)> onF
   Answer(std::move(onFetched), script.link);
 }
 
-void LocalSocial::LogAppEvent(const std::string& name, std::optional<float> valueToSum, const ServiceParams& params) {
+void LocalSocial::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                              const ServiceParams& params) {
   ServiceParams all = params;
   if (valueToSum) all.emplace_back("_valueToSum", WidenAsWritten(*valueToSum));
   m_Log.Write("social", name, all);

@@ -17,7 +17,8 @@ class LocalSocial final : public LocalService, public SocialService {
   void ActivateApp() override { LogAppEvent("fb_mobile_activate_app", std::nullopt, {}); }
   void FetchDeferredLink(std::function<void(const DeferredLink&)> onFetched) override;
 
-  void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const ServiceParams& params) override;
+  void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                   const ServiceParams& params) override;
   void LogPurchase(double price, const std::string& currency, const ServiceParams& params) override;
 
   struct Script {

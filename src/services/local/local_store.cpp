@@ -12,7 +12,8 @@ LocalStore::LocalStore(const std::filesystem::path& dataDir)
 void LocalStore::Initialize(std::vector<ProductDefinition> catalogue, StoreListener& listener) {
   Later([this, catalogue, &listener] {
     if (TakeFailure(script.failedStarts)) {
-      return listener.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, "The store is closed");
+      return listener.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
+                                         "The store is closed");
     }
     m_Catalogue = catalogue;
     m_Listener = &listener;
@@ -58,7 +59,8 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
 void LocalStore::OnSheetAnswered(const ProductDefinition& definition, bool isConfirmed) {
   m_IsSheetOpen = false;
   if (!isConfirmed) return Fail(definition.id, PurchaseFailureReason::UserCancelled);
-  if (TakeFailure(script.declinedPayments)) return Fail(definition.id, PurchaseFailureReason::PaymentDeclined);
+  if (TakeFailure(script.declinedPayments))
+    return Fail(definition.id, PurchaseFailureReason::PaymentDeclined);
 
   m_Ledger[definition.id] = fmt::format("local-{}", TheClock().Now().time_since_epoch().count());
   if (!WriteTextMap(m_LedgerFile, m_Ledger)) {

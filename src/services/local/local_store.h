@@ -9,8 +9,8 @@
 
 namespace sumweave {
 
-// Stands in for the app store. It sells at the default prices and charges nothing. Its ledger of receipts is a
-// file of its own, so that a purchase can be restored after the game's data were lost.
+// Stands in for the app store. It sells at the default prices and charges nothing. Its ledger of receipts is
+// a file of its own, so that a purchase can be restored after the game's data were lost.
 class LocalStore final : public LocalService, public StoreService {
  public:
   explicit LocalStore(const std::filesystem::path& dataDir);

@@ -8,8 +8,8 @@
 
 namespace sumweave {
 
-// The stand-ins keep their own state as flat JSON objects, apart from the game's preferences, as real services
-// would.
+// The stand-ins keep their own state as flat JSON objects, apart from the game's preferences, as real
+// services would.
 using TextMap = std::map<std::string, std::string, std::less<>>;
 
 // A member that is not a text is taken as its JSON, and a null one is left out. A missing file is an empty
