@@ -12,6 +12,9 @@ namespace sumweave {
 class Node;
 struct TweenState;
 
+// In seconds. Animations are timed in frames of a sixtieth of a second.
+constexpr float Frames(float count) { return count / 60; }
+
 // A reference to an animation. The animation starts by itself before the frame that made it is drawn, and can
 // be set up until then. It plays on when its node is hidden or all references to it are dropped, and falls
 // silent when its owner is gone. A default-constructed Tween is empty: every call on it does nothing.
