@@ -78,6 +78,10 @@ class FakeAudio : public AudioOutput {
     clips.push_back(file.stem());
     return static_cast<ClipId>(clips.size() - 1);
   }
+  float Length(ClipId clip) const override {
+    const auto found = lengths.find(clips.at(clip));
+    return found == lengths.end() ? 1 : found->second;
+  }
   void Play(int voice, ClipId clip, bool loop) override {
     voices.at(voice) = {clips.at(clip), true, loop, false, voices.at(voice).volume};
     played.push_back(clips[clip]);
@@ -88,6 +92,7 @@ class FakeAudio : public AudioOutput {
   bool IsPlaying(int voice) const override { return voices.at(voice).isPlaying && !voices[voice].isPaused; }
 
   std::vector<std::string> clips;
+  std::map<std::string, float> lengths;  // 1 second unless listed
   std::vector<std::string> played;
   std::array<Voice, kVoiceCount> voices;
 };

@@ -15,6 +15,8 @@ class AudioOutput {
 
   // Reads a WAV file, which then stays in memory.
   virtual std::optional<ClipId> Load(const std::filesystem::path& file) = 0;
+  // In seconds.
+  virtual float Length(ClipId clip) const = 0;
   virtual void Play(int voice, ClipId clip, bool loop) = 0;
   virtual void Stop(int voice) = 0;
   virtual void SetPaused(int voice, bool paused) = 0;

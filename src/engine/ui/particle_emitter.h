@@ -37,6 +37,8 @@ class ParticleEmitter : public Graphic {
 
   explicit ParticleEmitter(Settings settings) : m_Settings(std::move(settings)) {}
 
+  void SetSprites(std::vector<const Sprite*> sprites) { m_Settings.sprites = std::move(sprites); }
+
   void Draw(const Painter& painter) const override;
 
  private:

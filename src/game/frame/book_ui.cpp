@@ -1,0 +1,99 @@
+#include "game/frame/book_ui.h"
+
+#include "common/extension_method.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/label.h"
+#include "game/economy/player_module.h"
+#include "game/frame/audio_manager.h"
+#include "game/frame/famous_quotes_config.h"
+#include "game/frame/language_controller.h"
+
+namespace sumweave {
+namespace {
+
+constexpr Vec2 kLoadPosition{38, 14};
+constexpr float kZoomTime = 0.3f;
+constexpr float kLoadFadeTime = 0.3f;
+
+}  // namespace
+
+float BookUI::GetTargetScale(GameScene scene) {
+  switch (scene) {
+    case GameScene::Load: return BookSize_Load;
+    case GameScene::Home: return BookSize_Home;
+    default: return BookSize_Game;
+  }
+}
+
+void BookUI::ShowLoadUI() {
+  m_BookRect->SetAnchoredPosition(kLoadPosition).SetScale(BookSize_Load);
+  ShowDailyBG(false);
+  m_PageAni->GetNode().SetActive(false);
+  m_AniMaskObj->SetActive(false);
+  m_LoadUIObj->SetActive(true).SetAlpha(1);
+
+  const FamousQuotesConfig quote = FamousQuotesConfig::GetRandomConfig();
+  m_SentenceText->SetText(Translate(quote.Sentence));
+  m_AuthorText->SetText("-" + Translate(quote.Author));
+}
+
+void BookUI::LoadScene(GameScene oldScene, GameScene newScene, Action changeAction, Action doneAction) {
+  const bool isLeavingLoad = oldScene == GameScene::Load;
+  const bool isOpen = newScene > oldScene;
+  if (!isLeavingLoad) {
+    TurnPage(isOpen);
+    const bool isToBattle =
+        newScene == GameScene::Game && PlayerModule::Instance().CurrentMode() == GameMode::Battle;
+    if (!isToBattle) PlayFlipSound(isOpen);
+  }
+
+  const auto change = [this, isLeavingLoad, changeAction] {
+    if (isLeavingLoad) FadeOutLoadUI();
+    Call(changeAction);
+  };
+  BeginTransition(isOpen && !isLeavingLoad ? kOpenChangeTime : kCloseChangeTime, change,
+                  std::move(doneAction))
+      .Insert(0, TweenAnchoredPosition(*m_BookRect, {}, kZoomTime))
+      .Insert(0, TweenScale(*m_BookRect, GetTargetScale(newScene), kZoomTime));
+}
+
+void BookUI::PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction) {
+  TurnPage(isOpen);
+  PlayFlipSound(isOpen);
+  BeginTransition(isOpen ? kOpenChangeTime : kCloseChangeTime, std::move(changeAction),
+                  std::move(doneAction));
+}
+
+void BookUI::ShowDailyBG(bool isShow) { ExtensionMethod::SafeSetActive(m_DailyBGObj, isShow); }
+
+Sequence BookUI::BeginTransition(float changeTime, Action changeAction, Action doneAction) {
+  ++m_RunningTransitions;
+  m_AniMaskObj->SetActive(true);
+
+  Sequence sequence(*this);
+  sequence.AppendInterval(FlipPageTime).InsertCallback(changeTime, std::move(changeAction));
+  sequence.OnComplete([this, doneAction] {
+    // Code can start a transition during another, and the later one still needs both.
+    if (--m_RunningTransitions == 0) {
+      m_AniMaskObj->SetActive(false);
+      m_PageAni->GetNode().SetActive(false);
+    }
+    Call(doneAction);
+  });
+  return sequence;
+}
+
+void BookUI::TurnPage(bool isOpen) {
+  m_PageAni->GetNode().SetActive(true);
+  m_PageAni->SetTrigger(isOpen ? "Turning" : "Close");
+}
+
+void BookUI::PlayFlipSound(bool isOpen) {
+  AudioManager::Instance().PlayAudioEffect(isOpen ? "paper_open" : "paper_close");
+}
+
+void BookUI::FadeOutLoadUI() {
+  TweenAlpha(*m_LoadUIObj, 0, kLoadFadeTime).OnComplete([this] { m_LoadUIObj->SetActive(false); });
+}
+
+}  // namespace sumweave

@@ -1,0 +1,63 @@
+#include "game/frame/ui_base.h"
+
+#include "common/event_manager.h"
+#include "game/frame/audio_manager.h"
+#include "game/frame/ui_manager.h"
+
+namespace sumweave {
+
+void UIBase::Show(const std::string& path, bool isPreload, const BoxedList& parms) {
+  AudioManager::Instance().PlayAudioEffect("dialog_on");
+  const bool isFirstShow = std::exchange(m_PanelPath, path).empty();
+  GetNode().SetActive(!isPreload);
+  if (isFirstShow) GetNode().SetInteractable(false).SetBlocksTouches(true);
+  OnShow(parms);
+  if (isPreload || m_IsClosing) return;
+  if (!m_Content) return DoShow();
+
+  // In the middle of an earlier show, the body is not where it rests.
+  if (!m_ShowAni.IsActive()) m_RestPosition = m_Content->AnchoredPosition();
+  AppendShowAnimation(m_ShowAni.Restart(*this), ShowType, GetNode(), *m_Content, m_RestPosition);
+  m_ShowAni.OnComplete([this] { DoShow(); });
+}
+
+void UIBase::DoShow() {
+  GetNode().SetInteractable(true);
+  if (m_DialogBackground) m_DialogBackground->SetClickAction([this] { CloseSelf(); });
+  OnShowOver();
+  std::exchange(OnShowOverEvent, {}).Emit();
+}
+
+void UIBase::CloseSelf() { UIManager::Instance().CloseUI(this); }
+
+void UIBase::Close() {
+  if (!m_Content || CloseType == PanelCloseType::None) return CloseImmediate();
+  if (!BeginClosing()) return;
+  AudioManager::Instance().PlayAudioEffect("dialog_off");
+  Sequence sequence(*this);
+  AppendCloseAnimation(sequence, CloseType, GetNode(), *m_Content);
+  OnClose(&sequence);
+  sequence.OnComplete([this] { DoClose(); });
+}
+
+void UIBase::CloseImmediate() {
+  if (!BeginClosing()) return;
+  OnClose(nullptr);
+  DoClose();
+}
+
+bool UIBase::BeginClosing() {
+  if (std::exchange(m_IsClosing, true)) return false;
+  m_ShowAni.Kill();
+  GetNode().SetInteractable(false);
+  return true;
+}
+
+void UIBase::DoClose() {
+  EventManager::Instance().TriggerEvent(EventName::DialogList);
+  OnCloseOver();
+  std::exchange(OnCloseOverEvent, {}).Emit();
+  GetNode().Destroy();
+}
+
+}  // namespace sumweave
