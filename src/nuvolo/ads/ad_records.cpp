@@ -2,20 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <utility>
-#include <variant>
 
+#include "nuvolo/analytics/param_json.h"
 #include "nuvolo/conversion/ad_events.h"
 
 namespace sumweave::Nuvolo {
-namespace {
-
-struct ToJson {
-  Json operator()(std::monostate) const { return nullptr; }
-  Json operator()(const ParamValue::EnumMember& member) const { return member.number; }
-  Json operator()(const auto& value) const { return value; }
-};
-
-}  // namespace
 
 void AdConfigInfo::ReadFields(JsonFields& fields) {
   fields.Read("aid", aid);
@@ -73,11 +64,7 @@ NuvoAdError DeserializeAdError(std::string_view json) {
 }
 
 std::string SerializeCustomData(AdCustomData customData) {
-  Json object = Json::object();
-  for (const auto& [name, value] : EventManager::FillCustomData(std::move(customData))) {
-    object[name] = std::visit(ToJson(), value.Value());
-  }
-  return WriteJson(object);
+  return WriteJson(ParamsToJson(EventManager::FillCustomData(std::move(customData))));
 }
 
 std::string SerializeRewardList(const AdRewardList& rewardList) {

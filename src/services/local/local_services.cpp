@@ -16,6 +16,9 @@ LocalServices& LocalServices::Install() {
   registry.Publish<ConsentService>(services.consent);
   registry.Publish<PushService>(services.push);
   registry.Publish<WebViewService>(services.webView);
+  registry.Publish<AdMediationService>(services.ads.mediation);
+  registry.Publish<AdBiddingService>(services.ads.bidding);
+  registry.Publish<NuvoMaxAdsManager>(services.ads.library);
   return services;
 }
 

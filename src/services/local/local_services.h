@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "services/local/ads/local_ad_services.h"
 #include "services/local/analytics_log.h"
 #include "services/local/local_analytics.h"
 #include "services/local/local_attribution.h"
@@ -30,6 +31,7 @@ struct LocalServices {
   LocalConsent consent;
   LocalPush push;
   LocalWebView webView;
+  LocalAdServices ads;
 };
 
 }  // namespace sumweave

@@ -21,7 +21,7 @@ TEST_F(AdManagerTest, RefusesEverythingUntilTheServiceIsReady) {
   EXPECT_FALSE(ShowVideo());
   EXPECT_FALSE(AdManager::ShowAppOpenAd("Start", {}, nullptr));
   EXPECT_THAT(SentNames(), ElementsAre("interstitial_ad_trigger", "ad_show", "ad_result", "reward_ad_trigger",
-                                        "ad_show", "ad_result", "ad_show", "ad_result"));
+                                       "ad_show", "ad_result", "ad_show", "ad_result"));
   EXPECT_THAT(Values("ad_result", "ad_format"), ElementsAre("INTER", "REWARDED", "APPOPEN"));
   EXPECT_THAT(Values("ad_result", "ad_result"), testing::Each("NotInitialize"));
   EXPECT_THAT(requests, IsEmpty());
@@ -43,7 +43,8 @@ TEST_F(AdManagerTest, ChoosesTheStrategiesFromRemoteConfiguration) {
       {kCsv7_3 + kSingleInterstitial + kRewardedCsv8 + kSingleRewarded, 1, "csv1", "csv1"},
       {byAge, 3, "csv7.2", "csv3"},
       {byAge, 4, "csv7.3", "csv3"},
-      {kCsv7_2 + RemoteValues{{"inter_config_with_lifecycle", "[{"}, {"ads_config_info", "]"}}, 1, "csv7.2", "csv3"},
+      {kCsv7_2 + RemoteValues{{"inter_config_with_lifecycle", "[{"}, {"ads_config_info", "]"}}, 1, "csv7.2",
+       "csv3"},
   };
   for (const Case& each : cases) {
     Restart();
@@ -139,7 +140,9 @@ TEST_F(AdManagerTest, AVideosResultGoesToTheOnePendingHandler) {
 TEST_F(AdManagerTest, AnAppOpenAdSharesTheGlobalCap) {
   config.appOpenAdUnitId = "open";
   StartAds(kCsv7_3, Formats::Interstitial);
-  const auto show = [this] { return AdManager::ShowAppOpenAd("Start", {{"level", 4}}, [this] { ++dismissals; }); };
+  const auto show = [this] {
+    return AdManager::ShowAppOpenAd("Start", {{"level", 4}}, [this] { ++dismissals; });
+  };
   EXPECT_FALSE(show());
   Wait(5);
   ASSERT_TRUE(show());

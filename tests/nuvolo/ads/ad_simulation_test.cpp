@@ -55,7 +55,8 @@ class AdSimulationTest : public AdsTest, public testing::WithParamInterface<int>
     const bool isBlocked = m_InterstitialRequests++ < kBlockedRequests;
     const bool isCapped = clock.RealSeconds() - m_LastClose < config.frequencyCapping;
     int& calls = m_Calls.emplace_back();
-    if (!AdManager::ShowInterstitial("Level", {}, [&calls] { ++calls; }, 0.5f)) {
+    if (!AdManager::ShowInterstitial(
+            "Level", {}, [&calls] { ++calls; }, 0.5f)) {
       m_ExpectedCalls.push_back(0);
       return false;
     }
@@ -83,10 +84,11 @@ class AdSimulationTest : public AdsTest, public testing::WithParamInterface<int>
     showFault = DrawShowFault({ShowFault::DisplayFailure, ShowFault::LateClose});
     const bool isEarned = Chance(0.6f) && showFault != ShowFault::DisplayFailure;
     int& calls = m_Calls.emplace_back();
-    const bool isAccepted = AdManager::ShowRewardedAd("Coins", {{"Coin", 50}}, {}, [&calls, isEarned](bool isPaid) {
-      ++calls;
-      EXPECT_EQ(isPaid, isEarned);
-    });
+    const bool isAccepted =
+        AdManager::ShowRewardedAd("Coins", {{"Coin", 50}}, {}, [&calls, isEarned](bool isPaid) {
+          ++calls;
+          EXPECT_EQ(isPaid, isEarned);
+        });
     m_ExpectedCalls.push_back(isAccepted ? 1 : 0);
     if (!isAccepted) return false;
     ++m_Videos;

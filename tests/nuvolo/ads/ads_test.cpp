@@ -1,6 +1,7 @@
 #include "nuvolo/ads/ads_test.h"
 
 #include "nuvolo/analytics/analytics_manager.h"
+#include "nuvolo/remote/firebase_remote_config.h"
 #include "nuvolo/sdk/nuvolo_settings.h"
 
 namespace sumweave::Nuvolo {
@@ -29,17 +30,15 @@ void AdsTest::StartAds(const RemoteValues& remote, Formats formats, int installD
     settings.AndroidRewardedAdUnitId = unitIf(Formats::Rewarded, "video");
     settings.AndroidBannerAdUnitId = unitIf(Formats::Banner, "banner");
     settings.AndroidTopAdsConfig = NamedFloors();
-    Ads().network.SetFloors(settings.TopAdsConfig());
   }
+  Ads().network.SetFloors(settings.TopAdsConfig());
   if (formats == Formats::BannerWithBidding) {
     settings.AndroidBannerAdUnitId = "banner";
     settings.AndroidAmazonAppId = "app";
     settings.AndroidAmazonBannerId = "slot";
   }
-  const RemoteValues defaults{
-      {"ads_config_info", settings.TopAdsConfig()}, {"banner_enable", "true"}, {"banner_logic_config", "true"}};
-  Services().remoteConfig.SetDefaults(defaults + remote, nullptr);
-  AnalyticsManager::Initialize([] {});
+  WriteTextMap(dataDir / "remote-config.json", remote);
+  AnalyticsManager::Initialize(FirebaseRemoteConfig::Initialization);
   Settle();
   clock.Advance((installDay - 1) * 24 * 3600);
 
@@ -80,11 +79,13 @@ void AdsTest::Restart() {
 }
 
 bool AdsTest::ShowInterstitial(const std::string& placement) {
-  return AdManager::ShowInterstitial(placement, {}, [this] { ++dismissals; }, 0.5f);
+  return AdManager::ShowInterstitial(
+      placement, {}, [this] { ++dismissals; }, 0.5f);
 }
 
 bool AdsTest::ShowVideo() {
-  return AdManager::ShowRewardedAd("Coins", {{"Coin", 50}}, {}, [this](bool isPaid) { rewards.push_back(isPaid); });
+  return AdManager::ShowRewardedAd("Coins", {{"Coin", 50}}, {},
+                                   [this](bool isPaid) { rewards.push_back(isPaid); });
 }
 
 void AdsTest::CloseAd() {

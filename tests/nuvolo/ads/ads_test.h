@@ -32,8 +32,8 @@ inline const RemoteValues kRewardedCsv7{{"rewarded_ad_cs_config", "7"}};
 inline const RemoteValues kRewardedCsv8{{"rewarded_ad_cs_config", "8"}};
 inline const std::vector kRewardedStrategies{kSingleRewarded, kRewardedCsv7, kRewardedCsv8, kCsv3};
 
-// Runs the ad code on the local network with readable ids: the default units are "inter", "video" and "banner",
-// and a floor is named by its format and price, as in "i70" and "r35".
+// Runs the ad code on the local network with readable ids: the default units are "inter", "video" and
+// "banner", and a floor is named by its format and price, as in "i70" and "r35".
 class AdsTest : public ServicesTest {
  protected:
   using LoadFault = LocalAdNetwork::LoadFault;

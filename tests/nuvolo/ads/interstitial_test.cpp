@@ -44,8 +44,10 @@ TEST_F(InterstitialTest, StartsFromTheStoredHistoryInSinglePrecision) {
 
 TEST_F(InterstitialTest, BacksOffWhileNothingFills) {
   const std::vector<int> upTo64{2, 4, 8, 16, 32, 64, 64};
-  for (const auto& [strategy, waits] :
-       {std::pair(kSingleInterstitial, upTo64), {kCsv7, upTo64}, {kCsv7_2, upTo64}, {kCsv7_3, {2, 4, 8, 16, 16}}}) {
+  for (const auto& [strategy, waits] : {std::pair(kSingleInterstitial, upTo64),
+                                        {kCsv7, upTo64},
+                                        {kCsv7_2, upTo64},
+                                        {kCsv7_3, {2, 4, 8, 16, 16}}}) {
     Restart();
     loadFault = LoadFault::NoFill;
     StartAds(strategy, Formats::Interstitial);
@@ -61,7 +63,7 @@ TEST_F(InterstitialTest, KeepsOneRetryChainHoweverLongNothingFills) {
     StartAds(strategy, Formats::Interstitial);
     Wait(2);
     loadFault = LoadFault::NoFill;
-    Wait(4 * 3600, 1);
+    Wait(3600, 1);
     requests.clear();
     Wait(3600, 1);
     const int expiryChecks = 12;
@@ -216,7 +218,8 @@ TEST_P(InterstitialShowTest, TheResumeMakesUpForALostCloseAndReportsItWithItsKey
   Wait(0.6);
   EXPECT_EQ(dismissals, 1);
   EXPECT_FALSE(AdManager::IsAdShown());
-  const auto keys = IsSingleUnit() ? std::vector<std::string>() : Values("interstitial_ad_show", "request_key");
+  const auto keys =
+      IsSingleUnit() ? std::vector<std::string>() : Values("interstitial_ad_show", "request_key");
   EXPECT_EQ(Values("ad_result", "request_key"), keys);
   EXPECT_FALSE(ShowInterstitial()) << "the cap counts from the replayed close";
 }

@@ -84,7 +84,8 @@ TEST_F(RewardedTest, TheTwoClimbersCountTheirStepsDifferently) {
 }
 
 TEST_F(RewardedTest, AClimbStopsAtTheCacheLimitWhichOnlyTheSecondClimberTakesFromThePlayersLayer) {
-  const RemoteValues limits{{"rewarded_ad_cache_max", "3"}, {"rewarded_ad_user_layer", R"([{"cache_size":2}])"}};
+  const RemoteValues limits{{"rewarded_ad_cache_max", "3"},
+                            {"rewarded_ad_user_layer", R"([{"cache_size":2}])"}};
   for (const auto& [strategy, count] : {std::pair(kRewardedCsv7, 3u), {kRewardedCsv8, 2u}}) {
     Restart();
     prices = {4, 10, 20, 40};

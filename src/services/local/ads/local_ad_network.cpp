@@ -36,7 +36,9 @@ struct FloorTable {
 
 }  // namespace
 
-LocalAdNetwork::LocalAdNetwork(std::uint64_t seed, std::string_view floorsJson) : m_Random(seed) {
+LocalAdNetwork::LocalAdNetwork() : m_Random(~Engine::Get().GetHost().seed) {}
+
+void LocalAdNetwork::SetFloors(std::string_view floorsJson) {
   const FloorTable table = ParseJsonRecord<FloorTable>(floorsJson).value.value_or(FloorTable());
   for (const auto& [aid, ecpm] : table.units) m_Floors[aid] = ecpm;
 }

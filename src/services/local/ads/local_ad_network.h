@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -40,8 +39,11 @@ class LocalAdNetwork : public Object {
 
   using Listener = AdMediationService::Listener;
 
-  // `floorsJson` is the account's floor table, in the form that the app's settings give it.
-  LocalAdNetwork(std::uint64_t seed, std::string_view floorsJson);
+  // Seeded by the launch, with a generator of its own, so that auctions never change a game.
+  LocalAdNetwork();
+
+  // Tells the network the account's floors, in the form that the app's settings give them.
+  void SetFloors(std::string_view floorsJson);
 
   // Without a view ads still run, unseen.
   void SetView(SimulatedAdView& view) { m_View = view; }
