@@ -1,0 +1,90 @@
+#include "screens/kit/effects.h"
+
+#include "engine/ui/particle_emitter.h"
+#include "screens/kit/layout.h"
+#include "screens/kit/pictures.h"
+
+namespace sumweave::Kit {
+namespace {
+
+class Turntable : public Component {
+ public:
+  explicit Turntable(float secondsPerTurn) : m_DegreesPerSecond(360 / secondsPerTurn) {}
+
+ private:
+  void OnCreate() override { SetUpdating(true); }
+  void OnUpdate(float deltaTime) override {
+    GetNode().SetRotation(std::fmod(GetNode().Rotation() - m_DegreesPerSecond * deltaTime, 360.0f));
+  }
+
+  float m_DegreesPerSecond;
+};
+
+void AddConfettiCannon(const Slot& slot, ParticleEmitter::Range direction) {
+  slot.Make("Cannon", {40, 240})
+      .Add<ParticleEmitter>(ParticleEmitter::Settings{
+          .sprites = {FindSprite("fx/confetti_strip"), FindSprite("fx/confetti_strip"),
+                      FindSprite("fx/confetti_curl"), FindSprite("fx/star")},
+          .colors = {kCoral.light, kGold.base, kTeal.light, kSky.base, kPlum.light},
+          .burst = 44,
+          .lifetime = {2.0f, 3.0f},
+          .size = {26, 46},
+          .speed = {900, 3000},
+          .direction = direction,
+          .spin = {-260, 260},
+          .flutter = {0.4f, 1.4f},
+          .gravity = {0, -1100},
+          .drag = 2.4f});
+}
+
+}  // namespace
+
+Image& AddGlow(const Slot& slot, Color color) { return AddPicture(slot, "fx/glow", color); }
+
+Image& AddRays(const Slot& slot, Color color) { return AddPicture(slot, "fx/rays", color); }
+
+void KeepTurning(Node& node, float secondsPerTurn) { node.Add<Turntable>(secondsPerTurn); }
+
+Node& AddSpinner(const Slot& slot) { return AddPicture(slot, "ui/spinner").GetNode(); }
+
+Node& AddBurst(const Slot& slot, float reach, Color color) {
+  // Under drag, a particle comes to rest after speed / drag.
+  constexpr float kDrag = 6;
+  const float size = std::clamp(reach * 0.28f, 26.0f, 64.0f);
+  Node& node = Slot(slot).Hidden().Make("Burst", {});
+  node.Add<ParticleEmitter>(ParticleEmitter::Settings{.sprites = {FindSprite("fx/sparkle"), FindSprite("fx/star")},
+                                                      .colors = {color, color, kGold.base, kWhite},
+                                                      .burst = 16,
+                                                      .lifetime = {0.45f, 0.75f},
+                                                      .size = {size / 2, size},
+                                                      .speed = {reach * kDrag * 0.55f, reach * kDrag},
+                                                      .spin = {-180, 180},
+                                                      .drag = kDrag,
+                                                      .growIn = 0.1f,
+                                                      .fadeOut = 0.4f,
+                                                      .endScale = 0.5f});
+  return node;
+}
+
+Node& AddConfetti(Node& parent, std::string name) {
+  Node& node = AddGroup(In(parent, std::move(name)).Fill().Hidden());
+  AddConfettiCannon(In(node).Left(-60), {40, 82});
+  AddConfettiCannon(In(node).Right(-60), {98, 140});
+  return node;
+}
+
+Node& AddSparkles(const Slot& slot, Color color) {
+  Node& node = slot.Make("Sparkles", {300, 300});
+  node.Add<ParticleEmitter>(ParticleEmitter::Settings{.sprites = {FindSprite("fx/sparkle")},
+                                                      .colors = {color, kGold.light},
+                                                      .burst = 2,
+                                                      .rate = 4,
+                                                      .lifetime = {0.8f, 1.3f},
+                                                      .size = {24, 52},
+                                                      .growIn = 0.4f,
+                                                      .fadeOut = 0.4f,
+                                                      .endScale = 0.5f});
+  return node;
+}
+
+}  // namespace sumweave::Kit

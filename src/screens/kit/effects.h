@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "screens/kit/slot.h"
+#include "screens/kit/theme.h"
+
+namespace sumweave::Kit {
+
+// Light behind a picture. Large ones are dear to draw, so turn them only on screens that are soon left.
+Image& AddGlow(const Slot& slot, Color color = kGold.light.WithAlpha(0.6f));
+Image& AddRays(const Slot& slot, Color color = kGold.base.WithAlpha(0.5f));
+// Turns the node clockwise for as long as it is shown.
+void KeepTurning(Node& node, float secondsPerTurn = 16);
+// A wheel for waiting, for the view or KeepTurning to turn.
+Node& AddSpinner(const Slot& slot);
+
+// Particle effects play each time their node is shown. The first two start hidden.
+
+// Stars that fly `reach` units out of the slot's centre.
+Node& AddBurst(const Slot& slot, float reach = 160, Color color = kGold.light);
+// Confetti fired over the whole screen from both sides. The parent should fill the screen.
+Node& AddConfetti(Node& parent, std::string name);
+// Sparkles that twinkle within the slot for as long as it is shown.
+Node& AddSparkles(const Slot& slot, Color color = kWhite);
+
+}  // namespace sumweave::Kit

@@ -1,0 +1,81 @@
+#include "screens/kit/layout.h"
+
+#include "engine/core/stage.h"
+#include "engine/ui/mask.h"
+
+namespace sumweave::Kit {
+namespace {
+
+class WidthLimit : public Component {
+ public:
+  explicit WidthLimit(float maxWidth) : m_MaxWidth(maxWidth) {}
+
+ private:
+  void OnCreate() override {
+    TheStage().layoutDue.Connect(*this, [this] {
+      if (IsActiveAndEnabled()) GetNode().SetScale(m_MaxWidth / std::max(m_MaxWidth, GetNode().Width()));
+    });
+  }
+
+  float m_MaxWidth;
+};
+
+Node& AddFlow(const Slot& slot, std::string_view name, LayoutGroup::Settings settings) {
+  settings.fitsWidth = settings.columns != 1 && !slot.HasWidth();
+  settings.fitsHeight = !slot.HasHeight();
+  Node& node = slot.MakeGrowing(name, {slot.Room(), 0});
+  node.Add<LayoutGroup>(settings);
+  return node;
+}
+
+}  // namespace
+
+Node& AddGroup(const Slot& slot) {
+  Node& node = slot.Make("Group", {slot.Room(), 0});
+  if (slot.HasHeight()) return node;
+  return node.SetAnchors({node.AnchorMin().x, 0}, {node.AnchorMax().x, 1})
+      .SetOffsets({node.OffsetMin().x, 0}, {node.OffsetMax().x, 0});
+}
+
+Node& AddScreenColumn(Node& parent) { return AddGroup(In(parent, "Column").Top(0).Bottom(0).Width(kScreenWidth)); }
+
+Node& AddRow(const Slot& slot, float gap, Vec2 alignment) {
+  return AddFlow(slot, "Row", LayoutGroup::Row(gap, alignment));
+}
+
+Node& AddColumn(const Slot& slot, float gap, const Edges& padding) {
+  return AddFlow(slot, "Column", {.spacing = {0, gap}, .padding = padding, .alignment = Anchor::kTop});
+}
+
+Node& AddGrid(const Slot& slot, int columns, Vec2 gap) {
+  return AddFlow(slot, "Grid", {.columns = columns, .spacing = gap, .alignment = Anchor::kTopLeft});
+}
+
+void AddSpace(Node& parent, float length) {
+  const bool isColumn = parent.Get<LayoutGroup>()->settings.columns == 1;
+  In(parent).Make("Space", isColumn ? Vec2{0, length} : Vec2{length, 0});
+}
+
+void LimitWidth(Node& row, float maxWidth) { row.Add<WidthLimit>(maxWidth); }
+
+ViewportParts AddViewport(const Slot& slot) {
+  Node& node = AddGroup(slot);
+  node.Add<Mask>();
+  return {node, In(node).Left(0).Right(0).Top(0).MakeGrowing("Content", {})};
+}
+
+ScrollParts AddScrollArea(const Slot& slot) {
+  const auto [node, content] = AddViewport(slot);
+  return {node, content, node.Add<ScrollView>(content, Axis::Vertical)};
+}
+
+ScrollParts AddScrollColumn(const Slot& slot, float gap) {
+  // Keeps the first outline and the last shadow clear of the mask.
+  constexpr Edges kPadding{.top = 4, .bottom = 40};
+  const ScrollParts scroll = AddScrollArea(slot);
+  scroll.content.Add<LayoutGroup>(LayoutGroup::Settings{
+      .spacing = {0, gap}, .padding = kPadding, .alignment = Anchor::kTop, .fitsHeight = true});
+  return scroll;
+}
+
+}  // namespace sumweave::Kit

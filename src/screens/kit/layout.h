@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
+#include "screens/kit/slot.h"
+#include "screens/kit/theme.h"
+
+namespace sumweave::Kit {
+
+// An invisible holder. Unless sized, it is as large as its parent.
+Node& AddGroup(const Slot& slot);
+// A holder as high as the screen and kScreenWidth wide, for content that a wide screen should leave centred.
+Node& AddScreenColumn(Node& parent);
+
+// Each lays out the children that name no position, skipping hidden ones, and takes their size wherever the
+// slot gives none. A column is as wide as there is room.
+Node& AddRow(const Slot& slot, float gap = kGap, Vec2 alignment = Anchor::kCenter);
+Node& AddColumn(const Slot& slot, float gap = kGap, const Edges& padding = {});
+Node& AddGrid(const Slot& slot, int columns, Vec2 gap = {kGap, kGap});
+// Extra room in a row or column, on top of the gap on each side of it.
+void AddSpace(Node& parent, float length);
+// Scales a row down whenever it grows wider than this, as a long translation makes it.
+void LimitWidth(Node& row, float maxWidth);
+
+struct ViewportParts {
+  Node& node;     // masks the content
+  Node& content;  // hangs from the top, with its pivot there
+};
+
+// For a list that brings its own kind of ScrollView: `node.Add<VerticalLoopScrollRect>(content, ...)`.
+ViewportParts AddViewport(const Slot& slot);
+
+struct ScrollParts {
+  Node& node;
+  Node& content;
+  ScrollView& view;
+};
+
+// A vertical scroll area whose owner places the items and sets the content's height.
+ScrollParts AddScrollArea(const Slot& slot);
+// One whose content is a column.
+ScrollParts AddScrollColumn(const Slot& slot, float gap = kGap);
+
+}  // namespace sumweave::Kit

@@ -1,0 +1,66 @@
+#include "screens/kit/pictures.h"
+
+#include "screens/kit/layout.h"
+
+namespace sumweave::Kit {
+namespace {
+
+constexpr float kPlateRadius = 32;
+constexpr float kPillHeight = 64;
+constexpr float kDividerHeight = 6;
+constexpr float kRedPointSize = 40;
+
+Image& Paint(Node& node, std::string_view sprite, Color color) {
+  Image& image = node.Add<Image>(sprite);
+  image.SetColor(color);
+  return image;
+}
+
+}  // namespace
+
+Image& AddPicture(const Slot& slot, std::string_view sprite, Color tint) {
+  const Sprite* found = FindSprite(sprite);
+  Vec2 size = found ? found->size : Vec2{kTouchSize, kTouchSize};
+  if (found && !found->slice) {
+    if (slot.HasWidth()) size = size * (slot.Room() / size.x);
+    if (slot.GivenHeight()) size = size * (*slot.GivenHeight() / size.y);
+  }
+  return Paint(slot.Make("Picture", size), sprite, tint);
+}
+
+Image& AddBacking(Node& node, std::string_view sprite, const Edges& overhang, float scale) {
+  const Slot slot = In(node, "Backing")
+                        .Left(-overhang.left * scale)
+                        .Top(-overhang.top * scale)
+                        .Right(-overhang.right * scale)
+                        .Bottom(-overhang.bottom * scale);
+  return AddPicture(slot, sprite).SetSliceScale(scale);
+}
+
+Image& AddFill(const Slot& slot, Color color) { return AddGroup(slot).Add<Image>(color); }
+
+Image& AddPlate(const Slot& slot, Color color, float radius) {
+  return Paint(slot.Make("Plate", {slot.Room(), kRowHeight}), "ui/plate", color).SetSliceScale(radius / kPlateRadius);
+}
+
+Image& AddPill(const Slot& slot, Color color) {
+  Node& node = slot.Make("Pill", {slot.Room(), kPillHeight});
+  return Paint(node, "ui/pill", color).SetSliceScale(node.Height() / kPillHeight);
+}
+
+Image& AddCircle(const Slot& slot, Color color) { return AddPicture(slot, "ui/circle", color); }
+
+Image& AddDivider(const Slot& slot, Color color) {
+  return Paint(slot.Make("Divider", {slot.Room(), kDividerHeight}), "ui/divider", color);
+}
+
+Image& AddStitching(Node& node, Color color, float inset) {
+  return AddPicture(In(node, "Stitching").Fill(inset), "ui/stitch", color);
+}
+
+Node& AddRedPoint(Node& parent, std::string name, float inset) {
+  const float distance = inset - kRedPointSize / 2;
+  return AddPicture(In(parent, std::move(name)).Top(distance).Right(distance).Hidden(), "ui/red_point").GetNode();
+}
+
+}  // namespace sumweave::Kit

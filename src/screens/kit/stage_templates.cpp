@@ -1,0 +1,65 @@
+#include "screens/kit/stage_templates.h"
+
+#include "common/templates.h"
+#include "game/frame/book_ui.h"
+#include "game/frame/message_toast.h"
+#include "game/frame/scene_controller.h"
+#include "game/frame/ui_manager.h"
+#include "screens/kit/kit.h"
+
+namespace sumweave::Kit {
+namespace {
+
+// Above whatever a screen raises within itself.
+constexpr Sorting kAboveScreens{SortingLayer::UI, 1000};
+
+void AddLoadingPage(BookUI& view, Node& book) {
+  Node& page = AddGroup(In(book, "m_LoadUIObj")
+                            .Left(kPageMargins.left)
+                            .Top(kPageMargins.top)
+                            .Right(kPageMargins.right)
+                            .Bottom(kPageMargins.bottom));
+  view.m_LoadUIObj = &page;
+  AddPicture(In(page).Y(380).Width(500), "logo/emblem");
+  AddPicture(In(page).Y(30).Width(860), "logo/wordmark");
+  AddPicture(In(page).Y(-100).Width(820), "logo/thread");
+  view.m_SentenceText = &AddParagraph(In(page, "m_SentenceText").Y(-350).Size(820, 320), {}, kBody.Sized(60));
+  view.m_AuthorText = &AddText(In(page, "m_AuthorText").Y(-580).Width(820), kCaption.Sized(50));
+}
+
+BookUI& AddBookView(Node& root) {
+  Node& book = AddBook(root, "m_BookRect");
+  auto& view = book.Add<BookUI>();
+  view.m_BookRect = &book;
+  AddLoadingPage(view, book);
+  view.m_PageAni = &AddTurningPage(book);
+  view.m_PageAni->GetNode().SetSorting(kAboveScreens);
+  view.m_AniMaskObj = &AddGroup(In(root, "m_AniMaskObj").Fill()).SetSorting(kAboveScreens);
+  view.m_AniMaskObj->Add<TouchArea>();
+  return view;
+}
+
+void BuildSceneController(Node& root) {
+  auto& controller = root.Stretch().Add<SceneController>();
+  controller.m_BGObjs = {&AddTable(root, "LoadBG"), &AddTable(root, "BG")};
+  controller.m_BookUI = &AddBookView(root);
+  controller.m_SuccessImage = &AddPicture(In(root, "m_SuccessImage").Fill(), "book/spread");
+  controller.m_SceneRootRect = &AddGroup(In(root, "m_SceneRootRect").Fill());
+}
+
+void BuildMessageToast(Node& root) {
+  root.SetSize({kContentWidth, 0}).SetAnchoredPosition({0, 240});
+  root.Add<LayoutGroup>(LayoutGroup::Settings{.padding = Edges::All(kCardPadding), .fitsHeight = true});
+  AddBacking(root, "ui/toast", kCardOverhang);
+  AddStitching(root, kMint.WithAlpha(0.4f), 11);
+  root.Add<MessageToast>().m_MessageText = &AddParagraph(In(root, "m_MessageText"), {}, kBody.Colored(kWhite));
+}
+
+}  // namespace
+
+void RegisterStageTemplates() {
+  Templates::Register(SceneController::kTemplatePath, BuildSceneController);
+  Templates::Register(UIManager::ToastPath, BuildMessageToast);
+}
+
+}  // namespace sumweave::Kit
