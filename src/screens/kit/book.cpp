@@ -34,7 +34,9 @@ struct Leaf {
     back->GetNode().SetActive(reach < 0).SetScale(scale);
     front->SetColor(shade);
     back->SetColor(shade);
-    shadow->GetNode().SetAnchoredPosition({kLeafWidth * std::max(reach, 0.0f) - 4, 0}).SetScale({2.4f * lift, 1});
+    shadow->GetNode()
+        .SetAnchoredPosition({kLeafWidth * std::max(reach, 0.0f) - 4, 0})
+        .SetScale({2.4f * lift, 1});
     shadow->SetOpacity(Clamp01(1 + 2 * reach));
   }
 
@@ -81,9 +83,13 @@ Node& AddBook(Node& parent, std::string name) {
 }
 
 Animator& AddTurningPage(Node& book) {
-  Node& hinge =
-      AddGroup(In(book, "m_PageAni").Left(kPageMargins.left).Width(0).Top(kPageMargins.top).Bottom(kPageMargins.bottom));
-  Image& shadow = AddPicture(In(hinge, "Shadow").Top(0).Bottom(0), "book/leaf_shadow").SetPreserveAspect(false);
+  Node& hinge = AddGroup(In(book, "m_PageAni")
+                             .Left(kPageMargins.left)
+                             .Width(0)
+                             .Top(kPageMargins.top)
+                             .Bottom(kPageMargins.bottom));
+  Image& shadow =
+      AddPicture(In(hinge, "Shadow").Top(0).Bottom(0), "book/leaf_shadow").SetPreserveAspect(false);
   shadow.GetNode().SetPivot(Anchor::kLeft);
   const Leaf leaf{&hinge, &shadow, &AddLeafSide(hinge, "book/leaf", Anchor::kLeft),
                   &AddLeafSide(hinge, "book/leaf_back", Anchor::kRight)};

@@ -16,8 +16,9 @@ Node& AddTable(Node& parent, std::string name = "Table");
 // The open book, in a parent that fills the screen. The node is as large as a screen column. Enlarging it
 // keeps the gutter at the screen's left edge and a strip of table at the top.
 Node& AddBook(Node& parent, std::string name = "Book");
-// A leaf, with the Animator on its node, that turns over the book's right-hand page in half a second. "Turning" takes it away to the left,
-// hiding the page at 0.1 s; "Close" brings it back, hiding the page at 0.3 s.
+// A leaf, with the Animator on its node, that turns over the book's right-hand page in half a second.
+// "Turning" takes it away to the left, hiding the page at 0.1 s; "Close" brings it back, hiding the page at
+// 0.3 s.
 Animator& AddTurningPage(Node& book);
 
 }  // namespace sumweave::Kit

@@ -58,7 +58,9 @@ Face::Face(const Slot& slot, const Tone& tone)
   if (tone != kGrey) SinkWhenPressed(cloth, std::move(riders), kFaceSink * scale);
 }
 
-Type Face::Lettering(const Type& type, float share) const { return type.Sized(node.Height() * share).On(m_Tone); }
+Type Face::Lettering(const Type& type, float share) const {
+  return type.Sized(node.Height() * share).On(m_Tone);
+}
 
 Label& Face::AddLabel(const Words& words, std::string name) const {
   const Type type = Lettering(kBody, m_Tone.isPale ? kPaleLabelSize : kLabelSize);

@@ -48,7 +48,9 @@ void FillListRow(Node& row, std::string_view glyph, const Words& words) {
 
 Node& AddDividedRow(const Slot& slot) {
   Node& row = slot.Make("Row", {slot.Room(), kRowHeight});
-  const auto isEarlierRow = [&](const Node* sibling) { return sibling != &row && !sibling->Get<IgnoreLayout>(); };
+  const auto isEarlierRow = [&](const Node* sibling) {
+    return sibling != &row && !sibling->Get<IgnoreLayout>();
+  };
   if (std::ranges::any_of(row.Parent()->Children(), isEarlierRow)) {
     AddDivider(In(row).Top(-3).Left(kRowMargin).Right(kRowMargin));
   }

@@ -52,17 +52,18 @@ Node& AddBurst(const Slot& slot, float reach, Color color) {
   constexpr float kDrag = 6;
   const float size = std::clamp(reach * 0.28f, 26.0f, 64.0f);
   Node& node = Slot(slot).Hidden().Make("Burst", {});
-  node.Add<ParticleEmitter>(ParticleEmitter::Settings{.sprites = {FindSprite("fx/sparkle"), FindSprite("fx/star")},
-                                                      .colors = {color, color, kGold.base, kWhite},
-                                                      .burst = 16,
-                                                      .lifetime = {0.45f, 0.75f},
-                                                      .size = {size / 2, size},
-                                                      .speed = {reach * kDrag * 0.55f, reach * kDrag},
-                                                      .spin = {-180, 180},
-                                                      .drag = kDrag,
-                                                      .growIn = 0.1f,
-                                                      .fadeOut = 0.4f,
-                                                      .endScale = 0.5f});
+  node.Add<ParticleEmitter>(
+      ParticleEmitter::Settings{.sprites = {FindSprite("fx/sparkle"), FindSprite("fx/star")},
+                                .colors = {color, color, kGold.base, kWhite},
+                                .burst = 16,
+                                .lifetime = {0.45f, 0.75f},
+                                .size = {size / 2, size},
+                                .speed = {reach * kDrag * 0.55f, reach * kDrag},
+                                .spin = {-180, 180},
+                                .drag = kDrag,
+                                .growIn = 0.1f,
+                                .fadeOut = 0.4f,
+                                .endScale = 0.5f});
   return node;
 }
 

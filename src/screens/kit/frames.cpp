@@ -59,7 +59,8 @@ PageParts BuildPage(UIBase& popup, const Words& title, std::string backButtonNam
   Node& body = AddGroup(In(column, "Body").Left(56).Right(48).Top(kNearPageTop + kGap).Bottom(0));
   Node& header = AddGroup(In(column, "Header").Top(0).Height(kPageHeaderHeight));
   Label& label = AddText(In(header, "m_TitleText").Width(740), kTitle.Sized(62).Outlined(kDarkWood), title);
-  return {body, header, label, AddRoundButton(In(header, std::move(backButtonName)).Left(34).Y(2), "glyph/back").button};
+  return {body, header, label,
+          AddRoundButton(In(header, std::move(backButtonName)).Left(34).Y(2), "glyph/back").button};
 }
 
 Node& BuildOverlay(UIBase& popup, Color backdrop) {

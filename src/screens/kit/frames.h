@@ -29,8 +29,8 @@ struct PageParts {
 // A page of the book that covers the whole screen, and slides up from below.
 PageParts BuildPage(UIBase& popup, const Words& title, std::string backButtonName = "m_BackBtn");
 
-// A body that fills the screen and fades in right on the backdrop, for rewards, tips and waiting. A tap on the
-// backdrop does nothing until the view or the template enables it.
+// A body that fills the screen and fades in right on the backdrop, for rewards, tips and waiting. A tap on
+// the backdrop does nothing until the view or the template enables it.
 Node& BuildOverlay(UIBase& popup, Color backdrop = kDarkScrim);
 
 // A teal band across the whole width of the screen, at the bottom of the parent.

@@ -37,7 +37,9 @@ Node& AddGroup(const Slot& slot) {
       .SetOffsets({node.OffsetMin().x, 0}, {node.OffsetMax().x, 0});
 }
 
-Node& AddScreenColumn(Node& parent) { return AddGroup(In(parent, "Column").Top(0).Bottom(0).Width(kScreenWidth)); }
+Node& AddScreenColumn(Node& parent) {
+  return AddGroup(In(parent, "Column").Top(0).Bottom(0).Width(kScreenWidth));
+}
 
 Node& AddRow(const Slot& slot, float gap, Vec2 alignment) {
   return AddFlow(slot, "Row", LayoutGroup::Row(gap, alignment));

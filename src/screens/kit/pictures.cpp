@@ -40,7 +40,8 @@ Image& AddBacking(Node& node, std::string_view sprite, const Edges& overhang, fl
 Image& AddFill(const Slot& slot, Color color) { return AddGroup(slot).Add<Image>(color); }
 
 Image& AddPlate(const Slot& slot, Color color, float radius) {
-  return Paint(slot.Make("Plate", {slot.Room(), kRowHeight}), "ui/plate", color).SetSliceScale(radius / kPlateRadius);
+  return Paint(slot.Make("Plate", {slot.Room(), kRowHeight}), "ui/plate", color)
+      .SetSliceScale(radius / kPlateRadius);
 }
 
 Image& AddPill(const Slot& slot, Color color) {
@@ -60,7 +61,8 @@ Image& AddStitching(Node& node, Color color, float inset) {
 
 Node& AddRedPoint(Node& parent, std::string name, float inset) {
   const float distance = inset - kRedPointSize / 2;
-  return AddPicture(In(parent, std::move(name)).Top(distance).Right(distance).Hidden(), "ui/red_point").GetNode();
+  return AddPicture(In(parent, std::move(name)).Top(distance).Right(distance).Hidden(), "ui/red_point")
+      .GetNode();
 }
 
 }  // namespace sumweave::Kit

@@ -42,7 +42,8 @@ class Slot {
   bool HasWidth() const { return m_Across.IsSized(); }
   bool HasHeight() const { return m_Upward.IsSized(); }
   std::optional<float> GivenHeight() const { return m_Upward.length; }
-  // Adds the node, with the given name and size where the slot has none. It scales and turns about its centre.
+  // Adds the node, with the given name and size where the slot has none. It scales and turns about its
+  // centre.
   Node& Make(std::string_view name, Vec2 size) const;
   // The same for a piece that will size itself to its content: it grows away from the edges named.
   Node& MakeGrowing(std::string_view name, Vec2 size) const;

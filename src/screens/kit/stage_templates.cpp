@@ -52,7 +52,8 @@ void BuildMessageToast(Node& root) {
   root.Add<LayoutGroup>(LayoutGroup::Settings{.padding = Edges::All(kCardPadding), .fitsHeight = true});
   AddBacking(root, "ui/toast", kCardOverhang);
   AddStitching(root, kMint.WithAlpha(0.4f), 11);
-  root.Add<MessageToast>().m_MessageText = &AddParagraph(In(root, "m_MessageText"), {}, kBody.Colored(kWhite));
+  root.Add<MessageToast>().m_MessageText =
+      &AddParagraph(In(root, "m_MessageText"), {}, kBody.Colored(kWhite));
 }
 
 }  // namespace

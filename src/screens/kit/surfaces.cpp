@@ -16,7 +16,8 @@ constexpr float kChipHeight = 58;
 
 bool IsDark(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b < 0.62f; }
 
-ChipParts BuildChip(const Slot& slot, Color color, std::string_view icon, const Type& type, const Words& words) {
+ChipParts BuildChip(const Slot& slot, Color color, std::string_view icon, const Type& type,
+                    const Words& words) {
   const float height = slot.GivenHeight().value_or(kChipHeight);
   Node& node = AddRow(Slot(slot).Height(height), height * 0.18f);
   node.Get<LayoutGroup>()->settings.padding = {.left = height * (icon.empty() ? 0.42f : 0.24f),

@@ -14,7 +14,8 @@ inline constexpr Edges kCardOverhang{6, 2, 6, 18};
 // as wide as there is room.
 Node& AddCard(const Slot& slot, CardLook look = CardLook::Paper);
 // A card that is a column, and as high as what it holds.
-Node& AddCardColumn(const Slot& slot, float gap = 0, const Edges& padding = {}, CardLook look = CardLook::Paper);
+Node& AddCardColumn(const Slot& slot, float gap = 0, const Edges& padding = {},
+                    CardLook look = CardLook::Paper);
 // Puts a card behind any node, for a view that swaps "ui/card" and "ui/card_gold".
 Image& AddCardBacking(Node& node, CardLook look = CardLook::Paper);
 // A stitched teal head for the top of a card.

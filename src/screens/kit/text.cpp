@@ -44,7 +44,8 @@ Label& AddParagraph(const Slot& slot, const Words& words, const Type& type) {
 }
 
 Label& AddInlineText(const Slot& slot, const Type& type, const Words& words, float maxWidth) {
-  return Letter(slot.MakeGrowing("Text", LineSize(slot, type)), type, words).SetFit(LabelFit::Width, maxWidth);
+  return Letter(slot.MakeGrowing("Text", LineSize(slot, type)), type, words)
+      .SetFit(LabelFit::Width, maxWidth);
 }
 
 }  // namespace sumweave::Kit

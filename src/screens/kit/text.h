@@ -33,6 +33,7 @@ Label& AddText(const Slot& slot, const Type& type, const Words& words = {});
 // A wrapped text whose height follows its lines, unless the slot gives one.
 Label& AddParagraph(const Slot& slot, const Words& words = {}, const Type& type = kBody);
 // A line whose width follows its text, for use in a row. It shrinks rather than pass `maxWidth`.
-Label& AddInlineText(const Slot& slot, const Type& type, const Words& words = {}, float maxWidth = kContentWidth);
+Label& AddInlineText(const Slot& slot, const Type& type, const Words& words = {},
+                     float maxWidth = kContentWidth);
 
 }  // namespace sumweave::Kit
