@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace sumweave {
 
@@ -18,6 +20,14 @@ class Random {
   float Value() { return Range(0.0f, 1.0f); }
   // One of `items`, which must not be empty.
   const auto& Pick(const auto& items) { return items[Range(0, static_cast<int>(items.size()))]; }
+  // The same, but the item leaves the list.
+  template <class T>
+  T Take(std::vector<T>& items) {
+    const auto picked = items.begin() + Range(0, static_cast<int>(items.size()));
+    T item = std::move(*picked);
+    items.erase(picked);
+    return item;
+  }
 
  private:
   std::uint64_t m_State;

@@ -63,7 +63,7 @@ class PlayerModule : public Singleton<PlayerModule> {
   static bool IsCommonRankUnlocked();
   static bool IsBattleUnlocked();
 
-  // `modeKey` is the `ModeKey` of the daily challenge or of battle.
+  // `modeKey` is the name of the `GameMode`: "Daily" or "Battle".
   static int GetUnlockTipValue(std::string_view modeKey);
   static void SetUnlockTipValue(std::string_view modeKey, int value);
   static DateTime GetNewModeLastDate(std::string_view modeKey);

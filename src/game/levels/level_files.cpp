@@ -1,0 +1,107 @@
+#include "game/levels/level_files.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "common/player_prefs_util.h"
+#include "engine/core/engine.h"
+#include "game/battle/battle_manager.h"
+#include "game/frame/asset_bundle_manager.h"
+#include "puzzle/game_const.h"
+#include "puzzle/records/all_daily_record.h"
+
+namespace sumweave {
+namespace {
+
+// The main modes do not go back to their easy beginnings.
+constexpr int kMainTurnLevel = 400;
+constexpr int kDailyBandSize = 1000;
+constexpr int kDaysPerDailyBand = 5;
+
+std::string GetDailyUsedKey(int bandIndex) { return fmt::format("DailyUsedList_{}", bandIndex + 1); }
+
+std::vector<int> Without(std::vector<int> levels, const std::vector<int>& usedList) {
+  const std::set used(usedList.begin(), usedList.end());
+  std::erase_if(levels, [&](int level) { return used.contains(level); });
+  return levels;
+}
+
+}  // namespace
+
+void LevelFiles::Load() {
+  auto& bundles = AssetBundleManager::Instance();
+  for (const int modeType : GameConst::ModeTypeList) {
+    m_MainLevelDic[modeType] = SplitUtil::SplitLevelAsset(bundles.LoadMainLevel(modeType).value_or(""));
+  }
+  m_DailyLevelDic = SplitUtil::SplitLevelAsset(bundles.LoadDailyLevel().value_or(""));
+  for (int band = 0; band < kDailyBandCount; ++band) {
+    m_DailyUsedDic[band] = PlayerPrefsUtil::GetIntList(GetDailyUsedKey(band));
+  }
+  auto battle = SplitUtil::SplitBattleLevelAsset(bundles.LoadBattleLevel().value_or(""));
+  m_BattleLevelDic = std::move(battle.levels);
+  m_BattleFormulaDic = {battle.formulaDic.begin(), battle.formulaDic.end()};
+}
+
+std::string LevelFiles::GetLevelConfig(const SplitUtil::LevelLines& levelDic, int level, int turnLevel) {
+  const auto count = static_cast<int>(levelDic.size());
+  if (count == 0) return {};
+  int key = std::max(level, 1);
+  if (key > count) {
+    const int loopStart = std::clamp(turnLevel, 1, count);
+    key = loopStart + (key - loopStart) % (count + 1 - loopStart);
+  }
+  const auto found = levelDic.find(key);
+  return found != levelDic.end() ? found->second : std::string();
+}
+
+std::string LevelFiles::GetLevelConfig(int modeType, int level) const {
+  const auto file = m_MainLevelDic.find(modeType);
+  return file != m_MainLevelDic.end() ? GetLevelConfig(file->second, level, kMainTurnLevel) : std::string();
+}
+
+bool LevelFiles::CheckHasLevel(int modeType, int level) const {
+  const auto file = m_MainLevelDic.find(modeType);
+  return file != m_MainLevelDic.end() && file->second.contains(level);
+}
+
+LevelChoice LevelFiles::GetDailyLevelConfig(DateTime date, const AllDailyRecord& records) {
+  const auto record = records.GetRecord(date);
+  const int bandIndex = std::min(records.GetMonthKeepNum(date) / kDaysPerDailyBand, kDailyBandCount - 1);
+  const int level = record ? record->Level : DrawDailyLevel(bandIndex);
+  return {level, GetLevelConfig(m_DailyLevelDic, level, 1)};
+}
+
+int LevelFiles::DrawDailyLevel(int bandIndex) {
+  std::vector<int> band(kDailyBandSize);
+  std::iota(band.begin(), band.end(), bandIndex * kDailyBandSize + 1);
+  std::vector<int>& usedList = m_DailyUsedDic[bandIndex];
+  const std::vector<int> unused = Without(band, usedList);
+  if (unused.empty()) usedList.clear();
+
+  usedList.push_back(Rng().Pick(unused.empty() ? band : unused));
+  PlayerPrefsUtil::SetIntList(GetDailyUsedKey(bandIndex), usedList);
+  return usedList.back();
+}
+
+LevelChoice LevelFiles::GetBattleLevelConfig(const BattleLevelRequest& request) const {
+  // A file with nothing but opening levels plays them round and round.
+  const bool isInOrder = request.gameCount < GameConst::BattleTestLevel || m_BattleFormulaDic.empty();
+  const int level = isInOrder ? request.gameCount + 1 : DrawBattleLevel(request);
+  BattleManager::ShowLog("GetLevel, UsedList: {}, Level: {}.",
+                         SplitUtil::Join(request.usedList, SplitChar::Level1), level);
+  return {level, GetLevelConfig(m_BattleLevelDic, level, 1)};
+}
+
+int LevelFiles::DrawBattleLevel(const BattleLevelRequest& request) const {
+  for (const auto& [formulaCount, levels] : m_BattleFormulaDic) {
+    if (formulaCount > request.formulaCount) continue;
+    const std::vector<int> unused = Without(levels, request.usedList);
+    if (!unused.empty()) return Rng().Pick(unused);
+  }
+  return Rng().Pick(m_BattleFormulaDic.rbegin()->second);
+}
+
+}  // namespace sumweave
