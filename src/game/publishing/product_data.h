@@ -7,9 +7,13 @@
 
 namespace sumweave {
 
+class JsonFields;
+
 enum class ProductStyle { RemoveAds, RemoveAdsCoin, Coin, Hint, Bundle };
 
 struct ProductData {
+  void ReadFields(JsonFields& fields);
+
   std::string productId;
   std::string title;
   std::string description;
@@ -28,7 +32,7 @@ struct ProductData {
 
 namespace ProductDataList {
 
-// The products of the asset "ProductDataList.json", in its order, without those that do not read.
+// The products of the asset "ProductDataList.json", in its order; none when it does not read.
 std::vector<ProductData> GetDataList();
 
 }  // namespace ProductDataList
