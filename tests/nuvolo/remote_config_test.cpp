@@ -1,0 +1,113 @@
+#include "nuvolo/publisher_test.h"
+#include "nuvolo/remote/firebase_remote_config.h"
+
+namespace sumweave::Nuvolo {
+namespace {
+
+using namespace FirebaseRemoteConfig;
+
+class RemoteConfigTest : public PublisherTest {
+ protected:
+  RemoteConfigTest() { Listen(); }
+
+  void Listen() {
+    heard.clear();
+    Hub().OnRemoteConfigInitializedEvent.Subscribe(listener, [this] { heard.push_back("initialized"); });
+    Hub().OnRemoteConfigDataFetchedEvent.Subscribe(
+        listener, [this](bool success) { heard.push_back(success ? "fetched" : "gave up"); });
+    Hub().OnRemoteConfigUpdatedEvent.Subscribe(
+        listener, [this](const auto& keys) { heard.push_back(fmt::format("updated {}", fmt::join(keys, " "))); });
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(RemoteConfigTest, TheServerBeatsTheGameWhichBeatsThePublisher) {
+  Hub().OnDefaultRemoteConfigEvent.Subscribe(listener, [](RemoteDefaults& defaults) {
+    defaults = {{"ads_config_info", "game's"}, {"interstitial_logic_config", 3}};
+  });
+  WriteRemoteConfig(R"({"interstitial_logic_config": 1, "banner_enable": false, "rewarded_ad_cache_max": "many",
+                        "ratio": 0.5, "loading_task_timeout": null})");
+  Start();
+  EXPECT_THAT(heard, ElementsAre("initialized", "fetched"));
+  EXPECT_EQ(TopAdConfig(), "game's");
+  EXPECT_EQ(GetLongValue("interstitial_logic_config", -1), 1);
+  EXPECT_EQ(GetLongValue("loading_task_timeout", -1), 600);
+  EXPECT_FALSE(IsBannerEnabled());
+  EXPECT_EQ(GetDoubleValue("ratio", -1), 0.5);
+  EXPECT_EQ(GetLongValue("rewarded_ad_cache_max", -1), -1);
+  EXPECT_EQ(GetLongValue("unknown", -1), 0);
+}
+
+TEST_F(RemoteConfigTest, OfflineTheFetchWaitsAndWhatWasActivatedHolds) {
+  WriteRemoteConfig(R"({"rewarded_ad_cs_config": 1})");
+  Start();
+  WriteRemoteConfig(R"({"rewarded_ad_cs_config": 2})");
+  device.isOnline = false;
+  RelaunchWithServices();
+  Listen();
+  EXPECT_EQ(RewardedAdCsConfig(), 1);
+  Start();
+  Initialization();
+  Wait(30, 0.5);
+  EXPECT_THAT(heard, ElementsAre("initialized"));
+  EXPECT_EQ(timesAdsMayStart, 2);
+
+  device.isOnline = true;
+  Wait(1.2);
+  EXPECT_THAT(heard, ElementsAre("initialized", "fetched"));
+  EXPECT_EQ(RewardedAdCsConfig(), 2);
+}
+
+TEST_F(RemoteConfigTest, AFetchGetsThreeTriesAndAFailedActivationIsNoSuccess) {
+  const struct {
+    LocalRemoteConfig::Script script;
+    const char* file;
+    bool succeeds;
+  } cases[] = {
+      {{.failedFetches = 3}, R"({"rewarded_ad_cs_config": 1})", false},
+      {{.failedActivations = 1}, R"({"rewarded_ad_cs_config": 1})", false},
+      {{}, R"({"rewarded_ad_cs_config": 1,)", false},
+      {{.failedFetches = 2, .failure = FetchStatus::Throttled}, R"({"rewarded_ad_cs_config": 1})", true},
+  };
+  for (const auto& [script, file, succeeds] : cases) {
+    RelaunchWithServices();
+    Listen();
+    Services().remoteConfig.script = script;
+    WriteRemoteConfig(file);
+    Start();
+    Wait(3, 0.5);
+    EXPECT_THAT(heard, ElementsAre("initialized", succeeds ? "fetched" : "gave up"));
+    EXPECT_EQ(RewardedAdCsConfig(), succeeds ? 1 : 3);
+    EXPECT_TRUE(IsRemoteConfigFetched());
+  }
+}
+
+TEST_F(RemoteConfigTest, AChangedFileIsARealTimeUpdateUnlessItIsBroken) {
+  WriteRemoteConfig(R"({"same": 1, "changed": 1, "removed": 1})");
+  Start();
+  heard.clear();
+  WriteRemoteConfig(R"({"same": 1, "changed": 2)");
+  Wait(1.2);
+  EXPECT_EQ(GetLongValue("changed", 0), 1);
+  WriteRemoteConfig(R"({"same": 1, "changed": 2, "added": 1})");
+  Wait(3);
+  EXPECT_THAT(heard, ElementsAre("updated added changed removed"));
+  EXPECT_EQ(GetLongValue("changed", 0), 2);
+}
+
+TEST_F(RemoteConfigTest, OnlyAFetchReplacesConversionRulesThatAreInUse) {
+  WriteRemoteConfig(R"({"count_event_config": [{"id":"Level","event_name":"old"}]})");
+  Start();
+  WriteRemoteConfig(R"({"count_event_config": [{"id":"Level","event_name":"new"}]})");
+  Restart();
+  ForgetSent();
+  AnalyticsManager::LevelComplete(-1);
+  WriteRemoteConfig(R"({"count_event_config": [{"id":"Level","event_name":"newest"}]})");
+  Wait(1.2);
+  AnalyticsManager::LevelComplete(-1);
+  EXPECT_THAT(SentNames(), ElementsAre("new", "new"));
+}
+
+}  // namespace
+}  // namespace sumweave::Nuvolo
