@@ -15,26 +15,30 @@ constexpr char kEventCache[] = "nuvolo_event_cache_key";
 
 TEST_F(AnalyticsTest, WhatIsSentBeforeTheStartWaitsAndIsReplayedInOrder) {
   AnalyticsManager::UserProperty("group", "b");
-  SendEvent("first", {{"whole", 3}, {"real", 2.0}, {"flag", true}, {"none", {}}, {"member", AdResult::Break}});
+  SendEvent("first",
+            {{"whole", 3}, {"real", 2.0}, {"flag", true}, {"none", {}}, {"member", AdResult::Break}});
   SendEvent("second", "text");
   AnalyticsManager::Purchase({.productId = "lost"});
-  EXPECT_EQ(Prefs().GetString(kEventCache),
-            R"([{"eventName":"first","parameters":{"whole":3,"real":2.0,"flag":true,"none":null,"member":4}},)"
-            R"({"eventName":"second","parameters":{"param":"text"}}])");
+  EXPECT_EQ(
+      Prefs().GetString(kEventCache),
+      R"([{"eventName":"first","parameters":{"whole":3,"real":2.0,"flag":true,"none":null,"member":4}},)"
+      R"({"eventName":"second","parameters":{"param":"text"}}])");
 
   AnalyticsManager::Initialize([] { SendEvent("ready"); });
   AnalyticsManager::Initialize([] { ADD_FAILURE() << "a second start is ignored"; });
   EXPECT_THAT(SentNames(), IsEmpty());
   Settle();
   EXPECT_THAT(SentNames(), ElementsAre("first", "second", "user_property", "ready"));
-  EXPECT_THAT(SentParams("first"), ElementsAre(WithPublic(R"("whole":3,"real":2.0,"flag":"True","none":"","member":4)")));
+  EXPECT_THAT(SentParams("first"),
+              ElementsAre(WithPublic(R"("whole":3,"real":2.0,"flag":"True","none":"","member":4)")));
   EXPECT_FALSE(Prefs().HasKey(kEventCache));
   EXPECT_EQ(AnalyticsPreference::GetEventCount("first"), 1);
   EXPECT_TRUE(FirebaseMessage::IsInitialized());
 }
 
 TEST_F(AnalyticsTest, TheCacheOutlastsLaunchesInWhichTheServiceDoesNotStart) {
-  for (const auto status : {std::optional(DependencyStatus::UnavailableOther), std::optional<DependencyStatus>()}) {
+  for (const auto status :
+       {std::optional(DependencyStatus::UnavailableOther), std::optional<DependencyStatus>()}) {
     Services().analytics.script.status = status;
     Start();
     SendEvent("waiting");
@@ -62,12 +66,14 @@ TEST_F(AnalyticsTest, EachBackEndGetsItsOwnFormOfAnEvent) {
   SendEvent("trafficsource", {{"value", 0}});
   SendEvent("ad_impression", {{"value", 0.25}, {"ad_source", "x"}});
 
-  EXPECT_THAT(SentParams("paid"),
-              ElementsAre(R"({"coin":5,"network_state":0,"sdk_version":"2.1.8","value":0.1,"result":"Break"})"));
+  EXPECT_THAT(
+      SentParams("paid"),
+      ElementsAre(R"({"coin":5,"network_state":0,"sdk_version":"2.1.8","value":0.1,"result":"Break"})"));
   EXPECT_THAT(SentParams("paid", "social"), ElementsAre(R"({"result":"Break","_valueToSum":0.1})"));
   EXPECT_THAT(SentParams("trafficsource"), ElementsAre(R"({"value":0})"));
   EXPECT_THAT(SentParams("trafficsource", "social"), ElementsAre("{}"));
-  EXPECT_THAT(SentParams("AdImpression", "social"), ElementsAre(R"({"fb_currency":"USD","_valueToSum":0.25})"));
+  EXPECT_THAT(SentParams("AdImpression", "social"),
+              ElementsAre(R"({"fb_currency":"USD","_valueToSum":0.25})"));
 }
 
 TEST_F(AnalyticsTest, AnEventBeyondTheLimitsIsLoggedAndSentWhole) {
@@ -77,7 +83,8 @@ TEST_F(AnalyticsTest, AnEventBeyondTheLimitsIsLoggedAndSentWhole) {
   SendEvent("big", params);
   EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Event params is 101, more than the limit 100"),
                                           HasSubstr("Event params is 26, more than the limit 25")));
-  EXPECT_THAT(SentParams("big"), ElementsAre(AllOf(HasSubstr(std::string(101, 'x')), HasSubstr(R"("p22":22)"))));
+  EXPECT_THAT(SentParams("big"),
+              ElementsAre(AllOf(HasSubstr(std::string(101, 'x')), HasSubstr(R"("p22":22)"))));
 }
 
 TEST_F(AnalyticsTest, ASocialNetworkThatFailsToStartCostsNothingElse) {
@@ -97,8 +104,12 @@ TEST_F(AnalyticsTest, ADeepLinkNamesTheCampaign) {
   } cases[] = {
       {"https://authority?campaign=c1", {}, "organic"},
       {"analysis://elsewhere?campaign=c1", {}, "organic"},
-      {"analysis://authority?campaign=c%201&adset=a1#x", {R"({"campaign":"c 1","adset":"a1","ad":"null"})"}, "c 1"},
-      {"analysis://authority/?campaign=50%&ad=a=b", {R"({"campaign":"50%","adset":"null","ad":"null"})"}, "50%"},
+      {"analysis://authority?campaign=c%201&adset=a1#x",
+       {R"({"campaign":"c 1","adset":"a1","ad":"null"})"},
+       "c 1"},
+      {"analysis://authority/?campaign=50%&ad=a=b",
+       {R"({"campaign":"50%","adset":"null","ad":"null"})"},
+       "50%"},
       {"analysis://authority?ad=x", {R"({"campaign":"null","adset":"null","ad":"x"})"}, "organic"},
   };
   for (const auto& [target, sent, campaign] : cases) {
@@ -123,7 +134,8 @@ TEST_F(AnalyticsTest, AttributionIsOffWithoutAKeyAndRecordsTheFirstCampaignForGo
   EXPECT_EQ(launch("", R"({"campaign":"unheard"})"), "organic");
   EXPECT_THAT(SentNames("attribution"), IsEmpty());
   EXPECT_EQ(launch("key", std::nullopt), "organic");
-  EXPECT_THAT(SentParams("earned", "attribution"), ElementsAre(R"({"af_currency":"USD","af_revenue":"0.0125"})"));
+  EXPECT_THAT(SentParams("earned", "attribution"),
+              ElementsAre(R"({"af_currency":"USD","af_revenue":"0.0125"})"));
   EXPECT_EQ(launch("key", "{broken"), "organic");
   EXPECT_EQ(launch("key", R"({"campaign":"summer","adset":null,"adgroup_id":7})"), "summer");
   EXPECT_EQ(launch("key", R"({"campaign":"winter"})"), "summer");

@@ -33,7 +33,8 @@ TEST_F(ConversionTest, LaunchRulesFollowThePlayerThroughTheFirstDays) {
       // The rules run before the defaults are registered, so the very first launch has none.
       {0, {}},
       {kHour, {"nuvolo_app_open"}},
-      {12 * kHour, {"gg_active_days_2", "gg_consecutive_active_days_2", "day1_rentention", "nuvolo_app_open"}},
+      {12 * kHour,
+       {"gg_active_days_2", "gg_consecutive_active_days_2", "day1_rentention", "nuvolo_app_open"}},
       {kHour, {"nuvolo_app_open"}},
       {2 * kDay, {"gg_active_days_3", "nuvolo_app_open"}},
       {4 * kDay, {"nuvolo_app_open"}},
@@ -73,7 +74,8 @@ TEST_F(ConversionTest, RevenueRulesGatherReportAndReset) {
   Watch("BANNER", 5, 0.375);
 
   EXPECT_THAT(SentParams("roas"), ElementsAre(WithPublic(R"("currency":"USD","value":2.25)")));
-  EXPECT_THAT(SentParams("af_roas", "attribution"), ElementsAre(R"({"af_currency":"USD","af_revenue":"2.25"})"));
+  EXPECT_THAT(SentParams("af_roas", "attribution"),
+              ElementsAre(R"({"af_currency":"USD","af_revenue":"2.25"})"));
   EXPECT_FLOAT_EQ(Prefs().GetFloat("roas_value"), 0.75f);
   EXPECT_EQ(TimesSent("cpa"), 3);
   EXPECT_THAT(SentParams("cpa_reset"), ElementsAre(WithPublic(R"("currency":"USD","value":9.0)")));
@@ -123,13 +125,15 @@ TEST_F(ConversionTest, EightFullScreenAdsInOneDayUnlockTheirEventForGood) {
   EXPECT_EQ(TimesSent("aeo_revenue_fullscreen_iap"), 1);
   Restart(kDay);
   Watch("INTER", 1, 0.5);
-  EXPECT_THAT(SentParams("aeo_revenue_fullscreen_iap"), ElementsAre(WithPublic(R"("currency":"USD","value":0.5)")));
+  EXPECT_THAT(SentParams("aeo_revenue_fullscreen_iap"),
+              ElementsAre(WithPublic(R"("currency":"USD","value":0.5)")));
 }
 
 TEST_F(ConversionTest, DamagedRulesAndCountersCostOnlyTheirEvents) {
   StartWith(R"({"ads_troas_config": [{"event_name":"kept"}], "count_event_config": "[{",
                 "active_event_config": {"accrue_days_threshold": 1e99}})");
-  for (const char* key : {"kept_frequency", "NuvoloActiveDays", "NuvoloInterstitials"}) Prefs().SetInt(key, INT32_MAX);
+  for (const char* key : {"kept_frequency", "NuvoloActiveDays", "NuvoloInterstitials"})
+    Prefs().SetInt(key, INT32_MAX);
   Prefs().SetString("kept_value", "much");
   Prefs().SetString("NuvoloAppFirstOpen", "?");
   Restart(kDay);
@@ -139,8 +143,16 @@ TEST_F(ConversionTest, DamagedRulesAndCountersCostOnlyTheirEvents) {
 
 TEST_F(ConversionTest, AdEventsCarryTheirParametersInOrder) {
   Start();
-  AdReport ad = {.unitId = "u", .revenue = 0.001, .source = "net", .format = "REWARDED", .placement = "p",
-                 .waterfall = "w", .requestKey = "k", .rewardData = "r", .cacheSize = 0, .storageTime = 4,
+  AdReport ad = {.unitId = "u",
+                 .revenue = 0.001,
+                 .source = "net",
+                 .format = "REWARDED",
+                 .placement = "p",
+                 .waterfall = "w",
+                 .requestKey = "k",
+                 .rewardData = "r",
+                 .cacheSize = 0,
+                 .storageTime = 4,
                  .impressionTime = 9};
   EventManager::TriggerAdLifecycleEvent(AdLifecycle::Display, ad);
   EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad);
@@ -150,18 +162,22 @@ TEST_F(ConversionTest, AdEventsCarryTheirParametersInOrder) {
 
   EXPECT_THAT(SentNames(), ElementsAre("ad_impression", "reward_ad_impression", "reward_ad_over", "ad_result",
                                        "ad_result", "reward_ad_display_faile"));
-  EXPECT_THAT(SentParams("ad_impression"),
-              ElementsAre(WithPublic(R"("currency":"USD","value":0.001,"ad_source":"net",)"
-                                     R"("ad_platform":"nuvolo_mediation","ad_format":"REWARDED","ad_unit_name":"u",)"
-                                     R"("ad_placement":"p","ad_waterfall":"w","request_key":"k","success_num":0)")));
+  EXPECT_THAT(
+      SentParams("ad_impression"),
+      ElementsAre(WithPublic(R"("currency":"USD","value":0.001,"ad_source":"net",)"
+                             R"("ad_platform":"nuvolo_mediation","ad_format":"REWARDED","ad_unit_name":"u",)"
+                             R"("ad_placement":"p","ad_waterfall":"w","request_key":"k","success_num":0)")));
   EXPECT_THAT(SentParams("reward_ad_over"),
               ElementsAre(WithPublic(R"("impression_scene":"p","request_key":"k","placement_id":"u",)"
                                      R"("impression_time":9,"network_name":"net","rewarded":"False")")));
-  const std::string head = R"("ad_format":"REWARDED","ad_unit_id":"u","ad_placement":"p","ad_platform":"net",)";
-  EXPECT_THAT(SentParams("ad_result"),
-              ElementsAre(WithPublic(head + R"("ad_waterfall":"w","request_key":"k","ad_reward":"r","ad_result":"Break")"),
-                          WithPublic(head + R"("ad_result":"Failed","ad_waterfall":"w","request_key":"k","fail_reason_0":")" +
-                                     std::string(100, 'x') + R"(","fail_reason_1":"é","ad_reward":"r")")));
+  const std::string head =
+      R"("ad_format":"REWARDED","ad_unit_id":"u","ad_placement":"p","ad_platform":"net",)";
+  EXPECT_THAT(
+      SentParams("ad_result"),
+      ElementsAre(
+          WithPublic(head + R"("ad_waterfall":"w","request_key":"k","ad_reward":"r","ad_result":"Break")"),
+          WithPublic(head + R"("ad_result":"Failed","ad_waterfall":"w","request_key":"k","fail_reason_0":")" +
+                     std::string(100, 'x') + R"(","fail_reason_1":"é","ad_reward":"r")")));
 }
 
 TEST_F(ConversionTest, TheRewardedHistoryKeepsTenLaunchesAndLeavesADamagedTextAlone) {
@@ -178,8 +194,10 @@ TEST_F(ConversionTest, TheRewardedHistoryKeepsTenLaunchesAndLeavesADamagedTextAl
 
 TEST_F(ConversionTest, TheRewardedCacheSizeGoesByTheBusiestRecentLaunch) {
   const std::pair<const char*, int> cases[] = {
-      {R"("rewarded_ad_user_layer": [{"session_count":2,"min_threshold":4,"max_threshold":10,"cache_size":6}])", 6},
-      {R"("rewarded_ad_user_layer": [{"session_count":-1,"min_threshold":4,"cache_size":6},{"cache_size":2}])", 2},
+      {R"("rewarded_ad_user_layer": [{"session_count":2,"min_threshold":4,"max_threshold":10,"cache_size":6}])",
+       6},
+      {R"("rewarded_ad_user_layer": [{"session_count":-1,"min_threshold":4,"cache_size":6},{"cache_size":2}])",
+       2},
       {R"("rewarded_ad_user_layer": [{"min_threshold":6}], "rewarded_ad_cache_max": 7)", 7},
       {R"("rewarded_ad_user_layer": [{"cache_size":-1}], "rewarded_ad_cache_max": 99999999999)", 4},
   };

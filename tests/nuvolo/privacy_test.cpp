@@ -29,7 +29,8 @@ TEST_F(PrivacyTest, TheDialogComesInEveryLaunchUntilItIsConfirmed) {
 
 TEST_F(PrivacyTest, AdsStartOnlyOnceTheRemoteDefaultsAreRegistered) {
   int64_t cacheMax = 0;
-  NuvoloSdk::Initialize(false, [&] { cacheMax = FirebaseRemoteConfig::GetLongValue("rewarded_ad_cache_max", -1); });
+  NuvoloSdk::Initialize(false,
+                        [&] { cacheMax = FirebaseRemoteConfig::GetLongValue("rewarded_ad_cache_max", -1); });
   Settle();
   EXPECT_EQ(cacheMax, 4);
 }
@@ -75,7 +76,8 @@ TEST_F(PrivacyTest, EarlierConsentSucceedsOnceWhateverTheUpdateSays) {
 }
 
 TEST_F(PrivacyTest, OneRefusedPurposeWithholdsConsent) {
-  for (const auto& [purposes, consents] : {std::pair("", true), {"1111111111", true}, {"1101111111", false}}) {
+  for (const auto& [purposes, consents] :
+       {std::pair("", true), {"1111111111", true}, {"1101111111", false}}) {
     Services().consent.script.frameworkValues["IABTCF_PurposeConsents"] = purposes;
     EXPECT_EQ(PrivacyManager::HasUserConsent(), consents) << purposes;
   }

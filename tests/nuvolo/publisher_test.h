@@ -35,7 +35,8 @@ class PublisherTest : public ServicesTest {
 
   // The parameters of an event as the analytics service gets them from a game that adds none of its own.
   static std::string WithPublic(std::string_view ownParams) {
-    return fmt::format(R"({{"network_state":2,"sdk_version":"2.1.8"{}{}}})", ownParams.empty() ? "" : ",", ownParams);
+    return fmt::format(R"({{"network_state":2,"sdk_version":"2.1.8"{}{}}})", ownParams.empty() ? "" : ",",
+                       ownParams);
   }
 
   Object listener;

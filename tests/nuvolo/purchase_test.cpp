@@ -9,13 +9,15 @@ namespace {
 class PurchaseTest : public PublisherTest {
  protected:
   void StartStore() {
-    const PurchaseConfig config = {
-        .productDict = {{"noads", ProductType::NonConsumable, 4.99f, "No Ads"}, {"coins", ProductType::Consumable, 1}},
-        .onPurchaseCallback = [this](const PurchaseRequestStatus& status) {
-          const bool failed = status.purchaseResult == PurchaseResult::FAIL;
-          Hear(status.productId, failed ? EnumName(status.purchaseFailureReason) : EnumName(status.purchaseResult));
-        }};
-    PurchaseManager::Initialize(config, [this](const auto& status) { Hear("start", EnumName(status.initResult)); });
+    const PurchaseConfig config = {.productDict = {{"noads", ProductType::NonConsumable, 4.99f, "No Ads"},
+                                                   {"coins", ProductType::Consumable, 1}},
+                                   .onPurchaseCallback = [this](const PurchaseRequestStatus& status) {
+                                     const bool failed = status.purchaseResult == PurchaseResult::FAIL;
+                                     Hear(status.productId, failed ? EnumName(status.purchaseFailureReason)
+                                                                   : EnumName(status.purchaseResult));
+                                   }};
+    PurchaseManager::Initialize(config,
+                                [this](const auto& status) { Hear("start", EnumName(status.initResult)); });
     Settle();
   }
 
@@ -26,14 +28,17 @@ class PurchaseTest : public PublisherTest {
   }
 
   void Restore() {
-    PurchaseManager::RestorePurchases([this](const auto& status) { Hear("restore", EnumName(status.requestResult)); });
+    PurchaseManager::RestorePurchases(
+        [this](const auto& status) { Hear("restore", EnumName(status.requestResult)); });
     Settle();
   }
 
   std::vector<std::string> TakeHeard() { return std::exchange(m_Heard, {}); }
 
  private:
-  void Hear(std::string_view subject, std::string_view result) { m_Heard.push_back(fmt::format("{} {}", subject, result)); }
+  void Hear(std::string_view subject, std::string_view result) {
+    m_Heard.push_back(fmt::format("{} {}", subject, result));
+  }
 
   std::vector<std::string> m_Heard;
 };
@@ -45,11 +50,13 @@ TEST_F(PurchaseTest, APurchaseIsReportedOnceAndRestoredInLaterLaunches) {
   ForgetSent();
   Buy("noads");
   EXPECT_THAT(TakeHeard(), ElementsAre("start SUCCESS", "noads SUCCESS"));
-  EXPECT_THAT(SentNames(), ElementsAre("purchase", "iap_pay_success", "aeo_revenue_fullscreen_iap", "aeo_troas_iap"));
+  EXPECT_THAT(SentNames(),
+              ElementsAre("purchase", "iap_pay_success", "aeo_revenue_fullscreen_iap", "aeo_troas_iap"));
   EXPECT_THAT(SentParams("iap_pay_success"),
               ElementsAre(AllOf(HasSubstr(R"("currency":"USD","price":4.99,"order_id":"local-)"),
                                 HasSubstr(R"("product_id":"noads","scene":"home","price_usd":4.99})"))));
-  EXPECT_THAT(SentParams("af_purchase", "attribution"), ElementsAre(HasSubstr(R"("af_content_type":"No Ads")")));
+  EXPECT_THAT(SentParams("af_purchase", "attribution"),
+              ElementsAre(HasSubstr(R"("af_content_type":"No Ads")")));
   EXPECT_THAT(SentParams("fb_mobile_purchase", "social"), SizeIs(1));
 
   Prefs().DeleteAll();
@@ -58,8 +65,8 @@ TEST_F(PurchaseTest, APurchaseIsReportedOnceAndRestoredInLaterLaunches) {
   StartStore();
   EXPECT_TRUE(PurchaseManager::IsProductPurchased("noads"));
   Restore();
-  EXPECT_THAT(TakeHeard(),
-              ElementsAre("start SUCCESS", "noads RESTORE", "restore START", "noads RESTORE", "restore SUCCESS"));
+  EXPECT_THAT(TakeHeard(), ElementsAre("start SUCCESS", "noads RESTORE", "restore START", "noads RESTORE",
+                                       "restore SUCCESS"));
   EXPECT_THAT(SentParams("purchase"), IsEmpty());
 }
 

@@ -60,7 +60,8 @@ TEST_F(RateTest, OneBadStepKeepsTheWholeSchedule) {
 }
 
 TEST_F(RateTest, DamagedNumbersStartTheScheduleAgain) {
-  for (const char* key : {"nuvo_rate_count", "nuvo_last_rate_day", "nuvo_last_rate_level"}) Prefs().SetInt(key, INT32_MIN);
+  for (const char* key : {"nuvo_rate_count", "nuvo_last_rate_day", "nuvo_last_rate_level"})
+    Prefs().SetInt(key, INT32_MIN);
   IsPromptedAfter(1);
   EXPECT_TRUE(IsPromptedAfter(3));
   RateManager::SetRated(RateResult::Skip, 3, true);

@@ -15,8 +15,9 @@ class RemoteConfigTest : public PublisherTest {
     Hub().OnRemoteConfigInitializedEvent.Subscribe(listener, [this] { heard.push_back("initialized"); });
     Hub().OnRemoteConfigDataFetchedEvent.Subscribe(
         listener, [this](bool success) { heard.push_back(success ? "fetched" : "gave up"); });
-    Hub().OnRemoteConfigUpdatedEvent.Subscribe(
-        listener, [this](const auto& keys) { heard.push_back(fmt::format("updated {}", fmt::join(keys, " "))); });
+    Hub().OnRemoteConfigUpdatedEvent.Subscribe(listener, [this](const auto& keys) {
+      heard.push_back(fmt::format("updated {}", fmt::join(keys, " ")));
+    });
   }
 
   std::vector<std::string> heard;
@@ -26,7 +27,8 @@ TEST_F(RemoteConfigTest, TheServerBeatsTheGameWhichBeatsThePublisher) {
   Hub().OnDefaultRemoteConfigEvent.Subscribe(listener, [](RemoteDefaults& defaults) {
     defaults = {{"ads_config_info", "game's"}, {"interstitial_logic_config", 3}};
   });
-  WriteRemoteConfig(R"({"interstitial_logic_config": 1, "banner_enable": false, "rewarded_ad_cache_max": "many",
+  WriteRemoteConfig(
+      R"({"interstitial_logic_config": 1, "banner_enable": false, "rewarded_ad_cache_max": "many",
                         "ratio": 0.5, "loading_task_timeout": null})");
   Start();
   EXPECT_THAT(heard, ElementsAre("initialized", "fetched"));

@@ -12,7 +12,9 @@ using AnalyticsLogTest = EngineTest;
 TEST_F(AnalyticsLogTest, StaysWithinItsLimitAcrossLaunchesAndKeepsTheNewestLinesWhole) {
   constexpr size_t kLimit = 1000;
   const auto file = dataDir / "analytics.jsonl";
-  const auto lineOf = [](int64_t n) { return fmt::format(R"({{"to":"social","name":"e","params":{{"n":{}}}}})", n); };
+  const auto lineOf = [](int64_t n) {
+    return fmt::format(R"({{"to":"social","name":"e","params":{{"n":{}}}}})", n);
+  };
 
   int64_t written = 0;
   for (int launch = 0; launch < 20; ++launch) {

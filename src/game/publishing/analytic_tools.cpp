@@ -74,8 +74,8 @@ bool ClaimFirstTime(EventName event) {
 
 void SendFirstEnd(int modeType) {
   if (!GameConst::IsMainMode(modeType)) return;
-  const EventName event =
-      modeType == GameConst::RelaxModeType ? EventName::game_relax_first_end : EventName::game_expert_first_end;
+  const EventName event = modeType == GameConst::RelaxModeType ? EventName::game_relax_first_end
+                                                               : EventName::game_expert_first_end;
   if (ClaimFirstTime(event)) Send(event);
 }
 
@@ -179,7 +179,8 @@ void LevelComplete() { Nuvolo::AnalyticsManager::LevelComplete(kNoLevelId); }
 
 void ReviveUse(const History& history, const DailyRecord& dailyRecord, bool isVideo) {
   Send(EventName::revive_use, LevelBlock(history, dailyRecord),
-       {{Param::revive_num, dailyRecord.ReviveNum}, {Param::revive_way, isVideo ? kReviveByVideo : kReviveByCoins}});
+       {{Param::revive_num, dailyRecord.ReviveNum},
+        {Param::revive_way, isVideo ? kReviveByVideo : kReviveByCoins}});
 }
 
 void PKRetry() { Send(EventName::pk_retry); }
@@ -189,16 +190,22 @@ void OperateWay(int completeNum, int tapNum, int dragNum) {
        {{Param::complete_times, completeNum}, {Param::tap_num, tapNum}, {Param::drag_num, dragNum}});
 }
 
-void CoinGet(int num, int from) { Send(EventName::coin_get, {{Param::coin_get_num, num}, {Param::from, from}}); }
-
-void CoinGet(const History& history, const LevelRecord& levelRecord, int num, int from) {
-  Send(EventName::coin_get, LevelBlock(history, levelRecord), {{Param::coin_get_num, num}, {Param::from, from}});
+void CoinGet(int num, int from) {
+  Send(EventName::coin_get, {{Param::coin_get_num, num}, {Param::from, from}});
 }
 
-void CoinUse(int num, int from) { Send(EventName::coin_use, {{Param::coin_use_num, num}, {Param::from, from}}); }
+void CoinGet(const History& history, const LevelRecord& levelRecord, int num, int from) {
+  Send(EventName::coin_get, LevelBlock(history, levelRecord),
+       {{Param::coin_get_num, num}, {Param::from, from}});
+}
+
+void CoinUse(int num, int from) {
+  Send(EventName::coin_use, {{Param::coin_use_num, num}, {Param::from, from}});
+}
 
 void CoinUse(const History& history, const LevelRecord& levelRecord, int num, int from) {
-  Send(EventName::coin_use, LevelBlock(history, levelRecord), {{Param::coin_use_num, num}, {Param::from, from}});
+  Send(EventName::coin_use, LevelBlock(history, levelRecord),
+       {{Param::coin_use_num, num}, {Param::from, from}});
 }
 
 void ItemGet(int itemId, int num, int from) {
@@ -222,10 +229,13 @@ void TicketUse(int ticketId, int enterType) {
   Send(EventName::ticket_use, {{Param::item_id, ticketId}, {Param::enter_type, enterType}});
 }
 
-void ClickSet(int type, int enterWay) { Send(EventName::click_set, {{Param::type, type}, {Param::is_in_game, enterWay}}); }
+void ClickSet(int type, int enterWay) {
+  Send(EventName::click_set, {{Param::type, type}, {Param::is_in_game, enterWay}});
+}
 
 void DivisionStyleSet(int oldId, int newId) {
-  Send(EventName::division_style_set, {{Param::before_division_id, oldId}, {Param::later_division_id, newId}});
+  Send(EventName::division_style_set,
+       {{Param::before_division_id, oldId}, {Param::later_division_id, newId}});
 }
 
 void SwitchState(int switchId, bool isOn) {
@@ -236,7 +246,9 @@ void SwitchState(int switchId, bool isOn) {
 
 void ClickHowToPlay() { Send(EventName::how_to_play); }
 
-void ShowCollection(bool isShow) { Send(isShow ? EventName::challenge_cup_open : EventName::challenge_cup_close); }
+void ShowCollection(bool isShow) {
+  Send(isShow ? EventName::challenge_cup_open : EventName::challenge_cup_close);
+}
 
 void TapDailyChallenge() { Send(EventName::tap_daily_challenge); }
 
@@ -256,7 +268,9 @@ void ShowRate() { Send(EventName::rate_open); }
 
 void RateConfirm(int starNum) { Send(EventName::rate_submit, {{Param::star_id, starNum}}); }
 
-void ShowAds(int mode, int adsMode) { Send(EventName::nuvo_ads_home, {{Param::mode, mode}, {Param::ads_mode, adsMode}}); }
+void ShowAds(int mode, int adsMode) {
+  Send(EventName::nuvo_ads_home, {{Param::mode, mode}, {Param::ads_mode, adsMode}});
+}
 
 void ShowAds(const History& history, const LevelRecord& levelRecord, int adsMode) {
   Send(EventName::nuvo_ads_level, LevelBlock(history, levelRecord), {{Param::ads_mode, adsMode}});
@@ -266,7 +280,9 @@ void ShopIn() { Send(EventName::Shop_In); }
 
 void NoAdsOpen(int from) { Send(EventName::ads_open, {{Param::open_type, from}}); }
 
-void PurchaseSuccess(const std::string& productId, const std::string& scene) { SendPurchase({}, productId, scene); }
+void PurchaseSuccess(const std::string& productId, const std::string& scene) {
+  SendPurchase({}, productId, scene);
+}
 
 void PurchaseSuccess(const History& history, const LevelRecord& levelRecord, const std::string& productId,
                      const std::string& scene) {

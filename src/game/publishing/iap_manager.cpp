@@ -47,10 +47,12 @@ void IAPManager::InitPurchase() {
 
   Nuvolo::PurchaseConfig config;
   for (const ProductData& product : m_ProductDataList) {
-    config.productDict.push_back({product.productId, product.type, static_cast<float>(product.price), product.title});
+    config.productDict.push_back(
+        {product.productId, product.type, static_cast<float>(product.price), product.title});
     Log(fmt::format("{}: {} - {}", product.productId, EnumName(product.type), product.price));
   }
-  config.SetPurchaseResultCallback(Guard([this](const Nuvolo::PurchaseRequestStatus& result) { OnPurchaseResult(result); }));
+  config.SetPurchaseResultCallback(
+      Guard([this](const Nuvolo::PurchaseRequestStatus& result) { OnPurchaseResult(result); }));
   PurchaseManager::Initialize(config, OnInitializeResult);
 }
 
@@ -105,13 +107,15 @@ void IAPManager::OnPurchaseSuccess(const std::string& productId) {
 
 void IAPManager::Restore() {
   Toast(LanguageKey::k_ads_tips_restore_start);
-  PurchaseManager::RestorePurchases(Guard([this](const Nuvolo::RestoreRequestStatus& result) { OnRestoreResult(result); }));
+  PurchaseManager::RestorePurchases(
+      Guard([this](const Nuvolo::RestoreRequestStatus& result) { OnRestoreResult(result); }));
 }
 
 void IAPManager::OnRestoreResult(const Nuvolo::RestoreRequestStatus& result) {
   LogInfo("Restore Result: {}, message: {}", EnumName(result.requestResult), result.message);
   if (result.requestResult == Nuvolo::RestoreResult::START) return;
-  if (result.requestResult != Nuvolo::RestoreResult::SUCCESS) return Toast(LanguageKey::k_ads_tips_restore_fail);
+  if (result.requestResult != Nuvolo::RestoreResult::SUCCESS)
+    return Toast(LanguageKey::k_ads_tips_restore_fail);
   Toast(LanguageKey::k_ads_tips_restore_sucess);
   UpdateState();
 }

@@ -33,27 +33,29 @@ void Init() {
 }
 
 void DefaultRemoteConfigEvent(Nuvolo::RemoteDefaults& paramDict) {
-  paramDict.insert(paramDict.end(), {
-                                        {Key::Interstitial, Default::Interstitial},
-                                        {Key::BannerStart, Default::BannerStart},
-                                        {Key::Rate, Default::Rate},
-                                        {Key::RankContinue, Default::RankContinue},
-                                        {Remote::banner_logic_config, true},
-                                        {Remote::interstitial_logic_config, kInterstitialLogic},
-                                        {Remote::top_ads_config, Nuvolo::NuvoloSettings::Instance().TopAdsConfig()},
-                                        {Key::TapWrong, Default::TapWrong},
-                                        {Key::DDAGroup, Default::DDAGroup},
-                                        {Key::DDAOldOpen, Default::DDAOldOpen},
-                                        {Key::DDAOpen, Default::DDAOpen},
-                                        {Key::DDAInterval, Default::DDAInterval},
-                                        {Key::DDATimeCheck, Default::DDATimeCheck},
-                                        {Key::DDALimit, Default::DDALimit},
-                                    });
+  paramDict.insert(paramDict.end(),
+                   {
+                       {Key::Interstitial, Default::Interstitial},
+                       {Key::BannerStart, Default::BannerStart},
+                       {Key::Rate, Default::Rate},
+                       {Key::RankContinue, Default::RankContinue},
+                       {Remote::banner_logic_config, true},
+                       {Remote::interstitial_logic_config, kInterstitialLogic},
+                       {Remote::top_ads_config, Nuvolo::NuvoloSettings::Instance().TopAdsConfig()},
+                       {Key::TapWrong, Default::TapWrong},
+                       {Key::DDAGroup, Default::DDAGroup},
+                       {Key::DDAOldOpen, Default::DDAOldOpen},
+                       {Key::DDAOpen, Default::DDAOpen},
+                       {Key::DDAInterval, Default::DDAInterval},
+                       {Key::DDATimeCheck, Default::DDATimeCheck},
+                       {Key::DDALimit, Default::DDALimit},
+                   });
 }
 
 void OnInited() {
   UpdateData();
-  AnalyticTools::SendABTest(TestRankContinueValue(), TestTapWrongValue(), DDACheckConfig::Instance().IsEnable ? 1 : 0);
+  AnalyticTools::SendABTest(TestRankContinueValue(), TestTapWrongValue(),
+                            DDACheckConfig::Instance().IsEnable ? 1 : 0);
 }
 
 void OnUpdate() { UpdateData(); }
@@ -61,12 +63,14 @@ void OnUpdate() { UpdateData(); }
 void UpdateData() {
   InitInterConfigs();
   Nuvolo::RateManager::UpdateInterval(TestRateValue());
-  DDACheckConfig::Instance().UpdateConfig(TestDDAOpenValue(), TestDDAIntervalValue(), TestDDATimeCheckValue());
+  DDACheckConfig::Instance().UpdateConfig(TestDDAOpenValue(), TestDDAIntervalValue(),
+                                          TestDDATimeCheckValue());
   DDALimitConfig::Instance().UpdateConfig(TestDDALimitValue());
 }
 
 void InitInterConfigs() {
-  const auto pieces = SplitUtil::Split(Remote::GetStringValue(Key::Interstitial, Default::Interstitial), SplitChar::Level2);
+  const auto pieces =
+      SplitUtil::Split(Remote::GetStringValue(Key::Interstitial, Default::Interstitial), SplitChar::Level2);
   std::array<int, 4> numbers{};
   for (size_t i = 0; i < numbers.size(); ++i) {
     const auto number = i < pieces.size() ? ParseInt(pieces[i]) : std::nullopt;
@@ -86,7 +90,9 @@ void InitInterConfigs() {
 std::string TestRateValue() { return Remote::GetStringValue(Key::Rate, Default::Rate); }
 std::string TestDDAOpenValue() { return Remote::GetStringValue(Key::DDAOpen, Default::DDAOpen); }
 std::string TestDDAIntervalValue() { return Remote::GetStringValue(Key::DDAInterval, Default::DDAInterval); }
-std::string TestDDATimeCheckValue() { return Remote::GetStringValue(Key::DDATimeCheck, Default::DDATimeCheck); }
+std::string TestDDATimeCheckValue() {
+  return Remote::GetStringValue(Key::DDATimeCheck, Default::DDATimeCheck);
+}
 std::string TestDDALimitValue() { return Remote::GetStringValue(Key::DDALimit, Default::DDALimit); }
 
 int TestRankContinueValue() { return GetIntValue(Key::RankContinue, Default::RankContinue); }
