@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 #include "support/engine_test.h"
+#include "support/touches.h"
 
 namespace sumweave {
 namespace {
@@ -29,20 +30,8 @@ class InputTest : public EngineTest {
   }
 
   std::string Tap(Vec2 position = {}) {
-    input.FeedDown(position);
-    input.FeedUp();
-    Wait(2 * kFrame);
+    TapAt(*this, position);
     return std::exchange(clicked, "");
-  }
-
-  void Swipe(Vec2 from, Vec2 to, int frames) {
-    input.FeedDown(from);
-    for (int frame = 0; frame <= frames; ++frame) {
-      input.FeedMove(Lerp(from, to, float(frame) / frames));
-      Step();
-    }
-    input.FeedUp();
-    Step();
   }
 
   Input& input = Input::Get();
@@ -101,7 +90,7 @@ TEST_F(InputTest, AListScrollsInsteadOfClickingThenGlidesAndRestsWithinItsEnds) 
   ScrollView& list = viewport.Add<ScrollView>(content, Axis::Vertical);
   AddButton(content, "row").Stretch();
 
-  Swipe({0, -200}, {0, 100}, 10);
+  Swipe(*this, {0, -200}, {0, 100}, 10);
   EXPECT_EQ(clicked, "");
   Wait(5);
   EXPECT_GT(content.AnchoredPosition().y, 600);
@@ -111,7 +100,7 @@ TEST_F(InputTest, AListScrollsInsteadOfClickingThenGlidesAndRestsWithinItsEnds) 
   Wait(2);
   EXPECT_NEAR(content.AnchoredPosition().y, 2400, 0.5);
   list.SetNormalizedPosition(1);
-  Swipe({0, 200}, {0, -200}, 5);
+  Swipe(*this, {0, 200}, {0, -200}, 5);
   EXPECT_LT(content.AnchoredPosition().y, -50);
   Wait(2);
   EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.5);

@@ -1,0 +1,156 @@
+#include "screens/kit/page_turn.h"
+
+#include <array>
+#include <numbers>
+
+#include "engine/ui/animator.h"
+#include "game/frame/book_ui.h"
+#include "screens/kit/theme.h"
+
+namespace sumweave::Kit {
+namespace {
+
+constexpr int kColumns = 36;
+constexpr int kRows = 10;
+
+// The share of the turn by which the outer edge is ahead of the bound one, and the bottom ahead of the top:
+// a hand lifts a page by its lower corner.
+constexpr float kEdgeLead = 0.75f;
+constexpr float kCornerLead = 0.3f;
+// From here on the leaf is beyond the gutter, where little of it is on screen.
+constexpr float kOutOfSight = 0.86f;
+
+// In page widths.
+constexpr float kEyeHeight = 6;
+constexpr float kShadowSlant = 0.3f;
+constexpr float kShadowBlur = 0.3f;
+
+constexpr float kShadowAlpha = 0.3f;
+constexpr Color kUprightShade = Color::Hex(0xD9C29C);
+// The sprite has room above and below the page for the paper's curve.
+constexpr Edges kLeafOverhang{0, 12, 2, 24};
+
+struct LeafPoint {
+  Vec2 ground;  // what it lies over
+  float height;
+  Vertex seen;
+};
+using LeafRow = std::array<LeafPoint, kColumns + 1>;
+using Leaf = std::array<LeafRow, kRows + 1>;
+
+// Paper bends but doesn't stretch, so a row is laid out in equal steps, each at its own angle to the table.
+LeafRow BendRow(const Rect& page, float y, float v, float turn) {
+  const float towardsBottom = (page.max.y - y) / page.Height();
+  const float step = page.Width() / kColumns;
+  const float eyeHeight = kEyeHeight * page.Width();
+  LeafRow row;
+  Vec2 ground{page.min.x, y};
+  float height = 0;
+  for (int column = 0; column <= kColumns; ++column) {
+    const float u = static_cast<float>(column) / kColumns;
+    const float lag = kEdgeLead * (1 - u) + kCornerLead * u * (1 - towardsBottom);
+    const float angle = std::numbers::pi_v<float> * Clamp01(turn * (1 + kEdgeLead) - lag);
+    const float slope = std::sin(angle);
+
+    const Vec2 seen = page.Center() + (ground - page.Center()) * (eyeHeight / (eyeHeight - height));
+    row[column] = {ground, height, {seen, {u, v}, Lerp(kWhite, kUprightShade, slope * slope * slope)}};
+    ground.x += step * std::cos(angle);
+    height += step * slope;
+  }
+  return row;
+}
+
+// The first and the last strip show the sprite's borders unstretched; the others share its middle.
+Leaf Bend(const Sprite& sprite, const Rect& page, float turn) {
+  const Edges border = sprite.slice.value_or(Edges());
+  Leaf leaf;
+  leaf.front() = BendRow(page, page.max.y, 0, turn);
+  leaf.back() = BendRow(page, page.min.y, 1, turn);
+  for (int row = 1; row < kRows; ++row) {
+    const float t = static_cast<float>(row - 1) / (kRows - 2);
+    const float y = Lerp(page.max.y - border.top, page.min.y + border.bottom, t);
+    leaf[row] = BendRow(page, y, Lerp(border.top, sprite.size.y - border.bottom, t) / sprite.size.y, turn);
+  }
+  return leaf;
+}
+
+void AddQuad(MeshDraw& mesh, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+  mesh.vertices.insert(mesh.vertices.end(), {a, b, c, a, c, d});
+}
+
+// From the gutter outwards, which is also from the lowest part to the highest.
+MeshDraw PaperMesh(const Sprite& sprite, const Leaf& leaf) {
+  MeshDraw mesh{&sprite};
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      AddQuad(mesh, leaf[row][column].seen, leaf[row][column + 1].seen, leaf[row + 1][column + 1].seen,
+              leaf[row + 1][column].seen);
+    }
+  }
+  return mesh;
+}
+
+// Across one row: the gutter, the end of the full shadow, and the end of its blur.
+std::array<Vertex, 3> ShadowAcross(const LeafRow& row, const Rect& page) {
+  float reach = page.min.x;
+  for (const LeafPoint& point : row) reach = std::max(reach, point.ground.x + point.height * kShadowSlant);
+  const float blur = row.back().height * kShadowBlur;
+  const float y = std::clamp(row.front().ground.y, page.min.y, page.max.y);
+  const auto at = [&](float x, float alpha) {
+    return Vertex{{std::clamp(x, page.min.x, page.max.x), y}, {}, kShadow.WithAlpha(alpha)};
+  };
+  return {at(page.min.x, kShadowAlpha), at(reach - blur, kShadowAlpha), at(reach + blur / 2, 0)};
+}
+
+MeshDraw ShadowMesh(const Leaf& leaf, const Rect& page) {
+  MeshDraw mesh;
+  for (int row = 0; row < kRows; ++row) {
+    const auto upper = ShadowAcross(leaf[row], page);
+    const auto lower = ShadowAcross(leaf[row + 1], page);
+    for (size_t i = 0; i + 1 < upper.size(); ++i)
+      AddQuad(mesh, upper[i], upper[i + 1], lower[i + 1], lower[i]);
+  }
+  return mesh;
+}
+
+void DrawMesh(const Painter& painter, MeshDraw mesh, Color color) {
+  Rect bounds{mesh.vertices.front().position, mesh.vertices.front().position};
+  for (const Vertex& vertex : mesh.vertices) bounds = bounds.Union({vertex.position, vertex.position});
+  painter.Draw(std::move(mesh), bounds, color);
+}
+
+}  // namespace
+
+// The leaf is blank, so it fades in over the old content before it lifts, or out over the new once it has
+// landed.
+void PageTurn::OnCreate() {
+  m_Leaf = FindSprite("book/leaf");
+  auto& animator = GetNode().GetOrAdd<Animator>();
+  animator.Define("Turning", [this](Sequence& turn) {
+    m_Turn = 0;
+    SetOpacity(0);
+    turn.Append(TweenOpacity(*this, 1, BookUI::kOpenChangeTime))
+        .Append(Swing(0, 1, BookUI::FlipPageTime - BookUI::kOpenChangeTime));
+  });
+  animator.Define("Close", [this](Sequence& turn) {
+    SetOpacity(1);
+    turn.Append(Swing(kOutOfSight, 0, BookUI::kCloseChangeTime))
+        .Append(TweenOpacity(*this, 0, BookUI::FlipPageTime - BookUI::kCloseChangeTime));
+  });
+}
+
+Tween PageTurn::Swing(float from, float to, float duration) {
+  return TweenValue(*this, from, to, duration, [this](float turn) { m_Turn = turn; }).SetEase(Ease::Linear);
+}
+
+void PageTurn::Draw(const Painter& painter) const {
+  if (!m_Leaf) return;
+  const Rect& page = painter.Bounds();
+  const Rect paper{page.min - Vec2{0, kLeafOverhang.bottom},
+                   page.max + Vec2{kLeafOverhang.right, kLeafOverhang.top}};
+  const Leaf leaf = Bend(*m_Leaf, paper, m_Turn);
+  if (m_Turn > 0) DrawMesh(painter, ShadowMesh(leaf, page), GetColor());
+  DrawMesh(painter, PaperMesh(*m_Leaf, leaf), GetColor());
+}
+
+}  // namespace sumweave::Kit

@@ -1,0 +1,115 @@
+#include "common/enum_util.h"
+#include "common/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/economy/player_module.h"
+#include "game/frame/book_ui.h"
+#include "game/frame/scene_controller.h"
+#include "screens/kit/stage_templates.h"
+#include "support/engine_test.h"
+#include "support/touches.h"
+
+namespace sumweave {
+namespace {
+
+// Writes its steps into the trace, each with the frame in which it came.
+class TracingScreen : public SceneUIBase {
+ public:
+  explicit TracingScreen(std::function<void(std::string)> note) : m_Note(std::move(note)) {}
+
+  void InitUI() override {
+    m_Note("init");
+    GetNode().Stretch().Add<Button>().clicked.Connect(*this, [this] { m_Note("tap"); });
+  }
+  void ShowUI() override {
+    SceneUIBase::ShowUI();
+    m_Note("show");
+  }
+  void OnShowOver() override { m_Note("shown"); }
+
+ private:
+  void OnDestroy() override { m_Note("gone"); }
+
+  std::function<void(std::string)> m_Note;
+};
+
+class SceneFlowTest : public EngineTest {
+ protected:
+  SceneFlowTest() {
+    Kit::RegisterStageTemplates();
+    for (const GameScene scene : EnumMembers<GameScene>()) {
+      Templates::Register(SceneController::GetPath(scene), [this, scene](Node& root) {
+        root.Add<TracingScreen>(
+            [this, scene](std::string step) { Note(fmt::format("{}.{}", EnumName(scene), step)); });
+      });
+    }
+    Templates::Instantiate(SceneController::kTemplatePath, TheStage().Root());
+  }
+
+  static SceneController& Scenes() { return SceneController::Instance(); }
+  void Note(std::string_view step) {
+    trace += fmt::format("{}@{} ", step, engine->FrameCount() - firstFrame);
+  }
+  void Restart() {
+    trace.clear();
+    audio.played.clear();
+    firstFrame = engine->FrameCount();
+  }
+  std::string Go(GameScene scene) {
+    Restart();
+    Scenes().LoadScene(scene, [this] { Note("done"); });
+    Wait(1);
+    return trace;
+  }
+
+  std::string trace;
+  std::uint64_t firstFrame = 0;
+};
+
+TEST_F(SceneFlowTest, StartsOnTheLoadingPageAndLeavesItWithoutATurn) {
+  const BookUI& book = *Scenes().m_BookUI;
+  EXPECT_EQ(trace, "Load.init@0 Load.show@0 Load.shown@0 ");
+  EXPECT_THAT(book.m_AuthorText->Text(), testing::MatchesRegex("-.+"));
+  EXPECT_EQ(book.m_BookRect->Scale().x, BookUI::BookSize_Load);
+
+  EXPECT_EQ(Go(GameScene::Home), "Load.gone@0 Home.init@18 Home.show@18 done@18 Home.shown@30 ");
+  EXPECT_THAT(audio.played, testing::IsEmpty());
+  EXPECT_FALSE(book.m_LoadUIObj->IsActiveSelf());
+  EXPECT_EQ(book.m_BookRect->Scale().x, BookUI::BookSize_Home);
+}
+
+TEST_F(SceneFlowTest, TurnsForwardEarlyAndBackLateAndKeepsHomeAndGame) {
+  Go(GameScene::Home);
+  EXPECT_EQ(Go(GameScene::Game), "Game.init@6 Game.show@6 done@6 Game.shown@30 ");
+  EXPECT_THAT(audio.played, testing::ElementsAre("paper_open"));
+  EXPECT_EQ(Go(GameScene::Home), "Home.show@18 done@18 Home.shown@30 ");
+  EXPECT_THAT(audio.played, testing::ElementsAre("paper_close"));
+
+  PlayerModule::Instance().SetCurrentMode(GameMode::Battle);
+  EXPECT_EQ(Go(GameScene::Game), "Game.show@6 done@6 Game.shown@30 ");
+  EXPECT_THAT(audio.played, testing::IsEmpty());
+}
+
+TEST_F(SceneFlowTest, NothingCanBeTouchedUntilTheLastTurnHasEnded) {
+  Go(GameScene::Home);
+  Restart();
+  Scenes().PlayFlipPageAni(
+      true, [this] { Note("change"); }, [this] { Note("done"); });
+  Wait(20 * kFrame);
+  Scenes().PlayFlipPageAni(
+      false, [this] { Note("change"); }, [this] { Note("done"); });
+  Wait(20 * kFrame);
+  TapAt(*this);
+  Wait(8 * kFrame);
+  TapAt(*this);
+  EXPECT_EQ(trace, "change@6 done@30 change@38 done@50 Home.tap@52 ");
+}
+
+TEST_F(SceneFlowTest, OfTwoChangesAtOnceOnlyTheLaterShowsItsScreen) {
+  Go(GameScene::Game);
+  Scenes().LoadScene(GameScene::Guide);
+  EXPECT_EQ(Go(GameScene::Home), "Home.init@6 Home.show@6 done@6 Home.shown@30 ");
+}
+
+}  // namespace
+}  // namespace sumweave
