@@ -1,0 +1,89 @@
+#include "game/levels/level_files.h"
+
+#include <numeric>
+
+#include "game/rules_test.h"
+
+namespace sumweave {
+namespace {
+
+using namespace testing;
+
+class LevelFilesTest : public RulesTest {
+ protected:
+  LevelFilesTest() { files.Load(); }
+
+  static int CountLines(const LevelChoice& choice) {
+    return static_cast<int>(History::GetConfig(choice.level, choice.configStr, false)->LineDic().size());
+  }
+
+  // Draws until every level that the request can get has been used, and returns their sizes in order.
+  std::vector<int> UseUp(BattleLevelRequest& request) {
+    std::vector<int> sizes;
+    while (true) {
+      const LevelChoice choice = files.GetBattleLevelConfig(request);
+      if (std::ranges::count(request.usedList, choice.level) > 0) return sizes;
+      request.usedList.push_back(choice.level);
+      sizes.push_back(CountLines(choice));
+    }
+  }
+
+  LevelFiles files;
+};
+
+TEST_F(LevelFilesTest, LevelsPastTheEndLoopOverTheLaterPart) {
+  const struct {
+    int count, level, plays;
+  } cases[] = {{1000, 1000, 1000}, {1000, 1001, 400}, {1000, 1601, 1000}, {1000, 1602, 400},
+               {300, 301, 300},    {300, 5000, 300},  {1000, -4, 1},      {1000, INT_MAX, 664}};
+  for (const auto [count, level, plays] : cases) {
+    SplitUtil::LevelLines lines;
+    for (int i = 1; i <= count; ++i) lines[i] = std::to_string(i);
+    EXPECT_EQ(LevelFiles::GetLevelConfig(lines, level, 400), std::to_string(plays))
+        << level << " of " << count;
+  }
+  EXPECT_EQ(LevelFiles::GetLevelConfig({}, 1, 400), "");
+}
+
+TEST_F(LevelFilesTest, DailyLevelsClimbABandEveryFiveDaysPlayedAndStayWithTheirDay) {
+  AllDailyRecord records;
+  for (int day = 1; day <= 22; ++day) {
+    const DateTime date(2026, 1, day);
+    const LevelChoice choice = files.GetDailyLevelConfig(date, records);
+    EXPECT_EQ((choice.level - 1) / 1000, std::min((day - 1) / 5, 3)) << day;
+    records.GetRecord(date, *History::GetConfig(choice.level, choice.configStr, false), day);
+    EXPECT_EQ(files.GetDailyLevelConfig(date, records).level, choice.level);
+  }
+  EXPECT_THAT(PlayerPrefsUtil::GetIntList("DailyUsedList_2"), SizeIs(5));
+  EXPECT_LE(files.GetDailyLevelConfig(DateTime(2026, 2, 1), records).level, 1000);
+}
+
+TEST_F(LevelFilesTest, ADailyBandIsUsedUpBeforeItRepeats) {
+  std::vector<int> used(1000);
+  std::iota(used.begin(), used.end(), 1);
+  std::erase(used, 617);
+  PlayerPrefsUtil::SetIntList("DailyUsedList_1", used);
+  files.Load();
+
+  EXPECT_EQ(files.GetDailyLevelConfig(DateTime(2026, 1, 1), {}).level, 617);
+  const int next = files.GetDailyLevelConfig(DateTime(2026, 1, 2), {}).level;
+  EXPECT_EQ(Stored("DailyUsedList_1"), std::to_string(next));
+}
+
+TEST_F(LevelFilesTest, BattlesOpenInOrderThenTakeTheWantedSizeOrTheNextSmaller) {
+  EXPECT_EQ(files.GetBattleLevelConfig({.gameCount = 9, .formulaCount = 12}).level, 10);
+
+  BattleLevelRequest request{.gameCount = 10, .formulaCount = 11};
+  const std::vector<int> sizes = UseUp(request);
+  EXPECT_EQ(sizes.front(), 11);
+  EXPECT_LT(sizes.back(), 11);
+  EXPECT_TRUE(std::ranges::is_sorted(sizes, std::greater()));
+  EXPECT_THAT(request.usedList, Each(Gt(10)));
+
+  EXPECT_EQ(CountLines(files.GetBattleLevelConfig(request)), sizes.back());
+  EXPECT_EQ(CountLines(files.GetBattleLevelConfig({.gameCount = 10, .formulaCount = -5})), sizes.back());
+  EXPECT_GT(CountLines(files.GetBattleLevelConfig({.gameCount = 10, .formulaCount = INT_MAX})), 12);
+}
+
+}  // namespace
+}  // namespace sumweave
