@@ -20,8 +20,9 @@ void Destroy(const Handle<Node>& node) {
 void SimulatedAdScreen::ShowFullScreen(FullScreenAdKind kind, Action onClose) {
   HideFullScreen();
   FullScreenAdParts parts;
-  m_FullScreen = TheStage().Overlay().Assemble(
-      "SimulatedAd", [&](Node& root) { parts = BuildFullScreenAd(root, kind == FullScreenAdKind::Rewarded); });
+  m_FullScreen = TheStage().Overlay().Assemble("SimulatedAd", [&](Node& root) {
+    parts = BuildFullScreenAd(root, kind == FullScreenAdKind::Rewarded);
+  });
   m_RewardText = parts.rewardText;
   parts.closeButton->AddListener(std::move(onClose));
 }
@@ -36,7 +37,8 @@ void SimulatedAdScreen::HideFullScreen() { Destroy(m_FullScreen); }
 
 void SimulatedAdScreen::ShowBanner(BannerAnchor anchor) {
   if (m_Banner) return;
-  m_Banner = TheStage().Overlay().Assemble("SimulatedBanner", [&](Node& root) { BuildBannerAd(root, anchor); });
+  m_Banner =
+      TheStage().Overlay().Assemble("SimulatedBanner", [&](Node& root) { BuildBannerAd(root, anchor); });
   m_Banner->SetAsFirstSibling();
 }
 

@@ -10,8 +10,8 @@ namespace sumweave {
 
 class Label;
 
-// The placeholders of the local ad network. They lie on the stage's overlay, above the whole game as a phone's
-// ads do, and exist only while they are shown.
+// The placeholders of the local ad network. They lie on the stage's overlay, above the whole game as a
+// phone's ads do, and exist only while they are shown.
 class SimulatedAdScreen final : public SimulatedAdView {
  public:
   void ShowFullScreen(FullScreenAdKind kind, Action onClose) override;

@@ -57,7 +57,8 @@ ButtonTouchEffect* BuildAdDebugger(Node& root, const std::vector<std::string>& l
           Verbatim("Simulated ad mediation"));
   Node& card = AddCard(In(cover.column, "Card").Left(60).Right(60).Top(kHeaderHeight).Bottom(70));
   Node& list = AddScrollColumn(In(card).Fill(kCardPadding), 16).content;
-  for (const std::string& line : lines) AddParagraph(list, {}, kCaption.Colored(kInk).Left()).SetPlainText(line);
+  for (const std::string& line : lines)
+    AddParagraph(list, {}, kCaption.Colored(kInk).Left()).SetPlainText(line);
   return cover.closeButton;
 }
 
