@@ -57,6 +57,7 @@ class Engine {
   TweenRunner& Tweens() { return *m_Tweens; }
   Preferences& Prefs() { return m_Prefs; }
   Random& Rng() { return m_Random; }
+  Random& DecorRng() { return m_DecorRandom; }
 
   // Runs a frame: posted calls, input, updates, routines, tweens, layout; then frees what was destroyed and
   // commits the preferences. Under an ad, time passes only for the overlay; while minimised, for nothing.
@@ -103,6 +104,7 @@ class Engine {
   Host m_Host;
   Preferences m_Prefs;
   Random m_Random;
+  Random m_DecorRandom{1};
   Registry m_Registry;
   std::unique_ptr<RoutineRunner> m_Routines;
   std::unique_ptr<TweenRunner> m_Tweens;
@@ -125,6 +127,7 @@ class Engine {
 inline Preferences& Prefs() { return Engine::Get().Prefs(); }
 // The generator for the rules. Mere decoration draws from one of its own, so that looks never change a game.
 inline Random& Rng() { return Engine::Get().Rng(); }
+inline Random& DecorRng() { return Engine::Get().DecorRng(); }
 inline Clock& TheClock() { return Engine::Get().GetHost().clock; }
 inline Device& TheDevice() { return Engine::Get().GetHost().device; }
 

@@ -62,6 +62,11 @@ Label& Label::SetOutlineColor(const Color& color) {
   return *this;
 }
 
+Label& Label::SetMargins(const Edges& margins) {
+  m_Margins = margins;
+  return Changed();
+}
+
 Label& Label::SetFit(LabelFit fit, float limit) {
   m_Fit = fit;
   m_FitLimit = limit;
@@ -87,7 +92,7 @@ float Label::PreferredHeight() const { return FullSizeIn({GetNode().Width(), kNo
 
 const TextLayout& Label::LayoutIn(const Rect& bounds) const {
   if (std::exchange(m_LaidOutIn, bounds) != bounds) {
-    m_Layout = TextLayout::Make(m_RichText, m_Style, bounds, TheFonts());
+    m_Layout = TextLayout::Make(m_RichText, m_Style, bounds.Inset(m_Margins), TheFonts());
   }
   return m_Layout;
 }
@@ -95,7 +100,7 @@ const TextLayout& Label::LayoutIn(const Rect& bounds) const {
 Rect Label::TextBounds() const {
   const Rect bounds = GetNode().LocalRect();
   const Vec2 size = LayoutIn(bounds).size;
-  const Vec2 min = bounds.At(m_Style.alignment) - size * m_Style.alignment;
+  const Vec2 min = bounds.Inset(m_Margins).At(m_Style.alignment) - size * m_Style.alignment;
   return {min, min + size};
 }
 

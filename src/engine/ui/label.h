@@ -29,6 +29,8 @@ class Label : public Graphic {
   Label& SetAlignment(Vec2 alignment);
   Label& SetWraps(bool wraps);
   Label& SetOutlineColor(const Color& color);
+  // Between the node's rectangle and the text's box.
+  Label& SetMargins(const Edges& margins);
   // From now on, resizes the node whenever the text or style changes, though not beyond `limit`.
   Label& SetFit(LabelFit fit, float limit = kNoLimit);
 
@@ -57,6 +59,7 @@ class Label : public Graphic {
   std::string m_Text;
   RichText m_RichText;
   TextStyle m_Style;
+  Edges m_Margins;
   LabelFit m_Fit = LabelFit::None;
   float m_FitLimit = kNoLimit;
 

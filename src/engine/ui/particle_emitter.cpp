@@ -1,17 +1,8 @@
 #include "engine/ui/particle_emitter.h"
 
-#include "engine/core/random.h"
-#include "engine/core/registry.h"
+#include "engine/core/engine.h"
 
 namespace sumweave {
-namespace {
-
-// Apart from the game's generator, so that a change of looks never changes a game.
-struct ParticleRandom : Random {
-  ParticleRandom() : Random(1) {}
-};
-
-}  // namespace
 
 void ParticleEmitter::OnEnable() {
   m_Particles.clear();
@@ -22,7 +13,7 @@ void ParticleEmitter::OnEnable() {
 }
 
 void ParticleEmitter::Emit() {
-  Random& random = PerLaunch<ParticleRandom>();
+  Random& random = DecorRng();
   const auto draw = [&](Range range) { return random.Range(range.min, range.max); };
   const auto pick = [&](const auto& list) { return list[random.Range(0, static_cast<int>(list.size()))]; };
   if (m_Settings.sprites.empty() || m_Settings.colors.empty()) return;

@@ -60,7 +60,6 @@ class CurrencyNumBtn : public CurrencyNumUI {
 
  private:
   void OnStart() override;
-  void OnClickBtn();
 };
 
 inline constexpr Vec2 kCoinCounterSize{290, 96};

@@ -24,7 +24,6 @@ class HeartNumBtn : public Component {
   void SetClickEnable(bool isEnable);
 
   // Set by the template.
-  Node* m_Content = nullptr;
   Image* m_BGImage = nullptr;
   std::array<const Sprite*, 2> m_BGSprites{};  // dark, light
   Image* m_HeartImage = nullptr;
@@ -50,9 +49,8 @@ class HeartNumBtn : public Component {
   void UpdateCDUI();
   void UpdateNum(const EventInfo& info);
   void PlayNumAni();
-  void OnClickBtn();
   void PlayAddAni(const EventInfo& info);
-  void PlayFlyAni(Vec2 startPos, float moveTime, float flyTime);
+  void PlayFlyAni(Vec2 startPos);
 
   Tween m_NumAni;
 };

@@ -21,6 +21,8 @@ struct DayTaskData;
 class DailyTaskUI : public Component {
  public:
   static constexpr Vec2 kSize{890, 700};
+  // Where the chest stands in its holder.
+  static constexpr Vec2 kBoxPos{-25.56f, 183};
 
   // Once, before the rest.
   void InitUI();
@@ -47,7 +49,6 @@ class DailyTaskUI : public Component {
   void ShowReward();
 
   std::shared_ptr<DayTaskData> m_Data;
-  bool m_IsNowDone = false;
   int m_NowProgress = 0;
   bool m_HasProgressAni = false;
   bool m_HasDoneAni = false;

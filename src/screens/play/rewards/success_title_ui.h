@@ -47,8 +47,9 @@ class SuccessTitleUI : public Component {
 
  private:
   void UpdateUI(bool isSuccess);
-  void SetPose(float alpha, float outerAlpha, float innerAlpha, Vec2 backScale, float textScale);
-  Sequence Unfold(float fadeTime, float creaseTime, float openTime, float textFadeTime);
+  // The outer background, the inner one and the lettering.
+  std::array<Node*, 3> Layers() const;
+  Sequence Unfold(float fadeTime, float creaseTime, float openTime);
 };
 
 // Adds the banner with the centre of its ribbon at `position` from `anchor`. It is 888 wide, and reaches 290

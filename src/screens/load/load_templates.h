@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sumweave {
+
+// Registers the loading screen and the privacy dialog.
+void RegisterLoadTemplates();
+
+}  // namespace sumweave

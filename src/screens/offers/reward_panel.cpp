@@ -1,0 +1,78 @@
+#include "screens/offers/reward_panel.h"
+
+#include <fmt/format.h>
+
+#include "common/event_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/frame/asset_manager.h"
+#include "game/frame/button_touch_effect.h"
+
+namespace sumweave {
+namespace {
+
+constexpr float kHiddenScale = 0.3f;
+constexpr float kPeakScale = 1.31f;
+constexpr float kFadeTime = Frames(7);
+constexpr float kSettleTime = Frames(12);
+// The share of its way that the reward has left once it has faded in.
+constexpr float kWayLeft = 25.0f / 131;
+
+}  // namespace
+
+void RewardPanel::ResetPopIn(Node& node) { node.SetScale(kHiddenScale).SetAlpha(0); }
+
+Tween RewardPanel::PopIn(Node& node) {
+  return Sequence(node).Append(TweenScale(node, 1, kSettleTime)).Join(TweenAlpha(node, 1, kFadeTime));
+}
+
+void RewardPanel::OnCreate() {
+  m_ClaimBtn->AddListener([this] { CloseSelf(); });
+}
+
+void RewardPanel::OnShow(const BoxedList& param) {
+  const auto reward = param.Get<RewardData>(0);
+  if (!reward) return CloseSelf();
+  ShowReward(*reward, param.Get<Vec2>(1).value_or(Vec2{}));
+}
+
+void RewardPanel::ShowReward(const RewardData& reward, Vec2 startPos) {
+  m_RewardData = reward;
+  m_RewardImage->SetSprite(AssetManager::Instance().GetRewardSprite(reward.Type));
+  ShowRewardNum();
+  m_DialogBackground->GetCanvasGroup().SetAlpha(0);
+  m_RewardContent->SetWorldPosition(startPos).SetScale(0).SetAlpha(0);
+  ResetPopIn(*m_TitleContent);
+  ResetPopIn(*m_ClaimContent);
+}
+
+void RewardPanel::ShowRewardNum() { m_NumText->SetText(fmt::format("+{}", m_RewardData.Num)); }
+
+Sequence RewardPanel::PlayEntrance(Node& firstButton) {
+  GetNode().SetInteractable(false);
+  Node& reward = *m_RewardContent;
+  return Sequence(*this)
+      .Insert(0, TweenAlpha(reward, 1, kFadeTime))
+      .Insert(0, TweenAnchoredPosition(reward, reward.AnchoredPosition() * kWayLeft, kFadeTime))
+      .Insert(kFadeTime, TweenAnchoredPosition(reward, {}, Frames(6)))
+      .Insert(0, TweenScale(reward, kPeakScale, Frames(13)))
+      .Insert(Frames(13), TweenScale(reward, 1, kSettleTime))
+      .Insert(Frames(13), TweenAlpha(m_DialogBackground->GetCanvasGroup(), 1, kSettleTime))
+      .Insert(Frames(22), PopIn(*m_TitleContent))
+      .Insert(Frames(32), PopIn(firstButton))
+      .AppendCallback([this] { GetNode().SetInteractable(!IsClosing()); });
+}
+
+void RewardPanel::OnClose(Sequence*) {
+  EventManager& events = EventManager::Instance();
+  events.TriggerEvent(EventName::OnRewardPanelClose);
+  if (m_RewardData.Num == 0) return;
+  const Vec2 startPos = m_RewardImage->GetNode().WorldPosition();
+  if (m_RewardData.Type == RewardType::Hint) {
+    events.TriggerEvent(EventName::PlayAddPropAni, {PropType::Hint, m_RewardData.Num, startPos});
+  } else if (m_RewardData.Type == RewardType::Coin) {
+    events.TriggerEvent(EventName::PlayAddCurrencyAni, {CurrencyType::Coin, m_RewardData.Num, startPos});
+  }
+}
+
+}  // namespace sumweave
