@@ -18,8 +18,8 @@ constexpr float kBurstReach = 140;
 void CoinFlyItem::Play(Vec2 startPos, Action doneAction) {
   Node& coin = GetNode().SetWorldPosition(startPos).SetScale(0);
   const Vec2 burst = CounterUtil::Scatter(coin.AnchoredPosition(), kBurstReach);
-  Tween flight = ExtensionMethodMotix::DOAnchorBezierPath(coin, burst, {burst.x * 0.8f, burst.y}, {0, burst.y / 5}, {},
-                                                          TotalTime - Time1);
+  Tween flight = ExtensionMethodMotix::DOAnchorBezierPath(coin, burst, {burst.x * 0.8f, burst.y},
+                                                          {0, burst.y / 5}, {}, TotalTime - Time1);
   Sequence(*this)
       .Append(TweenAnchoredPosition(coin, burst, Time1))
       .Join(TweenScale(coin, 0.92f, Time1))

@@ -35,7 +35,8 @@ CounterParts FillCoinCounter(CurrencyNumUI& view) {
 
 CurrencyNumUI& BuildCurrencyNumUI(Node& parent, Vec2 anchor, Vec2 position) {
   const auto build = [&](Node& root) {
-    const CounterParts parts = FillCoinCounter(root.Place(anchor, position, kCoinCounterSize).Add<CurrencyNumUI>());
+    const CounterParts parts =
+        FillCoinCounter(root.Place(anchor, position, kCoinCounterSize).Add<CurrencyNumUI>());
     parts.plus.SetActive(false);
     parts.number.SetMargins({.right = -40});
   };
@@ -62,7 +63,8 @@ HeartNumBtn& BuildHeartNumBtn(Node& parent, Vec2 anchor, Vec2 position, const He
     view.m_IsBlackBG = options.isBlackBG;
     view.m_ShowCD = options.showCD;
 
-    const ChipParts countdown = AddNumberChip(In(root, "m_CDObj").Top(82).Height(44), kTeal.dark, "icon/clock");
+    const ChipParts countdown =
+        AddNumberChip(In(root, "m_CDObj").Top(82).Height(44), kTeal.dark, "icon/clock");
     view.m_CDObj = &countdown.node;
     view.m_CDText = &countdown.label;
 

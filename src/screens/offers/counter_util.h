@@ -27,7 +27,8 @@ std::optional<FlyIn> ReadFlyIn(const EventInfo& info, auto type, int maxCount) {
   constexpr Vec2 kDefaultOrigin{0, 1};
   const BoxedList& values = info.ValueList;
   if (values.Get<decltype(type)>(0) != type) return std::nullopt;
-  return FlyIn{std::min(values.Get<int>(1).value_or(maxCount), maxCount), values.Get<Vec2>(2).value_or(kDefaultOrigin)};
+  return FlyIn{std::min(values.Get<int>(1).value_or(maxCount), maxCount),
+               values.Get<Vec2>(2).value_or(kDefaultOrigin)};
 }
 
 // Counts from the number that the label shows. Empty when that is `endValue` already.

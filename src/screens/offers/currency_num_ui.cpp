@@ -130,7 +130,9 @@ void CurrencyNumUI::PingPongIcon() {
   AudioManager::Instance().PlayAudioEffect("coin_collect");
   m_CoinParticleObj->SetActive(true);
   Node& icon = m_CurrencyImage->GetNode().SetScale(1);
-  m_PingPongAni.Restart(*this).Append(TweenScale(icon, kPulseScale, kPulseTime)).Append(TweenScale(icon, 1, kPulseTime));
+  m_PingPongAni.Restart(*this)
+      .Append(TweenScale(icon, kPulseScale, kPulseTime))
+      .Append(TweenScale(icon, 1, kPulseTime));
 }
 
 void CurrencyNumBtn::OnStart() {

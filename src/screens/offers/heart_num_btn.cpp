@@ -84,7 +84,8 @@ void HeartNumBtn::PlayAddAni(const EventInfo& info) {
   if (!m_HasAddAni || !flyIn) return;
   Sequence sequence(*this);
   for (int i = 0; i < flyIn->count; ++i) {
-    sequence.AppendCallback([this, origin = flyIn->origin] { PlayFlyAni(origin); }).AppendInterval(kTicketInterval);
+    sequence.AppendCallback([this, origin = flyIn->origin] { PlayFlyAni(origin); })
+        .AppendInterval(kTicketInterval);
   }
   sequence.AppendInterval(kFlyTime - kTicketInterval)
       .AppendCallback([this] { PlayNumAni(); })
@@ -95,8 +96,8 @@ void HeartNumBtn::PlayFlyAni(Vec2 startPos) {
   Node& ticket = m_FlyParent->AddChild("FlyTicket").SetWorldPosition(startPos);
   ticket.Add<Image>(m_HeartImage->GetSprite()).SetNativeSize();
   const Vec2 burst = CounterUtil::Scatter(ticket.AnchoredPosition(), kBurstReach);
-  Tween flight =
-      ExtensionMethodMotix::DOAnchorBezierPath(ticket, burst, {burst.x, burst.y / 3}, {burst.x / 3, 0}, {}, kFlyTime);
+  Tween flight = ExtensionMethodMotix::DOAnchorBezierPath(ticket, burst, {burst.x, burst.y / 3},
+                                                          {burst.x / 3, 0}, {}, kFlyTime);
   Sequence(ticket)
       .Append(TweenAnchoredPosition(ticket, burst, kMoveTime))
       .Append(flight.SetEase(Ease::InCubic))

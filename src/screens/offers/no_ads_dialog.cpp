@@ -11,7 +11,8 @@ namespace sumweave {
 void NoAdsDialog::OnCreate() {
   m_CloseBtn->AddListener([this] { CloseSelf(); });
   m_BuyBtn->AddListener([this] { OnClickBuyBtn(); });
-  EventManager::Instance().RegisterEvent(EventName::IAP_EVENT_PURCHASE_SUCCESS, *this, &NoAdsDialog::OnPurchaseSuccess);
+  EventManager::Instance().RegisterEvent(EventName::IAP_EVENT_PURCHASE_SUCCESS, *this,
+                                         &NoAdsDialog::OnPurchaseSuccess);
 }
 
 void NoAdsDialog::OnShow(const BoxedList& param) {
@@ -23,7 +24,9 @@ void NoAdsDialog::OnShow(const BoxedList& param) {
   AnalyticTools::NoAdsOpen(m_From);
 }
 
-void NoAdsDialog::OnClickBuyBtn() { IAPManager::Instance().BuyProduct(m_ProductData->productId, std::to_string(m_From)); }
+void NoAdsDialog::OnClickBuyBtn() {
+  IAPManager::Instance().BuyProduct(m_ProductData->productId, std::to_string(m_From));
+}
 
 void NoAdsDialog::OnPurchaseSuccess(const EventInfo& info) {
   if (info.Value.As<const ProductData*>() == m_ProductData) CloseSelf();

@@ -9,8 +9,8 @@ class Label;
 struct EventInfo;
 struct ProductData;
 
-// Sells the removal of ads. Parameters: 0 from the Home tab or 1 for the sale; optionally, an action to run after
-// closing.
+// Sells the removal of ads. Parameters: 0 from the Home tab or 1 for the sale; optionally, an action to run
+// after closing.
 class NoAdsDialog : public UIBase {
  public:
   ButtonTouchEffect* m_CloseBtn = nullptr;

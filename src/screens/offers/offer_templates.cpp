@@ -65,7 +65,8 @@ void BuildVideoPropDialog(Node& root) {
   AddCoinCounter(dialog.body);
   AddParagraph(dialog.body, "k_need_hint_des");
   Node& row = AddRow(dialog.body, 36);
-  const VideoChoice coins = AddVideoChoice(row, "reward/coin_pile", kTeal, "m_CurrencyNumText", "m_VideoCoinBtn");
+  const VideoChoice coins =
+      AddVideoChoice(row, "reward/coin_pile", kTeal, "m_CurrencyNumText", "m_VideoCoinBtn");
   const VideoChoice hint = AddVideoChoice(row, "reward/hint_glow", kCoral, "m_PropNumText", "m_VideoPropBtn");
   view.m_CurrencyNumText = coins.amount;
   view.m_VideoCoinBtn = coins.button;
@@ -85,7 +86,8 @@ void BuildVideoHeartDialog(Node& root) {
   AddParagraph(body, "k_more_tickets_des");
 
   Node& choices = AddColumn(body, 44);
-  const ButtonParts video = AddBlankButton(In(choices, "m_VideoBtn").Size(kChoiceSize.x, kChoiceSize.y), kCoral);
+  const ButtonParts video =
+      AddBlankButton(In(choices, "m_VideoBtn").Size(kChoiceSize.x, kChoiceSize.y), kCoral);
   view.m_VideoBtn = video;
   view.m_VideoHeartImage = &video.face.AddIcon("reward/ticket_small", "m_VideoHeartImage");
   view.m_VideoToNumText = &video.face.AddNumber("m_VideoToNumText");
@@ -143,7 +145,8 @@ void BuildVideoRewardPanel(Node& root) {
   Node& buttons = FillRewardPanel(view);
   view.m_BtnContentObj = &buttons;
   view.m_VideoContent = &AddGroup(In(buttons, "m_VideoContent"));
-  const ButtonParts video = AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kCoral, "k_claim");
+  const ButtonParts video =
+      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kCoral, "k_claim");
   view.m_VideoBtn = video;
   view.m_VideoText = &video.face.AddNumber("m_VideoText");
   view.m_ClaimContent = &AddGroup(In(buttons, "m_ClaimContent").Y(-180).Height(0));

@@ -11,8 +11,9 @@ namespace sumweave {
 
 void VideoCoinDialog::OnCreate() {
   VideoOfferDialog::OnCreate();
-  m_VideoBtn->AddListener(
-      [this] { ShowVideo(Placement::Rewarded::Coin, m_From, [this](const RewardData& reward) { OnGain(reward); }); });
+  m_VideoBtn->AddListener([this] {
+    ShowVideo(Placement::Rewarded::Coin, m_From, [this](const RewardData& reward) { OnGain(reward); });
+  });
 }
 
 void VideoCoinDialog::OnShow(const BoxedList& param) {
@@ -22,8 +23,9 @@ void VideoCoinDialog::OnShow(const BoxedList& param) {
 }
 
 void VideoCoinDialog::OnGain(const RewardData& reward) {
-  EventManager::Instance().TriggerEvent(EventName::PlayAddCurrencyAni,
-                                        {CurrencyType::Coin, reward.Num, m_CoinImage->GetNode().WorldPosition()});
+  EventManager::Instance().TriggerEvent(
+      EventName::PlayAddCurrencyAni,
+      {CurrencyType::Coin, reward.Num, m_CoinImage->GetNode().WorldPosition()});
   CloseSelf();
 }
 

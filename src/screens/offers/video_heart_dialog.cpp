@@ -34,7 +34,8 @@ void VideoHeartDialog::OnShow(const BoxedList& param) {
   m_HeartImage->SetSprite(assets.GetHeartSprite(m_HeartType)).SetNativeSize();
   m_VideoHeartImage->SetSprite(assets.GetHeartSprite(m_HeartType, kSmallSprite)).SetNativeSize();
   m_BuyHeartImage->SetSprite(assets.GetHeartSprite(m_HeartType, kSmallSprite)).SetNativeSize();
-  m_CurrencyImage->SetSprite(assets.GetCurrencySprite(m_HeartConfig->BuyCurrency, kSmallSprite)).SetNativeSize();
+  m_CurrencyImage->SetSprite(assets.GetCurrencySprite(m_HeartConfig->BuyCurrency, kSmallSprite))
+      .SetNativeSize();
   ShowAmount(*m_VideoToNumText, m_HeartConfig->VideoToNum);
   ShowAmount(*m_BuyNumText, m_HeartConfig->BuyNum);
   ExtensionMethod::ShowNum(*m_PriceText, m_HeartConfig->BuyPrice, false);

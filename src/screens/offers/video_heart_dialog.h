@@ -8,8 +8,8 @@ namespace sumweave {
 class Image;
 struct HeartConfig;
 
-// Offers tickets for a video or for coins. Parameters: the HeartType; whether the ticket counter opened it; and,
-// optionally, an action to run after closing if the player got tickets.
+// Offers tickets for a video or for coins. Parameters: the HeartType; whether the ticket counter opened it;
+// and, optionally, an action to run after closing if the player got tickets.
 class VideoHeartDialog : public VideoOfferDialog {
  public:
   Image* m_HeartImage = nullptr;

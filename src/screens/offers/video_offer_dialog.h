@@ -10,8 +10,8 @@ namespace sumweave {
 class ButtonTouchEffect;
 class Label;
 
-// The base of the dialogs that trade a video for a reward. A video that ends after its dialog has begun to close
-// pays nothing.
+// The base of the dialogs that trade a video for a reward. A video that ends after its dialog has begun to
+// close pays nothing.
 class VideoOfferDialog : public UIBase {
  public:
   ButtonTouchEffect* m_CloseBtn = nullptr;
@@ -22,7 +22,8 @@ class VideoOfferDialog : public UIBase {
 
   void OnCreate() override;
   // `gainAction` hears of the reward just before it is granted.
-  void ShowVideo(std::string_view placement, int from, RewardCenter::GainAction gainAction, bool isUpdateUI = false);
+  void ShowVideo(std::string_view placement, int from, RewardCenter::GainAction gainAction,
+                 bool isUpdateUI = false);
 
  private:
   void OnClose(Sequence*) override { RewardCenter::ClearRewardedHandler(); }

@@ -16,7 +16,8 @@ constexpr float kCoinCloseDelay = 1;
 void VideoPropDialog::OnCreate() {
   VideoOfferDialog::OnCreate();
   const auto gain = [this](const RewardData& reward) { OnGain(reward); };
-  m_VideoCoinBtn->AddListener([this, gain] { ShowVideo(Placement::Rewarded::Coin, CoinFrom::kHintOfferVideo, gain); });
+  m_VideoCoinBtn->AddListener(
+      [this, gain] { ShowVideo(Placement::Rewarded::Coin, CoinFrom::kHintOfferVideo, gain); });
   m_VideoPropBtn->AddListener([this, gain] { ShowVideo(Placement::Rewarded::Hint, HintFrom::kVideo, gain); });
 }
 
@@ -30,7 +31,8 @@ void VideoPropDialog::OnGain(const RewardData& reward) {
   const Vec2 startPos = m_PreviewCoinRect->WorldPosition();
   if (reward.Type == RewardType::Coin) {
     GetNode().SetInteractable(false);
-    EventManager::Instance().TriggerEvent(EventName::PlayAddCurrencyAni, {CurrencyType::Coin, reward.Num, startPos});
+    EventManager::Instance().TriggerEvent(EventName::PlayAddCurrencyAni,
+                                          {CurrencyType::Coin, reward.Num, startPos});
     CallAfter(*this, kCoinCloseDelay, [this] { CloseSelf(); });
   } else {
     CloseSelf();

@@ -6,8 +6,8 @@
 
 namespace sumweave {
 
-// The reward popup with an offer to multiply the reward by watching a video. Parameters: the video's placement,
-// its source code, and the world position that the reward comes out of.
+// The reward popup with an offer to multiply the reward by watching a video. Parameters: the video's
+// placement, its source code, and the world position that the reward comes out of.
 class VideoRewardPanel : public RewardPanel {
  public:
   Node* m_BtnContentObj = nullptr;

@@ -12,8 +12,11 @@ namespace sumweave {
 namespace {
 
 // 12 ÷ 4 = 3, with the sign picked out.
-constexpr std::array<SampleCellData, 5> SampleDatas{
-    {{false, 12, 0}, {true, OperatorCode::kDivide, 1}, {false, 4, 0}, {true, OperatorCode::kEquals, 0}, {false, 3, 0}}};
+constexpr std::array<SampleCellData, 5> SampleDatas{{{false, 12, 0},
+                                                     {true, OperatorCode::kDivide, 1},
+                                                     {false, 4, 0},
+                                                     {true, OperatorCode::kEquals, 0},
+                                                     {false, 3, 0}}};
 constexpr int kDivisionCell = 1;
 
 }  // namespace

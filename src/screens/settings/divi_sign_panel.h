@@ -28,7 +28,8 @@ class DiviSignItem : public Component {
   std::function<void(int)> m_ClickAction;
 };
 
-// Lets the player choose how the board writes a division. Parameters, in the tutorial: the action that OK runs.
+// Lets the player choose how the board writes a division. Parameters, in the tutorial: the action that OK
+// runs.
 class DiviSignPanel : public UIBase {
  public:
   // Of its cells to the standard one.

@@ -30,7 +30,8 @@ class RateStarItem : public Component, public PressHandler, public HoverHandler 
   std::function<void(int)> m_EnterAction;
 };
 
-// Asks for a rating. All stars lead to the store and fewer to the feedback mail; closing it puts the question off.
+// Asks for a rating. All stars lead to the store and fewer to the feedback mail; closing it puts the question
+// off.
 class RateDialog : public UIBase {
  public:
   static constexpr int kStarCount = 5;

@@ -92,7 +92,8 @@ void BuildDiviSignPanel(Node& root) {
   AddSpace(body, 0);
   Node& styles = AddRow(body, 44);
   for (DiviSignItem*& item : view.m_DiviSignItems) item = &AddDiviSignItem(styles);
-  view.m_GuideTextObj = &AddParagraph(In(body, "m_GuideTextObj"), "k_division_tip", kCaption.Sized(34)).GetNode();
+  view.m_GuideTextObj =
+      &AddParagraph(In(body, "m_GuideTextObj"), "k_division_tip", kCaption.Sized(34)).GetNode();
   AddSpace(body, 0);
   view.m_OKBtn = AddButton(In(body, "m_OKBtn"), kTeal, "k_ok");
 }

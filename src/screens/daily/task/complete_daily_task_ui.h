@@ -7,8 +7,8 @@
 
 namespace sumweave {
 
-// The daily tasks on the level-complete page: the task panel, or a compact card that says that they are locked or
-// all done. After the game that finishes them, the panel plays its animation on top of that card.
+// The daily tasks on the level-complete page: the task panel, or a compact card that says that they are
+// locked or all done. After the game that finishes them, the panel plays its animation on top of that card.
 class CompleteDailyTaskUI : public Component {
  public:
   void InitUI() { m_DailyTaskUI->InitUI(); }

@@ -62,8 +62,8 @@ Tween DailyTaskItem::PlayNumAni() {
   Label& count = *m_ProgressText;
   return Sequence(*this)
       .AppendCallback([] { AudioManager::Instance().PlayAudioEffect("num_increase"); })
-      .Insert(0, ExtensionMethodMotix::DOTextProgress(count, m_LastProgress, m_NowProgress, m_Config->TargetCount,
-                                                      kCountTime))
+      .Insert(0, ExtensionMethodMotix::DOTextProgress(count, m_LastProgress, m_NowProgress,
+                                                      m_Config->TargetCount, kCountTime))
       .Insert(0, TweenColor(count, kRisingColor, kCountTime / 2))
       .Insert(kCountTime / 2, TweenColor(count, kCountColor, kCountTime / 2))
       .Insert(0, TweenScale(count.GetNode(), kSwellScale, kSwellTime))

@@ -21,7 +21,8 @@ DailyTaskItem& AddTaskItem(const Slot& slot) {
   Node& row = AddGroup(slot);
   auto& item = row.Add<DailyTaskItem>();
   item.m_LineObj = &AddDivider(In(row, "m_LineObj").Top(-3)).GetNode();
-  item.m_TitleText = &AddText(In(row, "m_TitleText").Left(0).Right(270).Height(110), kBody.Sized(42).Left().Wrapped());
+  item.m_TitleText =
+      &AddText(In(row, "m_TitleText").Left(0).Right(270).Height(110), kBody.Sized(42).Left().Wrapped());
   item.m_ProgressText = &AddText(In(row, "m_ProgressText").Right(96).Width(170), kNumber.Sized(38));
   Node& ring = AddPicture(In(row).Right(0).Size(84), "stamp/todo").GetNode();
   item.m_DoneImage = &AddPicture(In(ring, "m_DoneImage").Size(88), "stamp/done");
@@ -34,8 +35,10 @@ Image& AddPip(const Slot& slot) {
 }
 
 void FillHead(DailyTaskUI& view, Node& head) {
-  AddText(In(head).Left(kMargin).Top(38).Width(500), kHeading.Sized(60).On(kTeal).Left(), LanguageKey::k_daily_task);
-  view.m_TaskCDText = &AddChip(In(head, "m_TaskCDText").Left(kMargin).Top(128), kTeal.dark, "icon/clock").label;
+  AddText(In(head).Left(kMargin).Top(38).Width(500), kHeading.Sized(60).On(kTeal).Left(),
+          LanguageKey::k_daily_task);
+  view.m_TaskCDText =
+      &AddChip(In(head, "m_TaskCDText").Left(kMargin).Top(128), kTeal.dark, "icon/clock").label;
   float left = kMargin;
   for (Image*& pip : view.m_ProgressImages) {
     pip = &AddPip(In(head).Left(left).Bottom(44).Size(kPipWidth, 44));
@@ -50,7 +53,8 @@ void FillHead(DailyTaskUI& view, Node& head) {
 }
 
 // One face of the compact card: a picture, a message and a figure.
-Label& AddNotice(Node& notice, std::string_view picture, const Words& message, std::string name, std::string_view icon) {
+Label& AddNotice(Node& notice, std::string_view picture, const Words& message, std::string name,
+                 std::string_view icon) {
   AddPicture(In(notice).Top(26).Height(300), picture);
   AddText(In(notice).Top(324).Left(kMargin).Right(kMargin).Height(100), kBody.Sized(42).Wrapped(), message);
   return AddChip(In(notice, std::move(name)).Bottom(32).Height(64), kSand, icon).label;
@@ -63,7 +67,8 @@ DailyTaskUI& BuildDailyTaskUI(Node& parent) {
   auto& view = card.Add<DailyTaskUI>();
   float top = kHeadHeight + 2;
   for (DailyTaskItem*& item : view.m_TaskItems) {
-    item = &AddTaskItem(In(card, "DailyTaskItem").Left(kMargin).Right(kMargin - 8).Top(top).Height(kTaskHeight));
+    item =
+        &AddTaskItem(In(card, "DailyTaskItem").Left(kMargin).Right(kMargin - 8).Top(top).Height(kTaskHeight));
     top += kTaskHeight;
   }
   FillHead(view, AddCardHead(In(card).Top(0).Height(kHeadHeight)));
@@ -79,8 +84,8 @@ CompleteDailyTaskUI& BuildCompleteDailyTaskUI(Node& parent) {
   view.m_LockProgressText =
       &AddNotice(*view.m_LockedObj, "picture/tasks", "k_tasks_locked", "m_LockProgressText", "icon/lock");
   view.m_CompletedObj = &AddGroup(In(*view.m_DisabledObj, "m_CompletedObj").Fill());
-  view.m_CompletedCDText =
-      &AddNotice(*view.m_CompletedObj, "picture/tasks_done", "k_tasks_done", "m_CompletedCDText", "icon/clock");
+  view.m_CompletedCDText = &AddNotice(*view.m_CompletedObj, "picture/tasks_done", "k_tasks_done",
+                                      "m_CompletedCDText", "icon/clock");
   view.m_DailyTaskUI = &BuildDailyTaskUI(root);
   return view;
 }

@@ -60,7 +60,9 @@ void DailyTaskUI::ShowUnlockedUI() {
   for (int i = 0; i < kTaskCount; ++i) m_ProgressImages[i]->SetFillAmount(i < m_NowProgress ? 1 : 0);
 }
 
-void DailyTaskUI::ShowDoneCount(int count) { ExtensionMethod::ShowProgress(*m_BoxProgressText, count, kTaskCount); }
+void DailyTaskUI::ShowDoneCount(int count) {
+  ExtensionMethod::ShowProgress(*m_BoxProgressText, count, kTaskCount);
+}
 
 Tween DailyTaskUI::PlayTaskAni() {
   Sequence sequence(*this);
@@ -79,8 +81,9 @@ Tween DailyTaskUI::DOProgressImage() {
 }
 
 void DailyTaskUI::ShowReward() {
-  UIManager::Instance().ShowUI(Panel::VideoReward, {Placement::Rewarded::DailyTaskReward, HintFrom::kDailyTaskVideo,
-                                                    m_BoxAni->GetNode().WorldPosition()});
+  UIManager::Instance().ShowUI(
+      Panel::VideoReward,
+      {Placement::Rewarded::DailyTaskReward, HintFrom::kDailyTaskVideo, m_BoxAni->GetNode().WorldPosition()});
 }
 
 void DailyTaskUI::UpdateShow() {

@@ -36,11 +36,17 @@ constexpr float kLeapStart = Frames(32);
 constexpr float kLidTime = Frames(36);
 constexpr float kFadeStart = Frames(48);
 constexpr float kFadeTime = 0.3f;
-constexpr Step<Vec2> kOpenScales[]{{{1, 0.85f}, 10},        {{1, 0.8f}, 22},         {{1.2711f, 1.3347f}, 4},
-                                   {{1.1284f, 1.1818f}, 6}, {{1.0693f, 1.0985f}, 6}, {{1, 0.9375f}, 7},
+constexpr Step<Vec2> kOpenScales[]{{{1, 0.85f}, 10},
+                                   {{1, 0.8f}, 22},
+                                   {{1.2711f, 1.3347f}, 4},
+                                   {{1.1284f, 1.1818f}, 6},
+                                   {{1.0693f, 1.0985f}, 6},
+                                   {{1, 0.9375f}, 7},
                                    {{1, 1}, 3}};
-constexpr Step<Vec2> kLeap[]{{AtHeight(129), 4}, {AtHeight(137), 6}, {AtHeight(67.18f), 6}, {BoxAni::BoxUIDefaultPos, 6}};
-constexpr Step<float> kRattle[]{{1, 4}, {-1, 5}, {1.5f, 4}, {-1.5f, 5}, {3, 4}, {-3, 5}, {3.424f, 4}, {0, 12}};
+constexpr Step<Vec2> kLeap[]{
+    {AtHeight(129), 4}, {AtHeight(137), 6}, {AtHeight(67.18f), 6}, {BoxAni::BoxUIDefaultPos, 6}};
+constexpr Step<float> kRattle[]{{1, 4}, {-1, 5}, {1.5f, 4},   {-1.5f, 5},
+                                {3, 4}, {-3, 5}, {3.424f, 4}, {0, 12}};
 
 template <class T, size_t N>
 Tween Track(Node& node, const Step<T> (&steps)[N], Tween (*tween)(Node&, T, float)) {
@@ -68,7 +74,8 @@ void BoxAni::HideUI() { GetNode().SetActive(false); }
 
 void BoxAni::ShowBoxUI() {
   const int index = m_BoxIndex * 2 + (m_IsOpen ? 1 : 0);
-  m_BoxImage->SetSprite(m_BoxSprites[index >= 0 && index < std::ssize(m_BoxSprites) ? index : 0]).SetColor({});
+  m_BoxImage->SetSprite(m_BoxSprites[index >= 0 && index < std::ssize(m_BoxSprites) ? index : 0])
+      .SetColor({});
 }
 
 void BoxAni::SetDefaultState() { m_BoxRect->SetAnchoredPosition(BoxUIDefaultPos).SetRotation(0).SetScale(1); }

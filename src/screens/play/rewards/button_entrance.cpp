@@ -19,7 +19,10 @@ void ResetBtnAni(Node& btnCG, Node& bgRect, Node& textRect) {
 }
 
 Tween PlayBtnAni(Node& btnCG, Node& bgRect, Node& textRect) {
-  return Sequence(btnCG).Insert(0, TweenAlpha(btnCG, 1, Frames(7))).Insert(0, Grow(bgRect)).Insert(kLabelLag, Grow(textRect));
+  return Sequence(btnCG)
+      .Insert(0, TweenAlpha(btnCG, 1, Frames(7)))
+      .Insert(0, Grow(bgRect))
+      .Insert(kLabelLag, Grow(textRect));
 }
 
 }  // namespace sumweave

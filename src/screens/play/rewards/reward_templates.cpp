@@ -30,7 +30,8 @@ Gain AddGain(const Slot& slot, std::string_view sprite, std::string amountName) 
 }  // namespace
 
 CoinRewardUI& BuildCoinRewardUI(Node& parent, Vec2 position) {
-  Node& root = AddGroup(In(parent, "m_CoinRewardUI").At(position.x, position.y).Size(kContentWidth, 150).Hidden());
+  Node& root =
+      AddGroup(In(parent, "m_CoinRewardUI").At(position.x, position.y).Size(kContentWidth, 150).Hidden());
   auto& view = root.Add<CoinRewardUI>();
   Node& body = AddRow(In(root, "m_Content").Height(92), 32);
   body.Get<LayoutGroup>()->settings.padding = {.left = 18, .right = 32};
@@ -65,7 +66,8 @@ AppraisalUI& BuildAppraisalUI(Node& parent, Vec2 position) {
 
 FlyPropAni& BuildFlyPropAni(Node& parent, Vec2 anchor, Vec2 position, Node* triggerRect) {
   const auto build = [&](Node& root) {
-    auto& view = root.Place(anchor, position, {}).SetSorting(Sorting{SortingLayer::UpDialog}).Add<FlyPropAni>();
+    auto& view =
+        root.Place(anchor, position, {}).SetSorting(Sorting{SortingLayer::UpDialog}).Add<FlyPropAni>();
     view.m_TriggerRect = triggerRect;
     view.m_TriggerParticle = &AddBurst(In(root, "m_TriggerParticle"));
     view.m_FlyPropParent = &root.AddChild("m_FlyPropParent");

@@ -35,7 +35,8 @@ void FillPage(SuccessUI& view, Node& page) {
 
   view.m_SuccessTitleUI = &BuildSuccessTitleUI(page, kTitleAnchor, {0, 140}, "k_well_done");
 
-  view.m_TitleContent = &AddGroup(In(page, "m_TitleContent").Left(0).Right(0).Top(0).Height(0)).SetPivot(Anchor::kTop);
+  view.m_TitleContent =
+      &AddGroup(In(page, "m_TitleContent").Left(0).Right(0).Top(0).Height(0)).SetPivot(Anchor::kTop);
   view.m_BackBtn = AddRoundButton(In(*view.m_TitleContent, "m_BackBtn").Left(58).Y(-32), "glyph/back");
 
   const ButtonParts next = AddBlankButton(In(page, "m_NextBtn").Size(660, 156), kTeal);
@@ -58,9 +59,10 @@ SuccessTitleUI& BuildSuccessTitleUI(Node& parent, Vec2 anchor, Vec2 position, co
 
   Node& back = AddGroup(In(body, "m_BG1Rect").Fill());
   view.m_BG1Rect = &back;
-  view.m_LeftRightImages = {AddOrnament(In(back).At(-200, 170), "result/sprig_win_left", "result/sprig_lose_left"),
-                            AddOrnament(In(back).At(200, 170), "result/sprig_win", "result/sprig_lose"),
-                            AddOrnament(In(back).Y(190), "result/seal_win", "result/seal_lose")};
+  view.m_LeftRightImages = {
+      AddOrnament(In(back).At(-200, 170), "result/sprig_win_left", "result/sprig_lose_left"),
+      AddOrnament(In(back).At(200, 170), "result/sprig_win", "result/sprig_lose"),
+      AddOrnament(In(back).Y(190), "result/seal_win", "result/seal_lose")};
   view.m_BG2Image = AddOrnament(In(body, "m_BG2Image"), "ui/ribbon_coral", "ui/ribbon_slate");
   view.m_TextImage = &AddText(In(body, "m_TextImage").Y(38).Width(610), kBanner.On(kCoral));
   view.m_TextOutlines = {kCoral.dark, kSlate.dark};

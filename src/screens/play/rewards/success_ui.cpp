@@ -57,8 +57,9 @@ void SuccessUI::Show(GameMode gameMode, const History& history, const LevelRecor
   m_MessageRect->SetAnchors(anchor, anchor).SetAnchoredPosition({});
   m_TimerText->SetText(GameConst::ToTimeStr(record.UseTime, false));
   m_LevelTypeText->SetText(LanguageController::Instance().GetLevelTypeText(history.LevelType()));
-  m_NextText->SetText(gameMode == GameMode::Daily ? Translate(LanguageKey::k_daily_challenge)
-                                                  : Translate(LanguageKey::k_level, std::int64_t{history.Level()} + 1));
+  m_NextText->SetText(gameMode == GameMode::Daily
+                          ? Translate(LanguageKey::k_daily_challenge)
+                          : Translate(LanguageKey::k_level, std::int64_t{history.Level()} + 1));
   GetNode().SetActive(true);
   m_TaskUI->ShowUI(tasks);
   DoSuccessAni();
@@ -77,8 +78,9 @@ void SuccessUI::DoSuccessAni() {
                           ? RankManager::Instance().CanShowRankChange(RankType::DoctoralHat, true)
                           : std::nullopt;
   if (!change) return PlaySuccessAni();
-  UIManager::Instance().ShowUI(Panel::RankChange, {RankType::DoctoralHat, change->isRankUp, change->hasRankReward,
-                                                   Guard([this] { OnRankChangeOver(); })});
+  UIManager::Instance().ShowUI(Panel::RankChange,
+                               {RankType::DoctoralHat, change->isRankUp, change->hasRankReward,
+                                Guard([this] { OnRankChangeOver(); })});
 }
 
 void SuccessUI::OnRankChangeOver() {
@@ -103,7 +105,8 @@ void SuccessUI::PlayTaskProgressAni() {
   m_TaskAni.Restart(*this).AppendInterval(kTaskDelay).Append(m_TaskUI->PlayTaskAni()).OnComplete([this] {
     if (!m_HasNewTaskDone) return OnDayTaskDoneOver();
     GetNode().SetInteractable(true);
-    EventManager::Instance().RegisterEvent(EventName::OnDayTaskDoneOver, *this, &SuccessUI::OnDayTaskDoneOver);
+    EventManager::Instance().RegisterEvent(EventName::OnDayTaskDoneOver, *this,
+                                           &SuccessUI::OnDayTaskDoneOver);
   });
 }
 
