@@ -6,4 +6,4 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 libcurl fontconfig)
+                  sdl2 SDL2_image SDL2_mixer sqlite3 libcurl fontconfig freetype2 harfbuzz)

@@ -14,10 +14,11 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 target_precompile_headers(precompiled PRIVATE ${SUMWEAVE_COMMON_HEADERS})
 
-# A library made of all sources in the folders `FOLDERS`, which may use the libraries `USES`.
+# A library made of the sources in the folders `FOLDERS`, but for a `main.cpp`. It may use the libraries `USES`.
 function(sumweave_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
   sumweave_sources(sources ${ARG_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_USES})

@@ -1,18 +1,11 @@
 #include "support/test_rig.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace sumweave {
 namespace {
 
 using namespace std::chrono;
-
-std::filesystem::path MakeTemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "sumweave-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) std::abort();
-  return pattern;
-}
 
 // The build puts a link to the assets beside the programs.
 std::filesystem::path FindAssets() {
@@ -22,14 +15,11 @@ std::filesystem::path FindAssets() {
 }  // namespace
 
 TestRig::TestRig()
-    : clock(sys_days(2026y / March / 10) + 12h), assetsDir(FindAssets()), dataDir(MakeTemporaryFolder()) {
+    : clock(sys_days(2026y / March / 10) + 12h), assetsDir(FindAssets()), dataDir(m_Folder.Path()) {
   Launch();
 }
 
-TestRig::~TestRig() {
-  Kill();
-  std::filesystem::remove_all(dataDir);
-}
+TestRig::~TestRig() { Kill(); }
 
 void TestRig::Close() {
   engine->Quit();

@@ -7,12 +7,15 @@
 
 #include "engine/core/engine.h"
 #include "support/fakes.h"
+#include "support/temporary_folder.h"
 
 namespace sumweave {
 
 // A running engine on fakes, with the shipped assets, an empty data folder of its own, and a manual clock
 // that starts at noon on Tuesday 10 March 2026, universal time.
 class TestRig {
+  TemporaryFolder m_Folder;
+
  public:
   static constexpr double kFrame = 1.0 / 60;
 

@@ -1,0 +1,38 @@
+#include "app/app.h"
+
+#include "app/installation.h"
+#include "app/view_templates.h"
+#include "common/templates.h"
+#include "engine/core/stage.h"
+#include "game/frame/scene_controller.h"
+#include "nuvolo/sdk/nuvolo_settings.h"
+#include "services/local/local_services.h"
+
+namespace sumweave {
+namespace {
+
+void InstallServices() {
+  LocalServices& services = LocalServices::Install();
+  services.ads.network.SetFloors(Nuvolo::NuvoloSettings::Instance().TopAdsConfig());
+}
+
+void ReportDamagedSave(const SqliteStorage& storage) {
+  if (!storage.DamagedFile()) return;
+  LogWarning("The saved progress was damaged, so the game starts afresh. The old file is kept as {}",
+             storage.DamagedFile()->string());
+}
+
+}  // namespace
+
+App::App(Installation& installation, const Surroundings& surroundings)
+    : m_Engine({surroundings.clock, surroundings.device, *installation.storage, surroundings.http,
+                surroundings.audio, *installation.fonts, installation.assetsDir, installation.dataDir,
+                surroundings.seed, surroundings.log}),
+      m_Renderer(*installation.fonts, TheStage().CanvasSize(), surroundings.device.Facts().screenSize) {
+  InstallServices();
+  RegisterViewTemplates();
+  Templates::Instantiate(SceneController::kTemplatePath, TheStage().Root());
+  ReportDamagedSave(*installation.storage);
+}
+
+}  // namespace sumweave

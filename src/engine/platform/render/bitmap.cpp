@@ -1,0 +1,24 @@
+#include "engine/platform/render/bitmap.h"
+
+namespace sumweave {
+
+PixelRect Bitmap::FindOpaqueCore() const {
+  if (m_Pixels.empty()) return {};
+  const Vec2Int middle{m_Size.x / 2, m_Size.y / 2};
+  PixelRect core{0, middle.y, m_Size.x, middle.y};
+
+  const auto tryToAddRow = [&](int y) {
+    if (y < 0 || y >= m_Size.y || !IsOpaque(Row(y)[middle.x])) return false;
+    PixelRect grown{middle.x, std::min(core.top, y), middle.x, std::max(core.bottom, y + 1)};
+    while (grown.left > core.left && IsOpaque(Row(y)[grown.left - 1])) --grown.left;
+    while (grown.right < core.right && IsOpaque(Row(y)[grown.right])) ++grown.right;
+    if (grown.Area() < core.Area()) return false;
+    core = grown;
+    return true;
+  };
+  while (tryToAddRow(core.bottom) || tryToAddRow(core.top - 1)) {
+  }
+  return core;
+}
+
+}  // namespace sumweave

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/platform/render/pixel_rect.h"
+
+namespace sumweave {
+
+// 0xAARRGGBB with the colour already multiplied by the alpha, so that filtering leaves no dark fringes.
+using Pixel = std::uint32_t;
+
+inline constexpr Pixel kWhitePixel = 0xFFFFFFFF;
+constexpr bool IsOpaque(Pixel pixel) { return pixel >= 0xFF000000; }
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  explicit Bitmap(Vec2Int size, Pixel fill = 0)
+      : m_Size(size), m_Pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
+
+  Vec2Int Size() const { return m_Size; }
+  PixelRect Bounds() const { return PixelRect::At({}, m_Size); }
+  std::size_t ByteCount() const { return m_Pixels.size() * sizeof(Pixel); }
+  Pixel* Row(int y) { return m_Pixels.data() + static_cast<std::size_t>(y) * m_Size.x; }
+  const Pixel* Row(int y) const { return m_Pixels.data() + static_cast<std::size_t>(y) * m_Size.x; }
+
+  // A large rectangle around the middle in which every pixel is opaque; empty when the middle is not.
+  PixelRect FindOpaqueCore() const;
+
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+ private:
+  Vec2Int m_Size;
+  std::vector<Pixel> m_Pixels;
+};
+
+// A sprite or a line of text, rasterised at one size.
+struct Raster {
+  Bitmap bitmap;
+  PixelRect opaqueCore;
+  Vec2Int anchor;  // of a text: where the middle of its baseline lies in the bitmap
+};
+
+}  // namespace sumweave

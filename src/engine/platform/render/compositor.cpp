@@ -1,0 +1,159 @@
+#include "engine/platform/render/compositor.h"
+
+#include <utility>
+
+#include "engine/platform/render/spans.h"
+
+namespace sumweave {
+namespace {
+
+constexpr Pixel kBackdrop = 0xFF000000;
+// Painting around a smaller opaque patch costs more than painting under it.
+constexpr int kSmallestCover = 96 * 96;
+
+Vec2 CenterOf(int x, int y) { return ToVec2({x, y}) + Vec2{0.5f, 0.5f}; }
+
+// The first pixel whose centre lies at or beyond `coordinate`, so that triangles which share an edge paint
+// each pixel once.
+int FirstCovered(float coordinate, int least, int most) {
+  return static_cast<int>(std::fmin(std::fmax(std::ceil(coordinate - 0.5f), least), most));
+}
+
+float EdgeAt(Vec2 upper, Vec2 lower, float y) {
+  return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
+}
+
+Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
+  const auto channel = [&](float Color::*of) {
+    return a.*of + (b.*of - a.*of) * weights.x + (c.*of - a.*of) * weights.y;
+  };
+  return {channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
+}
+
+}  // namespace
+
+Compositor::Compositor(Bitmap& frame) : m_Frame(frame), m_Scratch(frame.Size().x) {}
+
+void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {
+  for (int y = area.top; y < area.bottom; ++y)
+    std::fill_n(m_Frame.Row(y) + area.left, area.Width(), kBackdrop);
+
+  std::vector<const Layer*> covers;
+  for (const Layer& layer : layers) {
+    if (layer.opaque.Area() >= kSmallestCover && layer.opaque.Overlaps(area)) covers.push_back(&layer);
+  }
+  std::span<const Layer* const> above = covers;
+  for (const Layer& layer : layers) {
+    if (!above.empty() && above.front() == &layer) above = above.subspan(1);
+    PaintAround(layer, area.Intersection(layer.bounds), above);
+  }
+}
+
+void Compositor::PaintAround(const Layer& layer, const PixelRect& area,
+                             std::span<const Layer* const> covers) {
+  if (area.IsEmpty()) return;
+  const auto cover =
+      std::ranges::find_if(covers, [&](const Layer* other) { return other->opaque.Overlaps(area); });
+  if (cover == covers.end()) {
+    return std::visit([&](const auto& placement) { Paint(layer, area, placement); }, layer.placement);
+  }
+
+  const PixelRect hidden = (*cover)->opaque.Intersection(area);
+  for (const PixelRect& part : {PixelRect{area.left, area.top, area.right, hidden.top},
+                                PixelRect{area.left, hidden.top, hidden.left, hidden.bottom},
+                                PixelRect{hidden.right, hidden.top, area.right, hidden.bottom},
+                                PixelRect{area.left, hidden.bottom, area.right, area.bottom}}) {
+    PaintAround(layer, part, {cover + 1, covers.end()});
+  }
+}
+
+void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Snapped& placement) {
+  const std::span scratch(m_Scratch.data(), area.Width());
+  const bool rowsMayRepeat = !layer.gradient && !layer.mask;
+  const Pixel* pixels = nullptr;
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Vec2Int start = Vec2Int{area.left, y} - placement.corner;
+    if (!pixels || !rowsMayRepeat || !layer.picture.RepeatsRowAbove(start.y)) {
+      pixels = Shade(layer, layer.picture.Fetch(start, scratch), area, y);
+    }
+    Put(layer, pixels, {area.left, y}, area.Width());
+  }
+}
+
+void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
+  const Affine& map = placement.frameToPicture;
+  const std::span scratch(m_Scratch.data(), area.Width());
+  for (int y = area.top; y < area.bottom; ++y) {
+    layer.picture.Sample(map.Point(CenterOf(area.left, y)), map.xAxis, scratch);
+    Put(layer, Shade(layer, scratch.data(), area, y), {area.left, y}, area.Width());
+  }
+}
+
+void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Mesh& mesh) {
+  for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+    PaintTriangle(layer, area, mesh.vertices[i], mesh.vertices[i + 1], mesh.vertices[i + 2]);
+  }
+}
+
+void Compositor::PaintTriangle(const Layer& layer, const PixelRect& area, Vertex a, Vertex b, Vertex c) {
+  if (b.position.y < a.position.y) std::swap(a, b);
+  if (c.position.y < b.position.y) std::swap(b, c);
+  if (b.position.y < a.position.y) std::swap(a, b);
+  const auto toWeights = Affine{b.position - a.position, c.position - a.position, a.position}.Inverse();
+  if (!toWeights) return;
+  const Affine toPicture = Affine{b.uv - a.uv, c.uv - a.uv, a.uv} * *toWeights;
+  const auto tintAt = [&](Vec2 point) {
+    return layer.color * Weighted(a.color, b.color, c.color, toWeights->Point(point));
+  };
+
+  const int bottom = FirstCovered(c.position.y, area.top, area.bottom);
+  for (int y = FirstCovered(a.position.y, area.top, area.bottom); y < bottom; ++y) {
+    const float middle = y + 0.5f;
+    const float longEdge = EdgeAt(a.position, c.position, middle);
+    const float shortEdge = middle < b.position.y ? EdgeAt(a.position, b.position, middle)
+                                                  : EdgeAt(b.position, c.position, middle);
+    const int left = FirstCovered(std::min(longEdge, shortEdge), area.left, area.right);
+    const int count = FirstCovered(std::max(longEdge, shortEdge), area.left, area.right) - left;
+    if (count <= 0) continue;
+
+    Pixel* pixels = m_Scratch.data();
+    layer.picture.Sample(toPicture.Point(CenterOf(left, y)), toPicture.xAxis, std::span(pixels, count));
+    Spans::Tint(pixels, pixels, count, tintAt(CenterOf(left, y)), tintAt(CenterOf(left + count, y)));
+    Put(layer, pixels, {left, y}, count);
+  }
+}
+
+const Pixel* Compositor::Shade(const Layer& layer, const Pixel* pixels, const PixelRect& area, int y) {
+  Pixel* scratch = m_Scratch.data();
+  if (layer.grey > 0) Spans::Grey(std::exchange(pixels, scratch), scratch, area.Width(), layer.grey);
+
+  const auto tintAt = [&](int x) {
+    if (!layer.gradient) return layer.color;
+    return Lerp(layer.color, layer.gradient->endColor,
+                layer.gradient->frameToProgress.Point(CenterOf(x, y)).x);
+  };
+  if (layer.gradient || layer.color != Color{}) {
+    Spans::Tint(std::exchange(pixels, scratch), scratch, area.Width(), tintAt(area.left), tintAt(area.right));
+  }
+  return pixels;
+}
+
+void Compositor::Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int count) {
+  if (layer.mask) {
+    Pixel* scratch = m_Scratch.data();
+    if (pixels != scratch) std::copy_n(std::exchange(pixels, scratch), count, scratch);
+    const Vec2Int inMask = start - layer.mask->corner;
+    Spans::Mask(layer.mask->bitmap->Row(inMask.y) + inMask.x, scratch, count);
+  }
+
+  Pixel* out = m_Frame.Row(start.y) + start.x;
+  const PixelRect solid = layer.opaque.Intersection(PixelRect::At(start, {count, 1}));
+  if (solid.IsEmpty()) return Spans::Blend(pixels, out, count);
+  const int first = solid.left - start.x;
+  const int end = solid.right - start.x;
+  Spans::Blend(pixels, out, first);
+  std::copy(pixels + first, pixels + end, out + first);
+  Spans::Blend(pixels + end, out + end, count - end);
+}
+
+}  // namespace sumweave

@@ -1,0 +1,225 @@
+#include "engine/platform/render/layer_builder.h"
+
+#include "engine/platform/render/raster_cache.h"
+
+namespace sumweave {
+namespace {
+
+// Snapping and filtering can each carry a picture a little beyond its rectangle.
+constexpr int kReachMargin = 2;
+constexpr int kLargestRaster = 4096;
+constexpr int kLargestPicture = 1 << 15;
+constexpr float kLargestFontSize = 1024;
+constexpr float kTolerance = 1e-3f;
+
+Vec2Int Limited(Vec2Int size, int largest) {
+  return {std::clamp(size.x, 1, largest), std::clamp(size.y, 1, largest)};
+}
+
+bool IsUpright(const Affine& map) {
+  return std::abs(map.xAxis.y) <= kTolerance * std::abs(map.xAxis.x) &&
+         std::abs(map.yAxis.x) <= kTolerance * std::abs(map.yAxis.y);
+}
+
+// The scale at which to rasterise something whose scale is changing. There are few, so each serves for many
+// frames, and a pop that overshoots and settles at 1 needs only the raster that it ends with.
+float SteadyScale(float scale) {
+  constexpr float kOvershoot = 1.25f;
+  constexpr float kSmallest = 0.5f;
+  return std::max(std::exp2(std::ceil(std::log2(scale / kOvershoot))), kSmallest);
+}
+
+float LargerScale(const Affine& map) { return std::max(map.Scale().x, map.Scale().y); }
+
+// Maps a picture of `size`, y down, onto `rect`, y up.
+Affine PictureToRect(Vec2Int size, const Rect& rect) {
+  return {{rect.Width() / size.x, 0}, {0, -rect.Height() / size.y}, {rect.min.x, rect.max.y}};
+}
+
+Layer Snapped(Picture picture, Vec2Int corner) {
+  const PixelRect bounds = PixelRect::At(corner, picture.Size());
+  const PixelRect opaque = picture.OpaqueCore().Moved(corner);
+  return {std::move(picture), Layer::Snapped{corner}, bounds, opaque};
+}
+
+std::optional<Layer> Transformed(Picture picture, const Affine& pictureToFrame) {
+  const std::optional<Affine> inverse = pictureToFrame.Inverse();
+  if (!inverse) return std::nullopt;
+  const PixelRect bounds = PixelRect::Nearest(pictureToFrame.Bounds({{}, ToVec2(picture.Size())})).Grown(1);
+
+  PixelRect opaque;
+  const PixelRect core = picture.OpaqueCore().Grown(-1);
+  if (IsUpright(pictureToFrame) && !core.IsEmpty()) {
+    const Rect coreRect{ToVec2(core.Corner()), ToVec2(core.Corner() + core.Size())};
+    opaque = PixelRect::Nearest(pictureToFrame.Bounds(coreRect)).Grown(-kReachMargin);
+  }
+  return Layer{std::move(picture), Layer::Transformed{*inverse}, bounds, opaque};
+}
+
+// Where an upright sprite lands. One that stretches for free has each edge rounded, so that neighbours meet
+// exactly; any other has its size rounded, so that it keeps one raster as it moves.
+PixelRect Snap(const Rect& exact, bool stretches) {
+  if (stretches) {
+    const PixelRect nearest = PixelRect::Nearest(exact);
+    return PixelRect::At(nearest.Corner(), Limited(nearest.Size(), kLargestPicture));
+  }
+  const Vec2Int size = Limited(ToPixel(exact.Size()), kLargestPicture);
+  return PixelRect::At(ToPixel(exact.Center() - ToVec2(size) / 2), size);
+}
+
+std::optional<Layer::Gradient> GradientOf(const SpriteDraw& draw, const Rect& rect, const Affine& toFrame) {
+  if (!draw.endColor) return std::nullopt;
+  Affine progressToRect = PictureToRect({1, 1}, rect);
+  if (draw.isGradientVertical) std::swap(progressToRect.xAxis, progressToRect.yAxis);
+  return Layer::Gradient{*draw.endColor, (toFrame * progressToRect).Inverse().value_or(Affine{})};
+}
+
+// How much larger than its own size a mesh shows its sprite, where it shows it largest.
+float MeshScale(const MeshDraw& draw) {
+  float largest = 0;
+  for (std::size_t i = 0; i + 2 < draw.vertices.size(); i += 3) {
+    const Vertex &a = draw.vertices[i], &b = draw.vertices[i + 1], &c = draw.vertices[i + 2];
+    const Affine inSprite{(b.uv - a.uv) * draw.sprite->size, (c.uv - a.uv) * draw.sprite->size};
+    if (const std::optional<Affine> inverse = inSprite.Inverse()) {
+      const Vec2 scale = (Affine{b.position - a.position, c.position - a.position} * *inverse).Scale();
+      largest = std::max(largest, std::min(scale.x, scale.y));
+    }
+  }
+  return largest;
+}
+
+}  // namespace
+
+LayerBuilder::LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize)
+    : m_Cache(cache),
+      m_CanvasToFrame{
+          {frameSize.x / canvasSize.x, 0}, {0, -frameSize.y / canvasSize.y}, ToVec2(frameSize) / 2},
+      m_PixelsPerUnit(frameSize.y / canvasSize.y),
+      m_Frame(PixelRect::At({}, frameSize)) {}
+
+Vec2Int LayerBuilder::ToRasterSize(Vec2 size) const {
+  return Limited(ToPixel(size * m_PixelsPerUnit), kLargestRaster);
+}
+
+PixelRect LayerBuilder::Reach(const DrawCommand& command) const {
+  if (command.clip.IsEmpty()) return {};
+  return PixelRect::Nearest((m_CanvasToFrame * command.toCanvas).Bounds(command.rect))
+      .Grown(kReachMargin)
+      .Intersection(PixelRect::Nearest(m_CanvasToFrame.Bounds(command.clip)))
+      .Intersection(m_Frame);
+}
+
+std::optional<Layer> LayerBuilder::Build(const DrawCommand& command) const {
+  if (command.rect.IsEmpty() || !command.toCanvas.Inverse()) return std::nullopt;
+  std::optional<Layer> layer =
+      std::visit([&](const auto& draw) { return Build(command, draw); }, command.content);
+  if (!layer) return std::nullopt;
+
+  layer->color = command.color;
+  layer->bounds = layer->bounds.Intersection(Reach(command));
+  if (command.mask && command.mask->sprite) {
+    const PixelRect place = Snap(m_CanvasToFrame.Bounds(command.mask->bounds), false);
+    const Bitmap& bitmap =
+        m_Cache.OfSprite(*command.mask->sprite, Limited(place.Size(), kLargestRaster)).bitmap;
+    layer->mask = Layer::Mask{&bitmap, place.Corner()};
+    layer->bounds = layer->bounds.Intersection(bitmap.Bounds().Moved(place.Corner()));
+  }
+  const bool isSolid =
+      !layer->mask && layer->color.a >= 1 && (!layer->gradient || layer->gradient->endColor.a >= 1);
+  layer->opaque = isSolid ? layer->opaque.Intersection(layer->bounds) : PixelRect{};
+  return layer;
+}
+
+std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const SpriteDraw& draw) const {
+  const Affine toFrame = m_CanvasToFrame * command.toCanvas;
+  const bool stretches = !draw.sprite || draw.sprite->slice;
+  const float steadyScale = SteadyScale(LargerScale(command.toCanvas));
+  // A sliced sprite that only changes its size keeps its raster, and can stay sharp.
+  const bool keepsRaster = !draw.sprite || (stretches && command.toCanvas.Scale() == Vec2{1, 1});
+  const bool isSteady = !command.isResizing || keepsRaster;
+
+  std::optional<Layer> layer;
+  if (isSteady && IsUpright(toFrame)) {
+    const PixelRect place = Snap(toFrame.Bounds(command.rect), stretches);
+    Picture picture = PictureOf(draw, place.Size(), toFrame.Scale());
+    picture.Mirror(toFrame.xAxis.x<0, toFrame.yAxis.y> 0);
+    layer = Snapped(std::move(picture), place.Corner());
+  } else {
+    const Vec2 scale = isSteady ? toFrame.Scale() : Vec2{steadyScale, steadyScale} * m_PixelsPerUnit;
+    const Raster* near = isSteady || stretches
+                             ? nullptr
+                             : m_Cache.FindNear(*draw.sprite, command.rect.Size() * toFrame.Scale());
+    Picture picture =
+        near ? Picture(*near)
+             : PictureOf(draw, Limited(ToPixel(command.rect.Size() * scale), kLargestPicture), scale);
+    const Affine pictureToFrame = toFrame * PictureToRect(picture.Size(), command.rect);
+    layer = Transformed(std::move(picture), pictureToFrame);
+  }
+  if (layer) {
+    layer->grey = draw.grey;
+    layer->gradient = GradientOf(draw, command.rect, toFrame);
+  }
+  return layer;
+}
+
+Picture LayerBuilder::PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit) const {
+  if (!draw.sprite) return Picture(m_Cache.Plain(), {size.x}, {size.y});
+  const Sprite& sprite = *draw.sprite;
+  const Edges slice = sprite.slice.value_or(Edges{});
+  const Vec2 borders{slice.left + slice.right, slice.top + slice.bottom};
+
+  // Borders that would overlap shrink in both directions alike, so that corners stay round.
+  Vec2 scale = pixelsPerUnit * draw.sliceScale;
+  const Vec2 needed = borders * scale;
+  scale = scale / std::max({1.0f, needed.x / size.x, needed.y / size.y});
+
+  Vec2Int rasterSize = ToPixel(sprite.size * scale);
+  if (borders.x == 0 && !sprite.isTiled) rasterSize.x = size.x;
+  if (borders.y == 0 && !sprite.isTiled) rasterSize.y = size.y;
+  rasterSize = Limited(rasterSize, kLargestRaster);
+
+  const auto axis = [&](int length, float first, float last, float pixelsPerSpriteUnit) {
+    return AxisLayout{length, ToPixel(first * pixelsPerSpriteUnit), ToPixel(last * pixelsPerSpriteUnit),
+                      sprite.isTiled};
+  };
+  return Picture(m_Cache.OfSprite(sprite, rasterSize),
+                 axis(size.x, slice.left, slice.right, rasterSize.x / sprite.size.x),
+                 axis(size.y, slice.top, slice.bottom, rasterSize.y / sprite.size.y));
+}
+
+std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const TextDraw& draw) const {
+  const float shownScale = LargerScale(command.toCanvas);
+  const float scale = std::min((command.isResizing ? SteadyScale(shownScale) : shownScale) * m_PixelsPerUnit,
+                               kLargestFontSize / std::max(draw.size, 1.0f));
+  const Raster& raster = m_Cache.OfText(draw, scale);
+  if (raster.bitmap.Bounds().IsEmpty()) return std::nullopt;
+
+  const Affine baselineToFrame =
+      m_CanvasToFrame * command.toCanvas * Affine{{1 / scale, 0}, {0, -1 / scale}, draw.baseline};
+  const float distortion = Distance(baselineToFrame.xAxis, {1, 0}) + Distance(baselineToFrame.yAxis, {0, 1});
+  // Rounding the frame's size may leave its pixels not quite square, which is no reason to blur the text.
+  constexpr float kUnnoticeable = 5e-3f;
+  if (distortion < kUnnoticeable)
+    return Snapped(Picture(raster), ToPixel(baselineToFrame.origin) - raster.anchor);
+  return Transformed(Picture(raster), baselineToFrame * Affine{.origin = -ToVec2(raster.anchor)});
+}
+
+std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const MeshDraw& draw) const {
+  const Raster* raster = &m_Cache.Plain();
+  if (draw.sprite) {
+    const float scale = MeshScale(draw) * LargerScale(command.toCanvas);
+    constexpr float kSmallest = 1.0f / 16;
+    const float rounded = std::exp2(std::ceil(std::log2(std::max(scale * 0.9f, kSmallest))));
+    raster = &m_Cache.OfSprite(*draw.sprite, ToRasterSize(draw.sprite->size * rounded));
+  }
+
+  const Affine toFrame = m_CanvasToFrame * command.toCanvas;
+  Layer::Mesh mesh{draw.vertices};
+  for (Vertex& vertex : mesh.vertices) {
+    vertex.position = toFrame.Point(vertex.position);
+    vertex.uv = draw.sprite ? vertex.uv * ToVec2(raster->bitmap.Size()) : Vec2{0.5f, 0.5f};
+  }
+  return Layer{Picture(*raster), std::move(mesh), m_Frame};
+}
+
+}  // namespace sumweave

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/render/layer.h"
+
+namespace sumweave {
+
+class RasterCache;
+
+// Turns draw commands into layers: chooses the size at which to rasterise each, and snaps what is upright.
+class LayerBuilder {
+ public:
+  // The canvas fills the frame.
+  LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize);
+
+  // The pixels that a command may touch. Rasterises nothing.
+  PixelRect Reach(const DrawCommand& command) const;
+  // Absent when there is nothing to see.
+  std::optional<Layer> Build(const DrawCommand& command) const;
+  // The size in pixels of something unscaled that measures `size` on the canvas.
+  Vec2Int ToRasterSize(Vec2 size) const;
+
+ private:
+  std::optional<Layer> Build(const DrawCommand& command, const SpriteDraw& draw) const;
+  std::optional<Layer> Build(const DrawCommand& command, const TextDraw& draw) const;
+  std::optional<Layer> Build(const DrawCommand& command, const MeshDraw& draw) const;
+  Picture PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit) const;
+
+  RasterCache& m_Cache;
+  Affine m_CanvasToFrame;
+  float m_PixelsPerUnit;
+  PixelRect m_Frame;
+};
+
+}  // namespace sumweave

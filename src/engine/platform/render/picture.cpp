@@ -1,0 +1,129 @@
+#include "engine/platform/render/picture.h"
+
+#include <utility>
+
+#include "engine/platform/render/pixel_quad.h"
+
+namespace sumweave {
+namespace {
+
+std::vector<int> MakeTable(int sourceLength, const AxisLayout& axis) {
+  const int borders = axis.firstBorder + axis.lastBorder;
+  const int sourceMiddle = std::max(sourceLength - borders, 1);
+  const std::int64_t middle = axis.length - borders;
+  // Between borders only whole tiles meet the far one cleanly, so they are squeezed or stretched a little.
+  const std::int64_t tiles =
+      axis.isTiled ? std::max<std::int64_t>((middle + sourceMiddle / 2) / sourceMiddle, 1) : 1;
+  const std::int64_t travel = axis.isTiled && borders == 0 ? middle : tiles * sourceMiddle;
+
+  std::vector<int> table(axis.length);
+  for (int i = 0; i < axis.length; ++i) {
+    const int intoMiddle = i - axis.firstBorder;
+    int source = i;
+    if (intoMiddle >= 0 && intoMiddle >= middle) {
+      source = sourceLength - (axis.length - i);
+    } else if (intoMiddle >= 0 && axis.length != sourceLength) {
+      source =
+          axis.firstBorder + static_cast<int>((2 * intoMiddle + 1) * travel / (2 * middle) % sourceMiddle);
+    }
+    table[i] = std::clamp(source, 0, sourceLength - 1);
+  }
+  return table;
+}
+
+// The longest run of a table's entries that lie in [first, end).
+std::pair<int, int> LongestRunWithin(const std::vector<int>& table, int first, int end) {
+  std::pair longest{0, 0};
+  int start = 0;
+  for (int i = 0; i < std::ssize(table); ++i) {
+    if (table[i] < first || table[i] >= end) start = i + 1;
+    if (i + 1 - start > longest.second - longest.first) longest = {start, i + 1};
+  }
+  return longest;
+}
+
+std::int64_t ToFixed(float value) {
+  constexpr float kFarthest = 1 << 24;
+  return std::llround(std::fmin(std::fmax(value, -kFarthest), kFarthest) * 65536.0);
+}
+
+}  // namespace
+
+Picture::Picture(const Raster& raster)
+    : Picture(raster, {raster.bitmap.Size().x}, {raster.bitmap.Size().y}) {}
+
+Picture::Picture(const Raster& raster, const AxisLayout& across, const AxisLayout& down)
+    : m_Raster(&raster),
+      m_Columns(MakeTable(raster.bitmap.Size().x, across)),
+      m_Rows(MakeTable(raster.bitmap.Size().y, down)),
+      m_HasPlainColumns(across.length == raster.bitmap.Size().x) {}
+
+void Picture::Mirror(bool horizontally, bool vertically) {
+  if (horizontally) std::ranges::reverse(m_Columns);
+  if (vertically) std::ranges::reverse(m_Rows);
+  m_HasPlainColumns &= !horizontally;
+}
+
+PixelRect Picture::OpaqueCore() const {
+  const PixelRect& core = m_Raster->opaqueCore;
+  if (core.IsEmpty()) return {};
+  const auto [left, right] = LongestRunWithin(m_Columns, core.left, core.right);
+  const auto [top, bottom] = LongestRunWithin(m_Rows, core.top, core.bottom);
+  return {left, top, right, bottom};
+}
+
+const Pixel* Picture::Fetch(Vec2Int start, std::span<Pixel> scratch) const {
+  const Pixel* row = m_Raster->bitmap.Row(m_Rows[start.y]);
+  if (m_HasPlainColumns) return row + start.x;
+  const int* column = m_Columns.data() + start.x;
+  for (Pixel& pixel : scratch) pixel = row[*column++];
+  return scratch.data();
+}
+
+Pixel Picture::At(int x, int y) const {
+  const bool isInside = x >= 0 && y >= 0 && x < Size().x && y < Size().y;
+  return isInside ? m_Raster->bitmap.Row(m_Rows[y])[m_Columns[x]] : 0;
+}
+
+void Picture::Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const {
+  const Bitmap& bitmap = m_Raster->bitmap;
+  const Vec2Int size = Size();
+  const int* columns = m_Columns.data();
+  const int* rows = m_Rows.data();
+  std::int64_t x = ToFixed(start.x - 0.5f);
+  std::int64_t y = ToFixed(start.y - 0.5f);
+  const std::int64_t stepX = ToFixed(step.x);
+  const std::int64_t stepY = ToFixed(step.y);
+
+  // The four pixels around a point, upper pair first.
+  const auto nextSquare = [&]() __attribute__((always_inline)) {
+    const std::int64_t left = x >> 16;
+    const std::int64_t top = y >> 16;
+    x += stepX;
+    y += stepY;
+    if (left >= 0 && top >= 0 && left + 1 < size.x && top + 1 < size.y) {
+      const Pixel* upper = bitmap.Row(rows[top]);
+      const Pixel* lower = bitmap.Row(rows[top + 1]);
+      const int first = columns[left];
+      const int second = columns[left + 1];
+      return PixelQuad{upper[first], upper[second], lower[first], lower[second]};
+    }
+    if (left < -1 || top < -1 || left >= size.x || top >= size.y) return PixelQuad{};
+    const auto i = static_cast<int>(left);
+    const auto j = static_cast<int>(top);
+    return PixelQuad{At(i, j), At(i + 1, j), At(i, j + 1), At(i + 1, j + 1)};
+  };
+  const auto fractions = [](std::int64_t first, std::int64_t stride) {
+    return (static_cast<Pixel>(first) + PixelQuad{0, 1, 2, 3} * static_cast<Pixel>(stride)) >> 8 & 0xFF;
+  };
+
+  CombineQuads(out.data(), out.data(), static_cast<int>(out.size()), [&](PixelQuad, PixelQuad) {
+    const PixelQuad across = fractions(x, stepX);
+    const PixelQuad down = fractions(y, stepY);
+    const PixelQuad a = nextSquare(), b = nextSquare(), c = nextSquare(), d = nextSquare();
+    const auto corner = [&](int i) { return PixelQuad{a[i], b[i], c[i], d[i]}; };
+    return Mix(Mix(corner(0), corner(1), across), Mix(corner(2), corner(3), across), down);
+  });
+}
+
+}  // namespace sumweave

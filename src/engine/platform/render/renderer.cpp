@@ -1,0 +1,50 @@
+#include "engine/platform/render/renderer.h"
+
+#include <utility>
+
+#include "engine/platform/render/compositor.h"
+#include "engine/platform/render/damage.h"
+
+namespace sumweave {
+namespace {
+
+// The rasters kept take at most as much memory as this many frames.
+constexpr std::size_t kCacheBudgetInFrames = 4;
+
+}  // namespace
+
+Renderer::Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize)
+    : m_Cache(fonts), m_CanvasSize(canvasSize), m_Frame(frameSize) {}
+
+void Renderer::Resize(Vec2Int frameSize) {
+  if (frameSize != m_Frame.Size()) m_Frame = Bitmap(frameSize);
+  m_IsBlank = true;
+}
+
+std::vector<PixelRect> Renderer::Render(const DrawList& list) {
+  const LayerBuilder builder = Builder();
+  const std::vector<const DrawCommand*> changed = ChangedCommands(m_Shown, list);
+  if (changed.empty() && !m_IsBlank) return {};
+
+  Damage damage;
+  if (std::exchange(m_IsBlank, false)) damage.Add(m_Frame.Bounds());
+  for (const DrawCommand* command : changed) damage.Add(builder.Reach(*command));
+
+  std::vector<Layer> layers;
+  for (const DrawCommand& command : list) {
+    if (!damage.Overlaps(builder.Reach(command))) continue;
+    if (std::optional<Layer> layer = builder.Build(command)) layers.push_back(std::move(*layer));
+  }
+  Compositor compositor(m_Frame);
+  for (const PixelRect& area : damage.Areas()) compositor.Repaint(area, layers);
+
+  m_Cache.EndFrame(m_Frame.ByteCount() * kCacheBudgetInFrames);
+  m_Shown = list;
+  return damage.Areas();
+}
+
+void Renderer::Prepare(const Sprite& sprite) {
+  m_Cache.OfSprite(sprite, Builder().ToRasterSize(sprite.size));
+}
+
+}  // namespace sumweave

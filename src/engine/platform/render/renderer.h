@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/render/layer_builder.h"
+#include "engine/platform/render/raster_cache.h"
+
+namespace sumweave {
+
+// Keeps a bitmap of the canvas up to date with the draw lists it is given.
+//
+// It paints with the processor alone. Most frames of a puzzle change a few small patches, and repainting just
+// those is quicker than a GPU driver is to start, takes a fraction of its memory, and gives every machine and
+// every test the same pixels. It remembers sprites by address, so it must not be used across launches.
+class Renderer {
+ public:
+  Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize);
+
+  // The next Render paints everything.
+  void Resize(Vec2Int frameSize);
+  // Returns the areas of the frame that it painted: none when the list equals the previous one.
+  std::vector<PixelRect> Render(const DrawList& list);
+  const Bitmap& Frame() const { return m_Frame; }
+
+  // Rasterises a sprite at its own size now, so that the frame which first shows it need not.
+  void Prepare(const Sprite& sprite);
+  std::size_t CachedByteCount() const { return m_Cache.ByteCount(); }
+
+ private:
+  LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, m_Frame.Size()); }
+
+  RasterCache m_Cache;
+  Vec2 m_CanvasSize;
+  Bitmap m_Frame;
+  DrawList m_Shown;
+  bool m_IsBlank = true;
+};
+
+}  // namespace sumweave

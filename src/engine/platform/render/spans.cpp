@@ -1,0 +1,60 @@
+#include "engine/platform/render/spans.h"
+
+#include "engine/platform/render/pixel_quad.h"
+
+namespace sumweave::Spans {
+namespace {
+
+constexpr Pixel kAlphaBits = 0xFF000000;
+
+Pixel ToByte(float channel) {
+  return static_cast<Pixel>((channel > 0 ? std::min(channel, 1.0f) : 0) * 255 + 0.5f);
+}
+
+Pixel Pack(const Color& color) {
+  return ToByte(color.a) << 24 | ToByte(color.r) << 16 | ToByte(color.g) << 8 | ToByte(color.b);
+}
+
+PixelQuad Premultiplied(PixelQuad quad) { return Fade(quad | kAlphaBits, quad >> 24); }
+
+}  // namespace
+
+void Premultiply(const Pixel* in, Pixel* out, int count) {
+  CombineQuads(in, out, count, [](PixelQuad quad, PixelQuad) { return Premultiplied(quad); });
+}
+
+void Grey(const Pixel* in, Pixel* out, int count, float amount) {
+  const PixelQuad weights = PixelQuad{} + ToByte(amount) * 256 / 255;
+  CombineQuads(in, out, count, [&](PixelQuad quad, PixelQuad) {
+    const PixelQuad luma = ((quad >> 16 & 0xFF) * 77 + (quad >> 8 & 0xFF) * 150 + (quad & 0xFF) * 29) >> 8;
+    return Mix(quad, (quad & kAlphaBits) | luma << 16 | luma << 8 | luma, weights);
+  });
+}
+
+void Tint(const Pixel* in, Pixel* out, int count, const Color& first, const Color& last) {
+  const PixelQuad from = PixelQuad{} + Pack(first);
+  const PixelQuad to = PixelQuad{} + Pack(last);
+  if (from[0] == to[0]) {
+    const PixelQuad tint = Premultiplied(from);
+    return CombineQuads(in, out, count, [&](PixelQuad quad, PixelQuad) { return Multiply(quad, tint); });
+  }
+
+  const Pixel step = (256 << 16) / count;
+  PixelQuad progress = PixelQuad{0, 1, 2, 3} * step;
+  CombineQuads(in, out, count, [&](PixelQuad quad, PixelQuad) {
+    const PixelQuad tint = Premultiplied(Mix(from, to, progress >> 16));
+    progress += step * kQuadLength;
+    return Multiply(quad, tint);
+  });
+}
+
+void Mask(const Pixel* mask, Pixel* out, int count) {
+  CombineQuads(mask, out, count, [](PixelQuad cover, PixelQuad quad) { return Fade(quad, cover >> 24); });
+}
+
+void Blend(const Pixel* in, Pixel* out, int count) {
+  CombineQuads(in, out, count,
+               [](PixelQuad above, PixelQuad below) { return above + Fade(below, ~above >> 24); });
+}
+
+}  // namespace sumweave::Spans

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/platform/render/bitmap.h"
+
+// The steps that a run of `count` pixels goes through on its way to the frame. `in` may be `out`.
+namespace sumweave::Spans {
+
+// From 0xAARRGGBB with independent channels.
+void Premultiply(const Pixel* in, Pixel* out, int count);
+// An `amount` of 1 takes all colour out.
+void Grey(const Pixel* in, Pixel* out, int count, float amount);
+// The tint runs from `first` at the first pixel to `last` just after the last one.
+void Tint(const Pixel* in, Pixel* out, int count, const Color& first, const Color& last);
+// Multiplies `out` by the alpha of `mask`.
+void Mask(const Pixel* mask, Pixel* out, int count);
+// Lays `in` over `out`.
+void Blend(const Pixel* in, Pixel* out, int count);
+
+}  // namespace sumweave::Spans

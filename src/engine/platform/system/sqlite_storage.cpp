@@ -1,0 +1,173 @@
+#include "engine/platform/system/sqlite_storage.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <utility>
+
+#include "engine/platform/owned.h"
+
+namespace sumweave {
+namespace {
+
+namespace fs = std::filesystem;
+using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+// At start it is worth waiting for someone who is looking into the file; in a frame it is not.
+constexpr int kOpeningPatienceMilliseconds = 2000;
+
+Statement Prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return Statement(statement);
+}
+
+std::string TextOf(const Statement& row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+  return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
+}
+
+std::optional<PreferenceValue> ValueOf(const Statement& row, int column) {
+  switch (sqlite3_column_type(row.get(), column)) {
+    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(row.get(), column)};
+    case SQLITE_FLOAT: return sqlite3_column_double(row.get(), column);
+    case SQLITE_TEXT: return TextOf(row, column);
+    default: return std::nullopt;
+  }
+}
+
+void Bind(sqlite3_stmt* statement, int index, std::int64_t value) {
+  sqlite3_bind_int64(statement, index, value);
+}
+void Bind(sqlite3_stmt* statement, int index, double value) { sqlite3_bind_double(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, std::string_view value) {
+  sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// The plain error stands for a table of the wrong shape, since our statements are sound.
+bool MeansDamage(int result) {
+  return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+}  // namespace
+
+Opened<SqliteStorage> SqliteStorage::Open(const fs::path& folder) {
+  const auto unusable = [&](std::string_view why) -> Opened<SqliteStorage> {
+    return {.error = fmt::format("cannot save in {}: {}", folder.string(), why)};
+  };
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return unusable(error.message());
+
+  auto storage = std::make_unique<SqliteStorage>();
+  storage->m_FolderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (storage->m_FolderLock < 0 || access(folder.c_str(), W_OK) != 0) return unusable(std::strerror(errno));
+  if (flock(storage->m_FolderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    return {.error = fmt::format("another game is already using {}", folder.string())};
+  }
+
+  const fs::path file = fs::absolute(folder, error) / "prefs.db";
+  int result = storage->Connect(file);
+  if (MeansDamage(result) && storage->MoveAside(file)) result = storage->Connect(file);
+  if (result != SQLITE_OK) return unusable(sqlite3_errstr(result));
+  return {std::move(storage)};
+}
+
+SqliteStorage::~SqliteStorage() {
+  sqlite3_close(m_Database);
+  if (m_FolderLock >= 0) close(m_FolderLock);
+}
+
+int SqliteStorage::Connect(const fs::path& file) {
+  if (const int result = sqlite3_open(file.c_str(), &m_Database)) return result;
+  if (sqlite3_db_readonly(m_Database, "main")) return SQLITE_READONLY;
+  // Until the file has proved sound, closing it must not fold the log into it.
+  sqlite3_db_config(m_Database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(m_Database, kOpeningPatienceMilliseconds);
+
+  if (const int result = CheckIntegrity()) return result;
+  // In this mode a commit survives the end of the process without waiting for the disk. A power cut can cost
+  // the last few commits, but never leaves part of one.
+  if (const int result = Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)")) {
+    return result;
+  }
+  if (const int result = Read(m_OpeningValues.emplace())) return result;
+
+  sqlite3_db_config(m_Database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sqlite3_busy_timeout(m_Database, 0);
+  return SQLITE_OK;
+}
+
+int SqliteStorage::CheckIntegrity() {
+  const Statement check = Prepare(m_Database, "PRAGMA integrity_check(1)");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(m_Database);
+  return TextOf(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+bool SqliteStorage::MoveAside(const fs::path& file) {
+  sqlite3_close(std::exchange(m_Database, nullptr));
+
+  std::error_code error;
+  std::string aside = file.string() + ".damaged";
+  for (int number = 2; fs::exists(aside, error); ++number)
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  // The log may hold the newest progress, and must not be replayed into the fresh file.
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    const std::string part = file.string() + suffix;
+    if (fs::exists(part, error)) fs::rename(part, aside + suffix, error);
+    if (error) return false;
+  }
+  m_DamagedFile = aside;
+  return true;
+}
+
+int SqliteStorage::Execute(const char* sql) {
+  return sqlite3_exec(m_Database, sql, nullptr, nullptr, nullptr);
+}
+
+int SqliteStorage::Read(PreferenceMap& values) {
+  const Statement rows = Prepare(m_Database, "SELECT key, value FROM prefs");
+  if (!rows) return sqlite3_errcode(m_Database);
+  int result;
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    if (std::optional<PreferenceValue> value = ValueOf(rows, 1))
+      values.emplace(TextOf(rows, 0), std::move(*value));
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+PreferenceMap SqliteStorage::Load() {
+  if (!m_OpeningValues) Read(m_OpeningValues.emplace());
+  return *std::exchange(m_OpeningValues, std::nullopt);
+}
+
+int SqliteStorage::Write(const PreferenceChange& change) {
+  const Statement statement =
+      Prepare(m_Database, change.value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"
+                                       : "DELETE FROM prefs WHERE key = ?1");
+  if (!statement) return sqlite3_errcode(m_Database);
+  Bind(statement.get(), 1, change.key);
+  if (change.value) std::visit([&](const auto& value) { Bind(statement.get(), 2, value); }, *change.value);
+  const int result = sqlite3_step(statement.get());
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+std::optional<std::string> SqliteStorage::Commit(const std::vector<PreferenceChange>& changes) {
+  m_OpeningValues.reset();
+  int result = Execute("BEGIN IMMEDIATE");
+  for (const PreferenceChange& change : changes) {
+    if (result == SQLITE_OK) result = Write(change);
+  }
+  if (result == SQLITE_OK) result = Execute("COMMIT");
+  if (result == SQLITE_OK) return std::nullopt;
+
+  if (!sqlite3_get_autocommit(m_Database)) Execute("ROLLBACK");
+  return sqlite3_errstr(result);
+}
+
+}  // namespace sumweave

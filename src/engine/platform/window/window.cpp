@@ -1,0 +1,142 @@
+#include "engine/platform/window/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <csignal>
+#include <utility>
+
+#include "engine/platform/render/sdl_surface.h"
+#include "engine/platform/system/environment.h"
+
+namespace sumweave {
+namespace {
+
+constexpr Vec2Int kPortrait{9, 16};
+constexpr Vec2Int kUsualSize = kPortrait * 60;
+constexpr Vec2Int kSmallestSize = kPortrait * 10;
+// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.92f;
+constexpr int kUsualRefreshRate = 60;
+constexpr SDL_Color kLetterbox{0x1A, 0x14, 0x10};
+
+SDL_Rect ToSdl(const PixelRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
+
+bool StartVideo() {
+  // Left to itself, SDL would settle for a driver that shows nothing. A choice in the environment overrides
+  // this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, EnvironmentVariable("WAYLAND_DISPLAY").empty() ? "x11" : "wayland,x11");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL turns these into a request to quit, but only if they are not being ignored, as in a background job.
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+
+  // X takes pixels through shared memory, so there is no call to load a GPU driver just to show them.
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return true;
+}
+
+Vec2Int SizeForDesktop() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kUsualSize;
+  const int scale =
+      std::min(desktop.w / kPortrait.x, static_cast<int>(desktop.h * kShareOfDesktop) / kPortrait.y);
+  return std::max(kPortrait * scale, kSmallestSize);
+}
+
+}  // namespace
+
+Opened<Window> Window::Open(const std::string& title, std::optional<Vec2Int> size) {
+  SDL_Window* window = nullptr;
+  if (StartVideo()) {
+    if (!size) size = SizeForDesktop();
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  }
+  if (!window) return {.error = fmt::format("cannot open a window on any display ({})", SDL_GetError())};
+  return {std::make_unique<Window>(window, *size)};
+}
+
+Window::Window(SDL_Window* window, Vec2Int shape) : m_Window(window), m_Shape(shape) { SDL_StopTextInput(); }
+
+Window::~Window() {
+  SDL_DestroyWindow(m_Window);
+  SDL_Quit();
+}
+
+Vec2Int Window::PixelSize() const {
+  Vec2Int size;
+  SDL_GetWindowSizeInPixels(m_Window, &size.x, &size.y);
+  return size;
+}
+
+PixelRect Window::Viewport() const {
+  const Vec2Int room = PixelSize();
+  const float scale = std::min(ToVec2(room).x / m_Shape.x, ToVec2(room).y / m_Shape.y);
+  const Vec2Int fitted = ToPixel(ToVec2(m_Shape) * scale);
+  const Vec2Int size{std::max(fitted.x, 1), std::max(fitted.y, 1)};
+  return PixelRect::At({(room.x - size.x) / 2, (room.y - size.y) / 2}, size);
+}
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode;
+  const bool isKnown =
+      SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode) == 0 && mode.refresh_rate > 0;
+  return isKnown ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+Affine Window::CanvasToDesktop(Vec2 canvasSize) const {
+  int height = 0;
+  SDL_GetWindowSize(m_Window, nullptr, &height);
+  const float pointsPerPixel = static_cast<float>(height) / std::max(PixelSize().y, 1);
+  const PixelRect viewport = Viewport();
+  const Vec2 size = ToVec2(viewport.Size()) * pointsPerPixel;
+  return {{size.x / canvasSize.x, 0},
+          {0, -size.y / canvasSize.y},
+          ToVec2(viewport.Corner()) * pointsPerPixel + size / 2};
+}
+
+Vec2 Window::ToCanvas(Vec2Int point, Vec2 canvasSize) const {
+  return CanvasToDesktop(canvasSize).Inverse().value_or(Affine{}).Point(ToVec2(point));
+}
+
+void Window::Present(const Bitmap& frame, std::span<const PixelRect> changed) {
+  if (m_IsIntact && changed.empty()) return;
+  SDL_Surface* screen = SDL_GetWindowSurface(m_Window);
+  if (!screen) return;
+  const SdlSurface source = AsSurface(frame);
+  const Vec2Int corner = Viewport().Corner();
+  const auto copy = [&](const PixelRect& area) {
+    const SDL_Rect from = ToSdl(area);
+    SDL_Rect to = ToSdl(area.Moved(corner));
+    SDL_BlitSurface(source.get(), &from, screen, &to);
+    return to;
+  };
+
+  if (!std::exchange(m_IsIntact, true)) {
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, kLetterbox.r, kLetterbox.g, kLetterbox.b));
+    copy(frame.Bounds());
+    SDL_UpdateWindowSurface(m_Window);
+    return;
+  }
+  std::vector<SDL_Rect> copied;
+  for (const PixelRect& area : changed) copied.push_back(copy(area));
+  SDL_UpdateWindowSurfaceRects(m_Window, copied.data(), static_cast<int>(copied.size()));
+}
+
+void Window::SetTextField(const std::optional<Rect>& field, Vec2 canvasSize) {
+  if (std::exchange(m_TextField, field) == field) return;
+  if (!field) return SDL_StopTextInput();
+  const SDL_Rect place = ToSdl(PixelRect::Nearest(CanvasToDesktop(canvasSize).Bounds(*field)));
+  SDL_SetTextInputRect(&place);
+  if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+  SDL_SetWindowIcon(m_Window, AsSurface(icon, SDL_PIXELFORMAT_ARGB8888).get());
+}
+
+}  // namespace sumweave

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/platform/opened.h"
+#include "engine/platform/render/bitmap.h"
+
+struct SDL_Window;
+
+namespace sumweave {
+
+// The game's window. Whatever size it is given later, it shows a frame of the shape it opened with, centred.
+class Window {
+ public:
+  // With no size, it opens in portrait, as tall as suits the desktop.
+  static Opened<Window> Open(const std::string& title, std::optional<Vec2Int> size);
+
+  Window(SDL_Window* window, Vec2Int shape);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  // Where the frame lies, in the window's pixels.
+  PixelRect Viewport() const;
+  int RefreshRate() const;
+  // From the desktop's coordinates, which on a dense display are coarser than pixels.
+  Vec2 ToCanvas(Vec2Int point, Vec2 canvasSize) const;
+
+  // Shows the changed areas of a frame as large as the viewport; after Invalidate, all of it.
+  void Present(const Bitmap& frame, std::span<const PixelRect> changed);
+  void Invalidate() { m_IsIntact = false; }
+
+  // Lets text be typed, with an input method's candidates beside `field` on the canvas; or stops that.
+  void SetTextField(const std::optional<Rect>& field, Vec2 canvasSize);
+  void SetIcon(const Bitmap& icon);
+
+ private:
+  Vec2Int PixelSize() const;
+  Affine CanvasToDesktop(Vec2 canvasSize) const;
+
+  SDL_Window* m_Window;
+  Vec2Int m_Shape;
+  std::optional<Rect> m_TextField;
+  bool m_IsIntact = false;
+};
+
+}  // namespace sumweave
