@@ -1,9 +1,15 @@
 #include "app/view_templates.h"
 
 #include "screens/kit/stage_templates.h"
+#include "screens/load/load_templates.h"
+#include "screens/offers/offer_templates.h"
 
 namespace sumweave {
 
-void RegisterViewTemplates() { Kit::RegisterStageTemplates(); }
+void RegisterViewTemplates() {
+  Kit::RegisterStageTemplates();
+  RegisterLoadTemplates();
+  RegisterOfferTemplates();
+}
 
 }  // namespace sumweave

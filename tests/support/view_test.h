@@ -13,8 +13,8 @@
 
 namespace sumweave {
 
-// The fixture of tests of single views: the managers and services are up, as they are after the loading screen,
-// and the stage is empty.
+// The fixture of tests of single views: the managers and services are up, as they are after the loading
+// screen, and the stage is empty.
 class ViewTest : public ServicesTest {
  protected:
   ViewTest() {
@@ -55,8 +55,9 @@ class ViewTest : public ServicesTest {
   // Collects the value lists of the event from now on.
   static std::shared_ptr<const std::vector<BoxedList>> Record(std::string_view eventName) {
     auto raises = std::make_shared<std::vector<BoxedList>>();
-    EventManager::Instance().RegisterEvent(eventName, EventManager::Instance(),
-                                           [raises](const EventInfo& info) { raises->push_back(info.ValueList); });
+    EventManager::Instance().RegisterEvent(
+        eventName, EventManager::Instance(),
+        [raises](const EventInfo& info) { raises->push_back(info.ValueList); });
     return raises;
   }
 };

@@ -27,7 +27,8 @@ class DailyTaskUITest : public ViewTest {
     std::string text = panel.m_BoxProgressText->Text() + " ";
     for (const Image* pip : panel.m_ProgressImages) text += pip->FillAmount() == 1 ? '#' : '-';
     text += ' ';
-    for (const DailyTaskItem* row : panel.m_TaskItems) text += row->m_DoneImage->IsActiveAndEnabled() ? 'x' : '.';
+    for (const DailyTaskItem* row : panel.m_TaskItems)
+      text += row->m_DoneImage->IsActiveAndEnabled() ? 'x' : '.';
     return text;
   }
 
