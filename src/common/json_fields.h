@@ -45,7 +45,7 @@ class JsonFields {
   void Read(std::string_view key, std::optional<Record>& field) {
     if (const Json* member = Find(key)) {
       Visit(
-          *member, [&](JsonFields& inner) { field.emplace().ReadFields(inner); }, m_Error);
+          *member, [&](JsonFields& inner) { field.emplace(Record()).ReadFields(inner); }, m_Error);
     }
   }
   // Takes a member of any type, as `JsonText` gives it.

@@ -82,7 +82,7 @@ void LocalAdNetwork::BeginShow(FullScreenAdKind kind, const MediatedAd& ad, bool
     return listener({AdEventType::DisplayFailed, ad, {kDisplayFailedCode, "The ad could not be displayed"}});
   }
 
-  Show& show = m_Show.emplace();
+  Show& show = m_Show.emplace(Show());
   show.kind = kind;
   show.ad = ad;
   show.listener = listener;
