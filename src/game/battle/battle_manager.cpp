@@ -19,7 +19,7 @@ constexpr char NowSeasonID[] = "NowSeasonID";
 constexpr char BattleSeasonData[] = "BattleSeasonData_{}";
 }  // namespace Const
 
-// A century of seasons has a tenth as many.
+// A thousand years of seasons.
 constexpr int kMaxSeasonID = 12'000;
 
 // Without a believable stored id, the seasons themselves tell which is the last.
@@ -35,6 +35,7 @@ int FindNowSeasonID() {
 }  // namespace
 
 void BattleManager::OnInit() {
+  // The clock ticks as it starts, so it must be running before this manager, still without a season, listens.
   const DateTime month = TimeCenter::Instance().GetNowMonth();
   EventManager::Instance().RegisterEvent(EventName::TriggerOneSecond, *this, &BattleManager::UpdateDate);
   RankManager::Instance().InitBattleData();
