@@ -25,7 +25,8 @@ void AppendTo(std::string& list, char separator, const std::string& item) {
 }
 
 std::string WonRecord(int modeType, int levelType, int number) {
-  return LevelRecord(modeType, levelType, number, LevelState::Success, 100 + number % 200, number, 2, 1, 1).ToString();
+  return LevelRecord(modeType, levelType, number, LevelState::Success, 100 + number % 200, number, 2, 1, 1)
+      .ToString();
 }
 
 void StoreMainGames() {
@@ -35,7 +36,8 @@ void StoreMainGames() {
     const int levelType = game % 2 == 0 ? GameConst::EasyLevelType : GameConst::LevelTypeList[1 + game % 3];
     AppendTo(records[levelType], ',', WonRecord(GameConst::RelaxModeType, levelType, game));
   }
-  for (const auto& [levelType, text] : records) Prefs().SetString(fmt::format("LevelRecord_{}", levelType), text);
+  for (const auto& [levelType, text] : records)
+    Prefs().SetString(fmt::format("LevelRecord_{}", levelType), text);
 }
 
 void StoreDays(DateTime first, DateTime today) {
@@ -47,7 +49,8 @@ void StoreDays(DateTime first, DateTime today) {
     DailyMonthData monthData(month, today);
     for (const auto& day : monthData.DayList) {
       if (!day->LevelComplete()) break;
-      const DailyRecord record(day->Date, GameConst::DailyLevelType, 1234, LevelState::Success, 200, 5000, 2, 1, 1, 1, 0);
+      const DailyRecord record(day->Date, GameConst::DailyLevelType, 1234, LevelState::Success, 200, 5000, 2,
+                               1, 1, 1, 0);
       AppendTo(records, ',', record.ToString());
       AppendTo(tasks, '|', DayTaskData(day->Date, DailyTaskConfig::GetRandomList(false)).ToString());
     }
@@ -65,7 +68,8 @@ void StoreSeasons(DateTime first) {
     for (int game = 0; game < kBattlesPerMonth; ++game) {
       AppendTo(records, ',', WonRecord(GameConst::BattleModeType, GameConst::BattleLevelType, game));
     }
-    BattleManager::SaveData({id, first.AddMonths(id), 30, 0, 3, 9, 12, AllBattleRecord::GetRecord(id, records)});
+    BattleManager::SaveData(
+        {id, first.AddMonths(id), 30, 0, 3, 9, 12, AllBattleRecord::GetRecord(id, records)});
   }
   Prefs().SetInt("NowSeasonID", kMonths - 1);
   std::vector<int> uids;
@@ -136,9 +140,15 @@ void EndGameAndCommit(benchmark::State& state, int modeType) {
     Prefs().Commit();
   }
 }
-BENCHMARK_CAPTURE(EndGameAndCommit, Relax, GameConst::RelaxModeType)->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK_CAPTURE(EndGameAndCommit, Daily, GameConst::DailyModeType)->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK_CAPTURE(EndGameAndCommit, Battle, GameConst::BattleModeType)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK_CAPTURE(EndGameAndCommit, Relax, GameConst::RelaxModeType)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK_CAPTURE(EndGameAndCommit, Daily, GameConst::DailyModeType)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK_CAPTURE(EndGameAndCommit, Battle, GameConst::BattleModeType)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 }  // namespace
 }  // namespace sumweave
