@@ -6,6 +6,7 @@
 #include "engine/core/stage.h"
 #include "game/frame/scene_controller.h"
 #include "nuvolo/sdk/nuvolo_settings.h"
+#include "screens/simulated/simulated_ad_screen.h"
 #include "services/local/local_services.h"
 
 namespace sumweave {
@@ -14,6 +15,7 @@ namespace {
 void InstallServices() {
   LocalServices& services = LocalServices::Install();
   services.ads.network.SetFloors(Nuvolo::NuvoloSettings::Instance().TopAdsConfig());
+  services.ads.network.SetView(PerLaunch<SimulatedAdScreen>());
 }
 
 void ReportDamagedSave(const SqliteStorage& storage) {
