@@ -31,8 +31,6 @@ constexpr char kRemoveAdEventSentKey[] = "nuvolo_remove_ad_event_sent";
 // The rewarded strategies up to this one leave the service's own retries on.
 constexpr int kLastAutoRetryVersion = 3;
 
-AdMediationService& Mediation() { return Service<AdMediationService>(); }
-
 void TakeIdsFromSettings(AdSdkConfig& config) {
   const NuvoloSettings& settings = NuvoloSettings::Instance();
   config.amazonAppId = settings.AndroidAmazonAppId;
@@ -84,7 +82,7 @@ void NuvoloMaxAdsImpl::Initialize(AdSdkConfig adConfig) {
   const std::int64_t csVersion = Remote::RewardedAdCsConfig();
   AnalyticsManager::SendEvent(EventConst::AdInitStart);
 
-  AdMediationService& mediation = Mediation();
+  AdMediationService& mediation = Service<AdMediationService>();
   SetConsentStatus(PrivacyManager::HasUserConsent());
   mediation.SetVerboseLogging(NuvoloSdk::IsDebugMode());
   mediation.SetExceptionHandlerEnabled(true);
@@ -102,9 +100,9 @@ void NuvoloMaxAdsImpl::Initialize(AdSdkConfig adConfig) {
   }));
 }
 
-bool NuvoloMaxAdsImpl::IsInitialized() const { return Mediation().IsInitialized(); }
+bool NuvoloMaxAdsImpl::IsInitialized() const { return Service<AdMediationService>().IsInitialized(); }
 
-void NuvoloMaxAdsImpl::SetConsentStatus(bool enabled) { Mediation().SetHasUserConsent(enabled); }
+void NuvoloMaxAdsImpl::SetConsentStatus(bool enabled) { Service<AdMediationService>().SetHasUserConsent(enabled); }
 
 void NuvoloMaxAdsImpl::OnSdkInitialized(const AdMediationService::Configuration& configuration,
                                         std::int64_t csVersion) {
