@@ -102,7 +102,9 @@ void NuvoloMaxAdsImpl::Initialize(AdSdkConfig adConfig) {
 
 bool NuvoloMaxAdsImpl::IsInitialized() const { return Service<AdMediationService>().IsInitialized(); }
 
-void NuvoloMaxAdsImpl::SetConsentStatus(bool enabled) { Service<AdMediationService>().SetHasUserConsent(enabled); }
+void NuvoloMaxAdsImpl::SetConsentStatus(bool enabled) {
+  Service<AdMediationService>().SetHasUserConsent(enabled);
+}
 
 void NuvoloMaxAdsImpl::OnSdkInitialized(const AdMediationService::Configuration& configuration,
                                         std::int64_t csVersion) {

@@ -82,7 +82,8 @@ void LocalAdNetwork::BeginShow(FullScreenAdKind kind, const MediatedAd& ad, bool
     return listener({AdEventType::DisplayFailed, ad, {kDisplayFailedCode, "The ad could not be displayed"}});
   }
 
-  Show& show = m_Show.emplace(Show());
+  m_Show = std::make_unique<Show>();
+  Show& show = *m_Show;
   show.kind = kind;
   show.ad = ad;
   show.listener = listener;
@@ -118,7 +119,7 @@ void LocalAdNetwork::CloseAd() {
 
   if (fault == ShowFault::None) Engine::Get().Post(*this, reportClose);
   if (fault == ShowFault::LateClose) CallAfter(*this, kLateCloseSeconds, reportClose);
-  Engine::Get().Post(*this, [this] { Engine::Get().SetPaused(PauseReason::Ad, m_Show.has_value()); });
+  Engine::Get().Post(*this, [this] { Engine::Get().SetPaused(PauseReason::Ad, m_Show != nullptr); });
 }
 
 }  // namespace sumweave

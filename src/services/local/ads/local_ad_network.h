@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,7 +80,7 @@ class LocalAdNetwork : public Object {
   Random m_Random;
   std::map<std::string, double> m_Floors;
   Handle<SimulatedAdView> m_View;
-  std::optional<Show> m_Show;
+  std::unique_ptr<Show> m_Show;
 };
 
 }  // namespace sumweave
