@@ -5,8 +5,8 @@
 namespace sumweave {
 namespace {
 
-constexpr float kFadeTime = 0.3f;
-constexpr float kHoldTime = 2;
+constexpr float kToastFadeTime = 0.3f;
+constexpr float kToastHoldTime = 2;
 constexpr Sorting kAboveEverything{SortingLayer::UpDialog, 100, false};
 
 }  // namespace
@@ -16,9 +16,9 @@ void MessageToast::Show(const std::string& message, Action onComplete) {
   Node& node = GetNode();
   node.SetAlpha(0).SetBlocksTouches(false).SetSorting(kAboveEverything).SetAsLastSibling();
   m_Ani.Restart(*this)
-      .Append(TweenAlpha(node, 1, kFadeTime))
-      .AppendInterval(kHoldTime)
-      .Append(TweenAlpha(node, 0, kFadeTime))
+      .Append(TweenAlpha(node, 1, kToastFadeTime))
+      .AppendInterval(kToastHoldTime)
+      .Append(TweenAlpha(node, 0, kToastFadeTime))
       .OnComplete(std::move(onComplete));
 }
 

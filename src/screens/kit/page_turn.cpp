@@ -17,8 +17,11 @@ constexpr int kRows = 10;
 // a hand lifts a page by its lower corner.
 constexpr float kEdgeLead = 0.75f;
 constexpr float kCornerLead = 0.3f;
-// From here on the leaf is beyond the gutter, where little of it is on screen.
-constexpr float kOutOfSight = 0.86f;
+// Until the first the leaf still hides the page, and from the second on little of it is on screen. The part
+// of the turn in between gets most of the time.
+constexpr float kLifted = 0.2f;
+constexpr float kOverGutter = 0.68f;
+constexpr float kSettleTime = 0.07f;
 
 // In page widths.
 constexpr float kEyeHeight = 6;
@@ -121,21 +124,25 @@ void DrawMesh(const Painter& painter, MeshDraw mesh, Color color) {
 
 }  // namespace
 
-// The leaf is blank, so it fades in over the old content before it lifts, or out over the new once it has
+// The leaf is blank, so it fades in over the old content as it lifts, or out over the new once it has
 // landed.
 void PageTurn::OnCreate() {
   m_Leaf = FindSprite("book/leaf");
   auto& animator = GetNode().GetOrAdd<Animator>();
   animator.Define("Turning", [this](Sequence& turn) {
-    m_Turn = 0;
     SetOpacity(0);
-    turn.Append(TweenOpacity(*this, 1, BookUI::kOpenChangeTime))
-        .Append(Swing(0, 1, BookUI::FlipPageTime - BookUI::kOpenChangeTime));
+    turn.Append(Swing(0, kLifted, BookUI::kOpenChangeTime))
+        .Join(TweenOpacity(*this, 1, BookUI::kOpenChangeTime))
+        .Append(Swing(kLifted, kOverGutter, BookUI::FlipPageTime - BookUI::kOpenChangeTime - kSettleTime))
+        .Append(Swing(kOverGutter, 1, kSettleTime));
   });
   animator.Define("Close", [this](Sequence& turn) {
     SetOpacity(1);
-    turn.Append(Swing(kOutOfSight, 0, BookUI::kCloseChangeTime))
-        .Append(TweenOpacity(*this, 0, BookUI::FlipPageTime - BookUI::kCloseChangeTime));
+    turn.Append(Swing(1, kOverGutter, kSettleTime))
+        .Append(Swing(kOverGutter, kLifted, BookUI::kCloseChangeTime - kSettleTime))
+        .Append(Swing(kLifted, 0, kSettleTime))
+        .Join(
+            TweenOpacity(*this, 0, BookUI::FlipPageTime - BookUI::kCloseChangeTime).SetEase(Ease::InOutSine));
   });
 }
 
