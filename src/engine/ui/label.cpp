@@ -148,7 +148,7 @@ void Label::Draw(const Painter& painter) const {
   for (const TextLayout::Run& run : layout.runs) {
     const Color color =
         run.style.color ? run.style.color->WithAlpha(run.style.color->a * opacity) : GetColor();
-    drawRun(run, 0, 0, color);
+    drawRun(run, m_Style.weight * em, 0, color);
     if (run.style.isUnderlined) {
       const Vec2 center{run.box.Center().x, run.baseline - kUnderlineDepth * em};
       painter.Draw(SpriteDraw{}, Rect::Around(center, {run.box.Width(), kUnderlineWidth * em}), color);

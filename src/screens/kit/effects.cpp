@@ -50,7 +50,7 @@ Node& AddSpinner(const Slot& slot) { return AddPicture(slot, "ui/spinner").GetNo
 Node& AddBurst(const Slot& slot, float reach, Color color) {
   // Under drag, a particle comes to rest after speed / drag.
   constexpr float kDrag = 6;
-  const float size = std::clamp(reach * 0.28f, 26.0f, 64.0f);
+  const float size = std::clamp(reach * 0.38f, 30.0f, 80.0f);
   Node& node = Slot(slot).Hidden().Make("Burst", {});
   node.Add<ParticleEmitter>(
       ParticleEmitter::Settings{.sprites = {FindSprite("fx/sparkle"), FindSprite("fx/star")},

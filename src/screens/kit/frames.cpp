@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kDialogWidth = 908;
 constexpr float kDialogHeaderHeight = 148;
-constexpr Edges kDialogPadding{64, kDialogHeaderHeight + 40, 64, 80};
+constexpr Edges kDialogPadding{64, kDialogHeaderHeight + 40, 64, 92};
 constexpr Edges kDialogOverhang{8, 2, 8, 30};
 constexpr float kDialogGap = 34;
 

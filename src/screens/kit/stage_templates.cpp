@@ -42,6 +42,7 @@ BookUI& AddBookView(Node& root) {
 void BuildSceneController(Node& root) {
   auto& controller = root.Stretch().Add<SceneController>();
   controller.m_BGObjs = {&AddTable(root, "LoadBG"), &AddTable(root, "BG")};
+  AddPicture(In(AddScreenColumn(*controller.m_BGObjs[0])).Right(0).Top(170), "book/table_props");
   controller.m_BookUI = &AddBookView(root);
   controller.m_SuccessImage = &AddPicture(In(root, "m_SuccessImage").Fill(), "book/spread");
   controller.m_SceneRootRect = &AddGroup(In(root, "m_SceneRootRect").Fill());

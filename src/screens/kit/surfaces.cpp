@@ -25,7 +25,7 @@ ChipParts BuildChip(const Slot& slot, Color color, std::string_view icon, const 
   Image& background = AddPill(In(node).Fill(), color);
   Image* picture = icon.empty() ? nullptr : &AddPicture(In(node, "Icon").Height(height * 0.7f), icon);
   const float maxWidth = slot.HasWidth() ? slot.Room() - height * (picture ? 1.6f : 0.6f) : kContentWidth;
-  const Type lettering = type.Sized(height * 0.58f).Colored(IsDark(color) ? kWhite : kInk);
+  const Type lettering = type.Sized(height * 0.62f).Colored(IsDark(color) ? kWhite : kInk);
   return {node, background, picture, AddInlineText(node, lettering, words, maxWidth)};
 }
 

@@ -63,6 +63,12 @@ struct Type {
   constexpr Type(Typeface typeface, float size, Color color)
       : style{.typeface = typeface, .size = size, .minScale = 0.55f, .color = color} {}
 
+  template <class T>
+  constexpr Type With(T TextStyle::*field, T value) const {
+    Type type = *this;
+    type.style.*field = value;
+    return type;
+  }
   constexpr Type Sized(float size) const {
     Type type = *this;
     type.style.outlineWidth *= size / style.size;
@@ -72,33 +78,26 @@ struct Type {
   }
   // White, with an outline and a drop: lettering for anything that isn't paper.
   constexpr Type Outlined(Color outline) const {
-    Type type = Colored(kWhite);
+    Type type = Colored(kWhite).Heavy();
     type.style.outlineColor = outline;
-    type.style.outlineWidth = style.size * 0.075f;
+    type.style.outlineWidth = style.size * 0.08f;
     type.style.dropDepth = style.size * 0.06f;
     return type;
   }
   // Whatever reads well on a surface of that tone.
   constexpr Type On(const Tone& tone) const {
-    return tone.isPale ? Colored(tone == kGrey ? kSoftInk : kInk) : Outlined(tone.dark);
+    return tone.isPale ? Colored(tone == kGrey ? kSoftInk : kInk).Heavy() : Outlined(tone.dark);
   }
   constexpr Type Colored(Color color) const { return With(&TextStyle::color, color); }
+  constexpr Type Heavy() const { return With(&TextStyle::weight, 0.012f); }
   constexpr Type Left() const { return With(&TextStyle::alignment, Anchor::kLeft); }
   constexpr Type Right() const { return With(&TextStyle::alignment, Anchor::kRight); }
   constexpr Type Wrapped() const { return With(&TextStyle::wraps, true); }
-
- private:
-  template <class T>
-  constexpr Type With(T TextStyle::*field, T value) const {
-    Type type = *this;
-    type.style.*field = value;
-    return type;
-  }
 };
 
-inline constexpr Type kBanner{Typeface::Words, 98, kInk};
-inline constexpr Type kTitle{Typeface::Words, 68, kInk};
-inline constexpr Type kHeading{Typeface::Words, 54, kInk};
+inline constexpr Type kBanner = Type(Typeface::Words, 98, kInk).Heavy();
+inline constexpr Type kTitle = Type(Typeface::Words, 68, kInk).Heavy();
+inline constexpr Type kHeading = Type(Typeface::Words, 54, kInk).Heavy();
 inline constexpr Type kBody{Typeface::Words, 44, kInk};
 inline constexpr Type kCaption{Typeface::Words, 32, kSoftInk};
 inline constexpr Type kNumber{Typeface::Numbers, 44, kInk};

@@ -1,0 +1,108 @@
+#include "screens/kit/kit.h"
+
+#include "common/templates.h"
+#include "engine/core/stage.h"
+#include "engine/ui/inspection.h"
+#include "game/frame/ui_manager.h"
+#include "support/engine_test.h"
+
+namespace sumweave {
+namespace {
+
+using namespace Kit;
+
+Rect BoundsOf(const Node& node) { return node.LocalToCanvas().Bounds(node.LocalRect()); }
+
+class KitTest : public EngineTest {
+ protected:
+  Node& Build(const std::function<void(Node&)>& build) {
+    Node& root = TheStage().Root().Assemble("Screen", [&](Node& node) { build(node.SetSize({1000, 600})); });
+    Step();
+    return root;
+  }
+
+  void Tap(Vec2 position) {
+    Input::Get().FeedDown(position);
+    Input::Get().FeedUp();
+    Wait(1);
+  }
+};
+
+TEST_F(KitTest, SlotsMeasureFromTheEdgesTheyName) {
+  Node& parent = Build([](Node&) {});
+  const std::pair<Slot, Rect> cases[] = {
+      {In(parent), {{-50, -20}, {50, 20}}},
+      {In(parent).Left(10).Top(20), {{-490, 240}, {-390, 280}}},
+      {In(parent).Right(10).Bottom(20).Size(60), {{430, -280}, {490, -220}}},
+      {In(parent).Left(10).Right(30).Y(100), {{-490, 80}, {470, 120}}},
+  };
+  for (const auto& [slot, expected] : cases) {
+    EXPECT_EQ(BoundsOf(slot.Make("Fixed", {100, 40})), expected);
+    EXPECT_EQ(BoundsOf(slot.MakeGrowing("Growing", {100, 40})), expected);
+  }
+}
+
+TEST_F(KitTest, AColumnGrowsAwayFromItsEdgeAndLeavesOutPlacedAndHiddenPieces) {
+  Node* column = nullptr;
+  Node* extra = nullptr;
+  Build([&](Node& root) {
+    column = &AddCardColumn(In(root).Top(0), 10);
+    AddWell(In(*column).Height(100));
+    AddWell(In(*column).Top(0).Height(500));
+    extra = &AddWell(In(*column).Height(50).Hidden());
+  });
+  EXPECT_EQ(BoundsOf(*column), (Rect{{-500, 200}, {500, 300}}));
+
+  extra->SetActive(true);
+  Step();
+  EXPECT_EQ(BoundsOf(*extra), (Rect{{-500, 140}, {500, 190}}));
+}
+
+TEST_F(KitTest, LongLetteringStaysOnItsButton) {
+  Node& root = Build([](Node& node) {
+    const ButtonParts buy = AddVideoButton(In(node, "Buy").Width(400), kTeal, Verbatim("Weiterspielen"));
+    buy.face.AddPrice("reward/coin", "Price").number.SetText("1200");
+  });
+  const Rect button = BoundsOf(*root.Find("Buy"));
+  for (const NodeReport& report : InspectStage()) {
+    if (!report.text) continue;
+    EXPECT_FALSE(report.overflows) << *report.text;
+    EXPECT_EQ(report.bounds.Union(button), button) << *report.text;
+  }
+}
+
+TEST_F(KitTest, ASmallButtonTakesAFingersRoomAndRisesAgainAfterThePress) {
+  int clicks = 0;
+  Node& root = Build([&](Node& node) {
+    AddRoundButton(In(node).Size(50), "glyph/pause").button.AddListener([&] { ++clicks; });
+  });
+  const Image& disc = *root.Find("Backing")->Get<Image>();
+  const Sprite* rest = disc.GetSprite();
+
+  Input::Get().FeedDown({kTouchSize / 2 - 4, 0});
+  Step();
+  EXPECT_NE(disc.GetSprite(), rest);
+  Input::Get().FeedUp();
+  Step();
+  EXPECT_EQ(disc.GetSprite(), rest);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(KitTest, OnlyATapBesideADialogThatMayBeLeftClosesIt) {
+  const auto isOpen = [] { return TheStage().Root().Find("RateDialog") != nullptr; };
+  for (const Leaving leaving : {Leaving::Freely, Leaving::ByChoice}) {
+    Templates::Register(UIPath::GetPath(Dialog::Rate), [leaving](Node& root) {
+      AddParagraph(BuildDialog(root.Add<UIBase>(), LanguageKey::k_play, leaving).body, LanguageKey::k_guide_1);
+    });
+    UIManager::Instance().ShowUI(Dialog::Rate);
+    Wait(1);
+
+    Tap({0, 0});
+    EXPECT_TRUE(isOpen());
+    Tap({0, 800});
+    EXPECT_EQ(isOpen(), leaving == Leaving::ByChoice);
+  }
+}
+
+}  // namespace
+}  // namespace sumweave
