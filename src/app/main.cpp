@@ -31,8 +31,7 @@ constexpr char kUsage[] = R"(Usage: sumweave [--data-dir DIR] [--size WxH] [--of
 constexpr char kIconFile[] = "sprites/logo/emblem.svg";
 constexpr Vec2Int kIconSize{128, 128};
 // The slowest to rasterise, which is best done behind the loading bar.
-constexpr const char* kLargeSprites[] = {"book/open", "book/leaf", "board/linen",
-                                         "ui/dialog"};
+constexpr const char* kLargeSprites[] = {"book/open", "book/leaf", "board/linen", "ui/dialog"};
 
 struct Options {
   std::optional<std::filesystem::path> dataDir;

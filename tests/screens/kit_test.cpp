@@ -92,7 +92,8 @@ TEST_F(KitTest, OnlyATapBesideADialogThatMayBeLeftClosesIt) {
   const auto isOpen = [] { return TheStage().Root().Find("RateDialog") != nullptr; };
   for (const Leaving leaving : {Leaving::Freely, Leaving::ByChoice}) {
     Templates::Register(UIPath::GetPath(Dialog::Rate), [leaving](Node& root) {
-      AddParagraph(BuildDialog(root.Add<UIBase>(), LanguageKey::k_play, leaving).body, LanguageKey::k_guide_1);
+      AddParagraph(BuildDialog(root.Add<UIBase>(), LanguageKey::k_play, leaving).body,
+                   LanguageKey::k_guide_1);
     });
     UIManager::Instance().ShowUI(Dialog::Rate);
     Wait(1);

@@ -48,7 +48,8 @@ std::vector<Sheet> ArtSheets() {
     const auto build = [names, first](Node& root) {
       AddFill(In(root).Fill(), kPaper);
       Node& grid = AddGrid(In(root).Top(20), kColumns, {10, 10});
-      for (const std::string& name : std::span(names).subspan(first, std::min(kSpritesPerSheet, names.size() - first))) {
+      for (const std::string& name :
+           std::span(names).subspan(first, std::min(kSpritesPerSheet, names.size() - first))) {
         AddTile(grid, name);
       }
     };

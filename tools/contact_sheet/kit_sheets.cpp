@@ -38,7 +38,8 @@ Node& BuildBookSheet(Node& root) {
   AddPicture(In(page).Width(370), "logo/emblem");
   AddPicture(page, "logo/wordmark");
   AddPicture(page, "logo/thread");
-  AddRedPoint(AddRoundButton(In(column).Left(110).Top(254).Size(124), "icon/tasks").node, "New").SetActive(true);
+  AddRedPoint(AddRoundButton(In(column).Left(110).Top(254).Size(124), "icon/tasks").node, "New")
+      .SetActive(true);
   AddChip(In(column).Left(92).Top(378).Size(160, 46), kTeal.dark, "", Verbatim("6h 42m"));
 
   Node& modes = AddColumn(In(column).Bottom(350).Width(kContentWidth), 40);
@@ -78,10 +79,13 @@ void BuildButtonSheet(Node& root) {
   const ButtonParts undo = AddIconButton(In(tones).Size(280, 108), kCream, "icon/undo", Verbatim("Undo"));
   AddCountBadge(In(undo.node).Right(-10).Top(-20)).SetText("3");
   AddVideoButton(In(tones).Size(280, 108), kTeal, Verbatim("Gratis ansehen"));
-  AddButton(In(page).Size(620, 144), kCoral, LanguageKey::k_play).face.AddPrice("reward/ticket", "Price").number.SetText("×1");
+  AddButton(In(page).Size(620, 144), kCoral, LanguageKey::k_play)
+      .face.AddPrice("reward/ticket", "Price")
+      .number.SetText("×1");
 
   Node& discs = AddRow(page);
-  for (const char* glyph : {"glyph/back", "glyph/restart", "glyph/pause", "glyph/help"}) AddRoundButton(discs, glyph);
+  for (const char* glyph : {"glyph/back", "glyph/restart", "glyph/pause", "glyph/help"})
+    AddRoundButton(discs, glyph);
   AddRoundButton(discs, "glyph/edit", kTeal);
   AddRoundButton(discs, "glyph/play", kCoral);
 
@@ -135,14 +139,16 @@ void BuildPageSheet(Node& root) {
   AddRaisedTab(well, LanguageKey::k_battle);
   AddCard(In(AddFooter(page.body, 176)).Y(-4).Size(976, 116), CardLook::Gold);
 
-  Templates::Instantiate<MessageToast>(UIManager::ToastPath, root)->m_MessageText->SetText("No video is ready.");
+  Templates::Instantiate<MessageToast>(UIManager::ToastPath, root)
+      ->m_MessageText->SetText("No video is ready.");
   root.Find("MessageToast")->SetAnchoredPosition({0, -600});
 }
 
 Node& AddCell(const Slot& slot, int colorIndex, std::string text, Color ink) {
   const bool isBlank = text.empty();
   Node& cell = AddPicture(slot, "board/cell", GameConst::CellBGColors[colorIndex]).GetNode();
-  AddPicture(cell, isBlank ? "board/outline_blank" : "board/outline", GameConst::CellOutlineColors[colorIndex]);
+  AddPicture(cell, isBlank ? "board/outline_blank" : "board/outline",
+             GameConst::CellOutlineColors[colorIndex]);
   if (!isBlank) AddPicture(In(cell).Top(0), "board/gloss");
   AddText(In(cell).Y(2), kNumber.Sized(54).Colored(ink), Verbatim(std::move(text)));
   return cell;
@@ -173,8 +179,12 @@ void BuildBoardSheet(Node& root) {
 }  // namespace
 
 std::vector<Sheet> KitSheets() {
-  return {{"kit-book", BuildBookSheet},     {"kit-turn", BuildTurnSheet, 0.28f}, {"kit-buttons", BuildButtonSheet, 0.6f},
-          {"kit-dialog", BuildDialogSheet}, {"kit-page", BuildPageSheet},        {"kit-board", BuildBoardSheet, 0.3f}};
+  return {{"kit-book", BuildBookSheet},
+          {"kit-turn", BuildTurnSheet, 0.28f},
+          {"kit-buttons", BuildButtonSheet, 0.6f},
+          {"kit-dialog", BuildDialogSheet},
+          {"kit-page", BuildPageSheet},
+          {"kit-board", BuildBoardSheet, 0.3f}};
 }
 
 }  // namespace sumweave

@@ -45,7 +45,8 @@ int Main(std::span<const char* const> arguments) {
   std::optional<Vec2Int> size = Vec2Int{1080, 1920};
   CommandLine commandLine;
   commandLine.AddOption("--out", [&](std::string_view value) { return !(outDir = value).empty(); });
-  commandLine.AddOption("--size", [&](std::string_view value) { return (size = ParseScreenSize(value)).has_value(); });
+  commandLine.AddOption("--size",
+                        [&](std::string_view value) { return (size = ParseScreenSize(value)).has_value(); });
   std::optional<std::string> mistake = commandLine.Read(arguments);
   if (!mistake && outDir.empty()) mistake = "--out is required";
   if (mistake) {

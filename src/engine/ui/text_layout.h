@@ -19,7 +19,7 @@ struct TextStyle {
   Vec2 alignment{0.5f, 0.5f};  // a point of the rectangle, such as Anchor::kLeft
   bool wraps = false;
   float lineSpacing = 1.25f;  // from baseline to baseline, in font sizes
-  float weight = 0;  // thickens the letters all round, in font sizes
+  float weight = 0;           // thickens the letters all round, in font sizes
   float outlineWidth = 0;
   Color outlineColor;
   // A copy of the outlined text lies this far beneath it, in the outline's colour.
