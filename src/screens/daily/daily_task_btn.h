@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/node.h"
+#include "engine/core/tween.h"
+
+namespace sumweave {
+
+class ButtonTouchEffect;
+class Image;
+class Label;
+
+// Leads to the day's tasks. It wobbles and counts down while some remain, and is ticked off when none do.
+class DailyTaskBtn : public Component {
+ public:
+  void ShowUI(bool isDone);
+  void HideUI() { GetNode().SetActive(false); }
+  void PlayIdleAni();
+  // Ticks the button off, then opens the task dialog.
+  void OnDayTaskDone();
+
+  // Set by the template.
+  ButtonTouchEffect* m_Btn = nullptr;
+  Node* m_RedPointObj = nullptr;
+  Node* m_LockedObj = nullptr;
+  Label* m_LockedText = nullptr;
+  Node* m_UnlockedObj = nullptr;
+  Label* m_CDText = nullptr;
+  Node* m_IconShadowRect = nullptr;
+  Node* m_IconRect = nullptr;
+  Image* m_DoneRect = nullptr;
+  Node* m_ProgressObj = nullptr;
+
+ private:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void UpdateUI();
+  void UpdateDoneUI();
+  void UpdateCDUI();
+  void UpdateRedPoint();
+  void UpdateDailyTaskUI();
+  void PlayLoopAni();
+  void OnClickBtn();
+
+  bool m_IsDone = false;
+  Sequence m_Ani;
+};
+
+// Adds the button, "m_DailyTaskBtn": a disc 128 across, centred at `position` from `anchor`, with a tag that
+// hangs 46 below it.
+DailyTaskBtn& BuildDailyTaskBtn(Node& parent, Vec2 anchor, Vec2 position);
+
+}  // namespace sumweave
