@@ -35,8 +35,14 @@ Node& SetBody(UIBase& popup, Node& body, UIType type, PanelShowType show, PanelC
 
 DialogParts BuildDialog(UIBase& popup, const Words& title, Leaving leaving) {
   AddBackdrop(popup, kScrim, leaving == Leaving::Freely);
-  Node& body = AddColumn(In(popup.GetNode(), "m_Content").Width(kDialogWidth), kDialogGap, kDialogPadding);
-  SetBody(popup, body, UIType::Dialog, PanelShowType::Largen, PanelCloseType::Largen).Add<TouchArea>();
+  const DialogParts dialog = AddDialogFrame(popup.GetNode(), title, leaving);
+  SetBody(popup, dialog.body, UIType::Dialog, PanelShowType::Largen, PanelCloseType::Largen);
+  return dialog;
+}
+
+DialogParts AddDialogFrame(Node& parent, const Words& title, Leaving leaving) {
+  Node& body = AddColumn(In(parent, "m_Content").Width(kDialogWidth), kDialogGap, kDialogPadding);
+  body.Add<TouchArea>();
   AddBacking(body, "ui/dialog", kDialogOverhang);
   AddPicture(In(body, "Stitching").Fill(11), "ui/dialog_stitch");
 
@@ -52,6 +58,10 @@ PageParts BuildPage(UIBase& popup, const Words& title, std::string backButtonNam
   popup.GetNode().Stretch().Add<TouchArea>();
   Node& page = AddGroup(In(popup.GetNode(), "m_Content").Fill());
   SetBody(popup, page, UIType::Panel, PanelShowType::BottomMove, PanelCloseType::BottomMove);
+  return FillPage(page, title, std::move(backButtonName));
+}
+
+PageParts FillPage(Node& page, const Words& title, std::string backButtonName) {
   AddTable(page);
   AddBook(page).SetScale(BookUI::BookSize_Game);
 

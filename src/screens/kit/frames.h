@@ -18,6 +18,8 @@ struct DialogParts {
 
 // Paper in a stitched cover, over a dimmed screen.
 DialogParts BuildDialog(UIBase& popup, const Words& title, Leaving leaving = Leaving::Freely);
+// The paper and its cover alone, for a view that is not one of the game's popups.
+DialogParts AddDialogFrame(Node& parent, const Words& title, Leaving leaving);
 
 struct PageParts {
   Node& body;    // the paper below the title bar, 976 wide, down to the bottom of the screen
@@ -28,6 +30,8 @@ struct PageParts {
 
 // A page of the book that covers the whole screen, and slides up from below.
 PageParts BuildPage(UIBase& popup, const Words& title, std::string backButtonName = "m_BackBtn");
+// Draws such a page on a node as large as the screen.
+PageParts FillPage(Node& page, const Words& title, std::string backButtonName);
 
 // A body that fills the screen and fades in right on the backdrop, for rewards, tips and waiting. A tap on
 // the backdrop does nothing until the view or the template enables it.
