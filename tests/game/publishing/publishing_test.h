@@ -7,7 +7,8 @@
 
 namespace sumweave {
 
-using testing::Contains;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
