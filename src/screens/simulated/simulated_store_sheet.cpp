@@ -19,7 +19,8 @@ SheetButtons BuildSheet(Node& root, const StoreProduct& product) {
   Node& body = AddDialogFrame(root, "k_simulated_store", Leaving::ByChoice).body;
 
   Node& item = AddCard(In(body, "Product").Height(150));
-  AddText(In(item, "TitleText").Left(kCardPadding).Width(440), kHeading.Left()).SetPlainText(product.localizedTitle);
+  AddText(In(item, "TitleText").Left(kCardPadding).Width(440), kHeading.Left())
+      .SetPlainText(product.localizedTitle);
   AddText(In(item, "PriceText").Right(kCardPadding).Width(230), kNumber.Sized(54).Right())
       .SetPlainText(product.localizedPriceString);
   AddParagraph(body, "k_simulated_store_des");
@@ -30,9 +31,11 @@ SheetButtons BuildSheet(Node& root, const StoreProduct& product) {
 
 }  // namespace
 
-void SimulatedStoreSheet::Show(const StoreProduct& product, std::function<void(bool isConfirmed)> onAnswered) {
+void SimulatedStoreSheet::Show(const StoreProduct& product,
+                               std::function<void(bool isConfirmed)> onAnswered) {
   SheetButtons buttons;
-  Node& sheet = TheStage().Overlay().Assemble("SimulatedStore", [&](Node& root) { buttons = BuildSheet(root, product); });
+  Node& sheet = TheStage().Overlay().Assemble("SimulatedStore",
+                                              [&](Node& root) { buttons = BuildSheet(root, product); });
   const auto answerWith = [&](bool isConfirmed) {
     return sheet.Guard([&sheet, onAnswered, isConfirmed] {
       sheet.Destroy();

@@ -15,7 +15,8 @@ ButtonTouchEffect& BuildWebPage(Node& root, const TextPage& page) {
   root.Stretch().Add<TouchArea>();
   const PageParts frame = FillPage(root, Verbatim(page.title), "PageClose");
 
-  Node& column = AddScrollColumn(In(frame.body).Left(kSideMargin).Right(kSideMargin).Top(0).Bottom(0), 12).content;
+  Node& column =
+      AddScrollColumn(In(frame.body).Left(kSideMargin).Right(kSideMargin).Top(0).Bottom(0), 12).content;
   for (const auto& [heading, text] : page.sections) {
     AddSpace(column, 12);
     AddParagraph(column, {}, kBody.Sized(46).Colored(kTeal.dark).Left()).SetPlainText(heading);
@@ -29,7 +30,8 @@ ButtonTouchEffect& BuildWebPage(Node& root, const TextPage& page) {
 
 void SimulatedWebPage::Show(const TextPage& page, Action onClosed) {
   ButtonTouchEffect* back = nullptr;
-  Node& view = TheStage().Overlay().Assemble("SimulatedWebPage", [&](Node& root) { back = &BuildWebPage(root, page); });
+  Node& view = TheStage().Overlay().Assemble("SimulatedWebPage",
+                                             [&](Node& root) { back = &BuildWebPage(root, page); });
   back->AddListener(view.Guard([&view, onClosed] {
     view.Destroy();
     Call(onClosed);

@@ -20,13 +20,14 @@ class AnalyticToolsTest : public PublishingTest {
 TEST_F(AnalyticToolsTest, EveryEventBeginsWithThePublicParameters) {
   ConsumableManager& wallet = ConsumableManager::Instance();
   AnalyticTools::Guide(2, "ClickNum", false);
-  EXPECT_THAT(SentParams("Guide"),
-              ElementsAre(fmt::format(
-                  R"({{"easy_win_rate":0.0,"medium_win_rate":0.0,"hard_win_rate":0.0,"expert_win_rate":0.0,)"
-                  R"("challenge_win_rate":0.0,"PK_win_rate":0.0,"coin":{},"hint":{},"dda_user_group_relax":-100,)"
-                  R"("dda_user_group_expert":-100,"network_state":2,"sdk_version":"2.1.8",)"
-                  R"("guide_id":2,"guide_name":"ClickNum","guide_skip_success":"False"}})",
-                  wallet.GetCurrencyNum(CurrencyType::Coin), wallet.GetPropNum(PropType::Hint))));
+  EXPECT_THAT(
+      SentParams("Guide"),
+      ElementsAre(fmt::format(
+          R"({{"easy_win_rate":0.0,"medium_win_rate":0.0,"hard_win_rate":0.0,"expert_win_rate":0.0,)"
+          R"("challenge_win_rate":0.0,"PK_win_rate":0.0,"coin":{},"hint":{},"dda_user_group_relax":-100,)"
+          R"("dda_user_group_expert":-100,"network_state":2,"sdk_version":"2.1.8",)"
+          R"("guide_id":2,"guide_name":"ClickNum","guide_skip_success":"False"}})",
+          wallet.GetCurrencyNum(CurrencyType::Coin), wallet.GetPropNum(PropType::Hint))));
 }
 
 TEST_F(AnalyticToolsTest, DailyGamesAndBattlesAddTheirOwnParametersToTheLevelBlock) {
@@ -66,8 +67,8 @@ TEST_F(AnalyticToolsTest, CodesOutsideTheirTablesAreHarmless) {
   for (const int switchId : {-1, 3, 4}) AnalyticTools::SwitchState(switchId, true);
   EXPECT_THAT(SentNames(), ElementsAre("setting_timepiece"));
   for (const int rankType : {0, 2}) AnalyticTools::RankEnd(rankType, 5);
-  EXPECT_THAT(OwnParams("rank_end"),
-              ElementsAre(R"({"rank_type":"brain","rank_int":5})", R"({"rank_type":"unknown","rank_int":5})"));
+  EXPECT_THAT(OwnParams("rank_end"), ElementsAre(R"({"rank_type":"brain","rank_int":5})",
+                                                 R"({"rank_type":"unknown","rank_int":5})"));
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ TEST_F(IAPManagerTest, BuyingRemovesAdsAndTheStoreBringsThatBackAfterTheDataAreL
   Start();
   Object dialog;
   const ProductData* bought = nullptr;
-  EventManager::Instance().RegisterEvent(EventName::IAP_EVENT_PURCHASE_SUCCESS, dialog, [&](const EventInfo& info) {
-    bought = info.Value.As<const ProductData*>().value_or(nullptr);
-  });
+  EventManager::Instance().RegisterEvent(
+      EventName::IAP_EVENT_PURCHASE_SUCCESS, dialog,
+      [&](const EventInfo& info) { bought = info.Value.As<const ProductData*>().value_or(nullptr); });
   BuyNoAds();
   EXPECT_TRUE(IsCovered());
   AnswerStoreSheet(true);
@@ -34,7 +34,8 @@ TEST_F(IAPManagerTest, BuyingRemovesAdsAndTheStoreBringsThatBackAfterTheDataAreL
   EXPECT_EQ(bought, Shop().GetNoAdsProduct());
   EXPECT_FALSE(IsCovered());
   EXPECT_THAT(ShownToasts(), ElementsAre(IsText(LanguageKey::k_ads_tips_sucess)));
-  EXPECT_THAT(SentParams("iap_purchase_success"), ElementsAre(EndsWith(R"("item_price":4.99,"is_in_game":0,"scene":"home"})")));
+  EXPECT_THAT(SentParams("iap_purchase_success"),
+              ElementsAre(EndsWith(R"("item_price":4.99,"is_in_game":0,"scene":"home"})")));
   EXPECT_THAT(Shop().GetShopProductList(), IsEmpty());
 
   Prefs().DeleteAll();

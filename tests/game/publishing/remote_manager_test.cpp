@@ -38,8 +38,11 @@ TEST_F(RemoteManagerTest, FetchedPoliciesTakeEffectInTheNextLaunchAndSwitchesAtO
 TEST_F(RemoteManagerTest, ARealTimeUpdateAppliesAPolicyOnlyIfItsFourNumbersRead) {
   Start();
   const std::pair<const char*, decltype(InterPolicy())> updates[] = {
-      {"0,1,2,3", {false, 0, 1, 2, 3}},   {"2,,4,5,6,extra", {true, 2, 4, 5, 6}}, {"1,1,1", {true, 2, 4, 5, 6}},
-      {"1,1,x,1,1", {true, 2, 4, 5, 6}}, {"1,1,1,99999999999", {true, 2, 4, 5, 6}},
+      {"0,1,2,3", {false, 0, 1, 2, 3}},
+      {"2,,4,5,6,extra", {true, 2, 4, 5, 6}},
+      {"1,1,1", {true, 2, 4, 5, 6}},
+      {"1,1,x,1,1", {true, 2, 4, 5, 6}},
+      {"1,1,1,99999999999", {true, 2, 4, 5, 6}},
   };
   for (const auto& [text, policy] : updates) {
     WriteRemoteConfig(fmt::format(R"({{"Interstitial_Config": "{}"}})", text));

@@ -40,7 +40,8 @@ TEST_F(SimulatedViewsTest, TheStoreSheetSaysThatNothingIsChargedAndGoesWithTheAn
   SimulatedStoreSheet view;
   std::vector<bool> answers;
   for (const char* button : {"StoreCancel", "StoreConfirm"}) {
-    view.Show({.localizedTitle = "No Ads", .localizedPriceString = "$4.99"}, [&](bool answer) { answers.push_back(answer); });
+    view.Show({.localizedTitle = "No Ads", .localizedPriceString = "$4.99"},
+              [&](bool answer) { answers.push_back(answer); });
     EXPECT_THAT(ShownTexts(), AllOf(Contains("$4.99"), Contains(HasSubstr("No money is charged"))));
     Tap(button);
     EXPECT_THAT(ShownTexts(), IsEmpty());
