@@ -7,6 +7,8 @@
 #include "game/frame/scene_controller.h"
 #include "nuvolo/sdk/nuvolo_settings.h"
 #include "screens/simulated/simulated_ad_screen.h"
+#include "screens/simulated/simulated_store_sheet.h"
+#include "screens/simulated/simulated_web_page.h"
 #include "services/local/local_services.h"
 
 namespace sumweave {
@@ -14,6 +16,8 @@ namespace {
 
 void InstallServices() {
   LocalServices& services = LocalServices::Install();
+  services.store.SetView(PerLaunch<SimulatedStoreSheet>());
+  services.webView.SetView(PerLaunch<SimulatedWebPage>());
   services.ads.network.SetFloors(Nuvolo::NuvoloSettings::Instance().TopAdsConfig());
   services.ads.network.SetView(PerLaunch<SimulatedAdScreen>());
 }
