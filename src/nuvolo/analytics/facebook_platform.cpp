@@ -13,7 +13,7 @@
 namespace sumweave::Nuvolo {
 namespace {
 
-constexpr char kTag[] = "FacebookPlatform";
+constexpr char kFacebookTag[] = "FacebookPlatform";
 
 SocialService& Social() { return Service<SocialService>(); }
 
@@ -25,12 +25,12 @@ bool IsRunning() {
 void SendStandardEvent(const std::string& appEvent, std::string_view logWord) {
   if (!IsRunning()) return;
   Social().LogAppEvent(appEvent, std::nullopt, {});
-  NuvoLogger::Log(kTag, logWord);
+  NuvoLogger::Log(kFacebookTag, logWord);
 }
 
 void DeepLinkCallback(const DeferredLink& link) {
-  NuvoLogger::Log(kTag, "Deep link target: " + link.targetUrl);
-  NuvoLogger::Log(kTag, "Deep link: " + link.url);
+  NuvoLogger::Log(kFacebookTag, "Deep link target: " + link.targetUrl);
+  NuvoLogger::Log(kFacebookTag, "Deep link: " + link.url);
   const Uri target = Uri::Parse(link.targetUrl);
   if (target.scheme != "analysis" || target.host != "authority") return;
   if (target.isQueryMalformed) AnalyticsManager::SendException("Malformed query in a deep link");
@@ -50,15 +50,15 @@ void DeepLinkCallback(const DeferredLink& link) {
 
 void FacebookPlatform::Init(std::function<void()> onInitializeComplete) {
   const auto onStarted = Guard([onInitializeComplete] {
-    if (!IsRunning()) return NuvoLogger::Log(kTag, "Failed to initialize");
+    if (!IsRunning()) return NuvoLogger::Log(kFacebookTag, "Failed to initialize");
     Social().ActivateApp();
-    NuvoLogger::Log(kTag, "App activated");
+    NuvoLogger::Log(kFacebookTag, "App activated");
     Social().FetchDeferredLink(DeepLinkCallback);
     Call(onInitializeComplete);
   });
   if (IsRunning()) return onStarted();
   Social().Init(onStarted);
-  NuvoLogger::Log(kTag, "Initializing with app id " + Social().AppId());
+  NuvoLogger::Log(kFacebookTag, "Initializing with app id " + Social().AppId());
 }
 
 void FacebookPlatform::SendEvent(const std::string& eventName, const EventParams& parameters) {
@@ -109,7 +109,7 @@ void FacebookPlatform::SendIAAAdEvent(float price) {
   if (!IsRunning() || !FirebaseRemoteConfig::GetBoolValue(FirebaseRemoteConfig::fb_ads_to_purchase, false))
     return;
   Social().LogPurchase(price, kRevenueCurrency, {});
-  NuvoLogger::Log(kTag, "Purchase " + FloatText(price));
+  NuvoLogger::Log(kFacebookTag, "Purchase " + FloatText(price));
 }
 
 }  // namespace sumweave::Nuvolo

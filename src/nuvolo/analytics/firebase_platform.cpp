@@ -14,7 +14,7 @@
 namespace sumweave::Nuvolo {
 namespace {
 
-constexpr char kTag[] = "FirebasePlatform";
+constexpr char kFirebaseTag[] = "FirebasePlatform";
 constexpr std::string_view kEventsWithoutPublicParams[] = {"analytic_referrer", "af_attribution",
                                                            "trafficsource"};
 // 1 would be a carrier's data network, which a desktop cannot tell from any other.
@@ -33,7 +33,8 @@ EventParams PublicParamsOf(std::string_view eventName) {
 
 void LogExcess(size_t amount, size_t limit) {
   if (amount <= limit) return;
-  NuvoLogger::LogError(kTag, fmt::format("Event params is {}, more than the limit {}", amount, limit));
+  NuvoLogger::LogError(kFirebaseTag,
+                       fmt::format("Event params is {}, more than the limit {}", amount, limit));
 }
 
 void LogEvent(const std::string& eventName, const EventParams& own, const EventParams& publicParams) {
@@ -63,7 +64,8 @@ void FirebasePlatform::Init(std::function<void()> onInitializeComplete) {
   if (m_IsInit) return;
   Analytics().CheckDependencies(Guard([this, onInitializeComplete](DependencyStatus status) {
     if (status != DependencyStatus::Available) {
-      return NuvoLogger::Log(kTag, fmt::format("Could not resolve all dependencies: {}", EnumName(status)));
+      return NuvoLogger::Log(kFirebaseTag,
+                             fmt::format("Could not resolve all dependencies: {}", EnumName(status)));
     }
     InitializeFirebase();
     Call(onInitializeComplete);
@@ -74,7 +76,7 @@ void FirebasePlatform::InitializeFirebase() {
   m_IsInit = true;
   Analytics().EnableCollection();
   Analytics().ReportUncaughtExceptionsAsFatal();
-  NuvoLogger::Log(kTag, "Initialized with app id " + Analytics().AppId());
+  NuvoLogger::Log(kFirebaseTag, "Initialized with app id " + Analytics().AppId());
   FirebaseMessage::Initialize();
 }
 
