@@ -20,6 +20,7 @@ class TouchArea : public Component {
  public:
   explicit TouchArea(float margin = 0) : m_Margin(margin) {}
   float Margin() const { return m_Margin; }
+  void SetMargin(float margin) { m_Margin = margin; }
 
  private:
   float m_Margin;

@@ -96,6 +96,8 @@ class History {
   std::vector<HintStepData> Hint();
   // Draws the blank where a hint helps most, or null.
   CellData* GetHintCell() const;
+  // Whether there is such a blank. It draws no random number.
+  bool CanHint() const;
 
   // Empties the board and forgets steps, hints and mistakes. It fails, changing nothing, for a restored
   // game that used a hint: the saved game does not keep the link between that tile and its cell.

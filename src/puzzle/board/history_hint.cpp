@@ -42,6 +42,13 @@ CellData* History::GetHintCell() const {
   return nullptr;
 }
 
+bool History::CanHint() const {
+  return std::ranges::any_of(m_WaitNumList, [this](Vec2Int pos) {
+    const CellData& blank = *GetCell(pos);
+    return !blank.IsVaild() && HintRank(blank, m_LineDic);
+  });
+}
+
 std::vector<HintStepData> History::Hint() {
   CellData* blank = GetHintCell();
   if (!blank) return {};

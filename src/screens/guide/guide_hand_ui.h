@@ -16,6 +16,8 @@ class GuideHandUI : public Component {
  public:
   // The triggers of the hand's animator.
   static constexpr char kTap[] = "Tap", kCarry[] = "Carry", kDrop[] = "Drop";
+  // In a drag, how long the hand rests on the tile, and then carries it.
+  static constexpr float kPressTime = 0.5f, kCarryTime = 1;
 
   // A tap. Every pass begins with the delay.
   void Show(Vec2 pos, bool hasCircle, float delayTime);

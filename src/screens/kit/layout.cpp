@@ -1,5 +1,6 @@
 #include "screens/kit/layout.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/stage.h"
 #include "engine/ui/mask.h"
 
@@ -35,6 +36,13 @@ Node& AddGroup(const Slot& slot) {
   if (slot.HasHeight()) return node;
   return node.SetAnchors({node.AnchorMin().x, 0}, {node.AnchorMax().x, 1})
       .SetOffsets({node.OffsetMin().x, 0}, {node.OffsetMax().x, 0});
+}
+
+Node& AddSafeArea(Node& parent) {
+  const DeviceFacts& device = TheDevice().Facts();
+  const auto toUnits = [](int pixels) { return static_cast<float>(pixels) * TheStage().UnitsPerPixel(); };
+  return parent.AddChild("SafeArea")
+      .Stretch({.top = toUnits(device.safeAreaTopInset), .bottom = toUnits(device.safeAreaBottomInset)});
 }
 
 Node& AddScreenColumn(Node& parent) {

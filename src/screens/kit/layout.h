@@ -11,6 +11,8 @@ namespace sumweave::Kit {
 Node& AddGroup(const Slot& slot);
 // A holder as high as the screen and kScreenWidth wide, for content that a wide screen should leave centred.
 Node& AddScreenColumn(Node& parent);
+// A holder that fills the screen, less the strips that a notch or a system bar may cover.
+Node& AddSafeArea(Node& parent);
 
 // Each lays out the children that name no position, skipping hidden ones, and takes their size wherever the
 // slot gives none. A column is as wide as there is room.

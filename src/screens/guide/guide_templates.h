@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sumweave {
+
+// Registers the tutorial's screen and its dialog.
+void RegisterGuideTemplates();
+
+}  // namespace sumweave

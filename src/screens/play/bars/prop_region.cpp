@@ -1,0 +1,60 @@
+#include "screens/play/bars/prop_region.h"
+
+#include <fmt/format.h>
+
+#include "common/frame_data.h"
+#include "engine/ui/label.h"
+#include "game/economy/reward_config.h"
+#include "game/frame/button_touch_effect.h"
+#include "screens/play/bars/group_fade.h"
+#include "screens/play/bars/prop_btn.h"
+
+namespace sumweave {
+namespace {
+
+constexpr Vec3 kRest, kHop{0, 68.4f}, kBounce{0, 13.6f};
+constexpr FrameData TipHintAni[] = {{0, kRest},  {11, kHop}, {20, kRest}, {26, kBounce}, {32, kRest},
+                                    {45, kRest}, {56, kHop}, {65, kRest}, {71, kBounce}, {77, kRest}};
+constexpr float kTipInterval = 2;
+
+}  // namespace
+
+void PropRegion::Init(Callbacks callbacks) {
+  m_SortBtn->AddListener(std::move(callbacks.sort));
+  m_UndoBtn->AddListener(std::move(callbacks.undo));
+  m_FreeCoinsBtn->AddListener(std::move(callbacks.freeCoins));
+  m_HintBtn->AddListener(PropType::Hint, std::move(callbacks.checkHint), std::move(callbacks.hint));
+  m_FreeCoinsText->SetText(fmt::format("×{}", CurrencyConfig::GetVideoToNum(CurrencyType::Coin)));
+}
+
+void PropRegion::SetData() {
+  GetNode().SetActive(true).SetAlpha(1).SetInteractable(true);
+  // The tray sorts itself after every move.
+  m_SortBtn->GetNode().SetActive(false);
+  StopTipHint();
+}
+
+void PropRegion::PlayTipHint() {
+  StopTipHint();
+  m_TipHintAni.Restart(*this)
+      .Append(ExtensionMethodMotix::DOFramePath({*m_HintRect, FramePathType::AnchorPos3D, TipHintAni}))
+      .AppendInterval(kTipInterval)
+      .SetLoops(Tween::kForever);
+}
+
+void PropRegion::StopTipHint() {
+  m_TipHintAni.Kill();
+  m_HintRect->SetAnchoredPosition({}).SetScale(1);
+}
+
+Tween PropRegion::PlayCompleteAni(float time) { return HideAfter(CutOutGroup(GetNode(), time)); }
+
+Tween PropRegion::PlayOverAni(float time) { return HideAfter(FadeOutGroup(GetNode(), time)); }
+
+Vec2 PropRegion::GetFreeCoinsBtnPos() const { return m_FreeCoinsBtn->GetNode().WorldPosition(); }
+
+Tween PropRegion::HideAfter(const Tween& tween) {
+  return Sequence(*this).Append(tween).OnComplete([this] { GetNode().SetActive(false); });
+}
+
+}  // namespace sumweave

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sumweave {
+
+// Registers the game screen.
+void RegisterPlayTemplates();
+
+}  // namespace sumweave
