@@ -1,8 +1,11 @@
 #include "app/view_templates.h"
 
+#include "screens/guide/guide_templates.h"
 #include "screens/kit/stage_templates.h"
 #include "screens/load/load_templates.h"
 #include "screens/offers/offer_templates.h"
+#include "screens/play/play_templates.h"
+#include "screens/settings/settings_templates.h"
 
 namespace sumweave {
 
@@ -10,6 +13,9 @@ void RegisterViewTemplates() {
   Kit::RegisterStageTemplates();
   RegisterLoadTemplates();
   RegisterOfferTemplates();
+  RegisterGuideTemplates();
+  RegisterPlayTemplates();
+  RegisterSettingsTemplates();
 }
 
 }  // namespace sumweave

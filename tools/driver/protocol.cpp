@@ -6,6 +6,7 @@
 
 #include "common/number_text.h"
 #include "driver/driver.h"
+#include "driver/solver.h"
 
 namespace sumweave {
 namespace {
@@ -110,6 +111,11 @@ Answer Network(Driver& driver, std::string_view argument) {
   return Done();
 }
 
+Answer Solve(Driver& driver, std::string_view) {
+  const std::optional<std::string> obstacle = SolveLevel(driver);
+  return obstacle ? Failed(*obstacle) : Done();
+}
+
 Answer Dump(Driver& driver, std::string_view) {
   Json answer = Done();
   answer["scene"] = driver.Scene();
@@ -148,6 +154,7 @@ constexpr Command kCommands[] = {
     {"resume", "", SetPaused<false>},
     {"clock", "SECONDS", JumpClock},
     {"network", "on or off", Network},
+    {"solve", "", Solve},
     {"dump", "", Dump},
     {"shot", "a FILE", Shot},
     {"quit", "", Quit},

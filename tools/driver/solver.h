@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace sumweave {
+
+class Driver;
+
+// Finishes the level on screen by touches, without a mistake: the tutorial's, or one of any mode, from
+// whatever state it is in. It waits for a page turn or a countdown, and returns once the last tile has
+// landed. Gives the reason when it can't.
+std::optional<std::string> SolveLevel(Driver& driver);
+
+}  // namespace sumweave
