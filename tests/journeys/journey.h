@@ -73,8 +73,11 @@ class Journey : public testing::Test {
   DriverOptions options;           // for the next launch
   std::unique_ptr<Driver> driver;  // null while the app isn't running
 
- private:
+ protected:
+  // Ends the test as failed.
   [[noreturn]] void Abandon(const std::string& why, Caller caller);
+
+ private:
   void CheckLabels();
 
   std::vector<std::string> m_Problems;

@@ -13,13 +13,6 @@ namespace {
 constexpr double kPatience = 20;
 constexpr double kSettleTime = 0.2;
 
-// Null while no level is laid out.
-const BoardBase* FindBoard() {
-  const Node* node = TheStage().Root().Find("m_BoardRegion");
-  const BoardBase* board = node ? node->Get<BoardBase>() : nullptr;
-  return board && board->GetHistory() ? board : nullptr;
-}
-
 bool IsReachable(const Component& view) {
   const Node& node = view.GetNode();
   return PressTargetAt(node.LocalToWorld(node.LocalRect().Center())) == &node;
@@ -89,6 +82,12 @@ class Solver {
 };
 
 }  // namespace
+
+const BoardBase* FindBoard() {
+  const Node* node = TheStage().Root().Find("m_BoardRegion");
+  const BoardBase* board = node ? node->Get<BoardBase>() : nullptr;
+  return board && board->GetHistory() ? board : nullptr;
+}
 
 std::optional<std::string> SolveLevel(Driver& driver) {
   const SceneController& scenes = SceneController::Instance();

@@ -1,6 +1,7 @@
 // How a level ends. A win goes through the rewards, an ad break and perhaps an offer to the level-complete
 // page; a battle fades out to its result; a lost daily challenge offers a revive.
 
+#include "engine/ui/button.h"
 #include "game/economy/player_module.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/ui_manager.h"

@@ -1,0 +1,188 @@
+#include <fstream>
+
+#include "game/economy/consumable_manager.h"
+#include "game/levels/level_manager.h"
+#include "journeys/play_journey.h"
+#include "puzzle/board/history.h"
+
+namespace sumweave {
+namespace {
+
+using testing::ElementsAre;
+
+// The blanks of relax level 2, named after their answers:
+//
+//    7  -  3  = [4]
+//    +           +
+//   [1]         [5]
+//    =           =
+//   [8] +  1  =  9
+constexpr Vec2Int kOne{1, 3}, kFour{5, 5}, kFive{5, 3}, kEight{1, 1};
+
+class LevelJourney : public PlayJourney {
+ protected:
+  static int Mistakes() { return LevelManager::Instance().GetNowHistoryRecord().history->GetMistakeNum(); }
+  std::vector<std::string> Blanks() const {
+    return {CellText(kOne), CellText(kFour), CellText(kFive), CellText(kEight)};
+  }
+
+  // How far the hint button strays from its place within `seconds`, in pixels.
+  float HintHop(double seconds) {
+    float hop = 0;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+      hop = std::max(hop, Distance(WaitFor("m_HintRect").rect.Center(), WaitFor("m_HintBtn").rect.Center()));
+      Wait(0.05);
+    }
+    return hop;
+  }
+};
+
+TEST_F(LevelJourney, TilesArePutByTapAndDragAndSwappedReplacedAndTakenBack) {
+  LaunchIntoLevel(2);
+  PutByTap(5, kOne);
+  PutByDrag(1, kFive);
+  EXPECT_THAT(Blanks(), ElementsAre("5", "", "1", ""));
+  EXPECT_THAT(Tray(), ElementsAre(4, 8));
+
+  Carry(CellAt(kOne), Below(kFive));
+  EXPECT_THAT(Blanks(), ElementsAre("1", "", "5", ""));
+  EXPECT_FALSE(Sees("m_SelectedImage"));
+
+  PutByTap(8, kFour);
+  Shot("level_wrong");
+  EXPECT_EQ(Mistakes(), 1);
+  PutByDrag(4, kFour);
+  EXPECT_THAT(Blanks(), ElementsAre("1", "4", "5", ""));
+  EXPECT_THAT(Tray(), ElementsAre(8));
+
+  Tap("m_UndoBtn");
+  Carry(CellAt(kOne), WaitFor("m_UndoBtn").rect.Center());
+  EXPECT_THAT(Blanks(), ElementsAre("", "", "5", ""));
+  EXPECT_THAT(Tray(), ElementsAre(1, 4, 8));
+
+  PutByDrag(1, kOne);
+  PutByTap(4, kFour);
+  PutByDrag(8, kEight);
+  Wait(1);
+  Shot("level_won");
+  Tap("m_NextBtn");
+  WaitForPlay();
+  EXPECT_EQ(Text("m_TitleText"), "Level 3");
+  EXPECT_EQ(Text("m_NumText"), "14");
+}
+
+TEST_F(LevelJourney, ACarriedTileStaysAboveThePointerAndGoesHomeWhenTheAppIsLeft) {
+  LaunchIntoLevel(2);
+  driver->Down(TileOf(8));
+  Wait(0.2);
+  for (const Vec2Int cell : {kEight, kFour}) {
+    driver->Move(Below(cell));
+    EXPECT_LT(Distance(WaitFor("m_SelectedObj").rect.Center(), CellAt(cell)), 1);
+    EXPECT_LT(Distance(WaitFor("m_SelectedImage").rect.Center(), CellAt(cell)), 1);
+  }
+
+  driver->SetPaused(true);
+  driver->SetPaused(false);
+  driver->Up();
+  Wait(0.5);
+  EXPECT_THAT(Tray(), ElementsAre(1, 4, 5, 8));
+  Solve();
+  EXPECT_EQ(Mistakes(), 0);
+}
+
+TEST_F(LevelJourney, APauseHidesTheNumbersAndStopsTheClock) {
+  LaunchIntoLevel(2);
+  Wait(2.2);
+  Tap("m_TimerBtn");
+  Wait(30);
+  Shot("level_paused");
+  EXPECT_EQ(CellText({1, 5}), "");
+  Tap("m_HintBtn");
+
+  // Neither a dialog nor a trip to the background ends a pause that the player asked for.
+  Tap("m_CurrencyNumUI/m_Btn");
+  Tap("m_CloseBtn");
+  driver->SetPaused(true);
+  driver->SetPaused(false);
+  Tap("m_ResumeBtn");
+  EXPECT_EQ(CellText({1, 5}), "7");
+  EXPECT_EQ(Text("m_TimerText"), "00:03");
+  EXPECT_EQ(Text("m_HintBtn/m_HintRect/m_NumObj"), "3");
+}
+
+TEST_F(LevelJourney, HintsAreUsedThenBoughtThenOfferedAndCanWinALevel) {
+  WriteSave({{"PropData", "0_1"}, {"CurrencyData", "0_250"}});
+  LaunchIntoLevel(2);
+  PutByTap(5, kOne);
+  PutByTap(1, kFive);
+  PutByTap(4, kFour);
+  PutByTap(8, kEight);
+
+  // Two tiles are in each other's place, so this hint takes both back before it puts one.
+  Tap("m_HintBtn");
+  Wait(1);
+  EXPECT_THAT(Blanks(), testing::AnyOf(ElementsAre("1", "4", "", "8"), ElementsAre("", "4", "5", "8")));
+  EXPECT_EQ(Text("m_PriceText"), "120");
+  Shot("level_no_hints");
+  Tap("m_HintBtn");
+  Tap("m_NextBtn");
+
+  WaitForPlay();
+  Tap("m_HintBtn");
+  Wait(1);
+  Tap("m_HintBtn");
+  WaitForPopup("VideoProp");
+  EXPECT_EQ(ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin), 250 - 120 + 4 - 120);
+}
+
+TEST_F(LevelJourney, ARestartClearsTheBoardAndNothingInFlightReachesTheNewOne) {
+  LaunchIntoLevel(2);
+  PutByTap(1, kOne);
+  driver->Tap(WaitFor("m_HintBtn").rect.Center());
+  driver->Tap(WaitFor("m_RestartBtn").rect.Center());
+  Wait(1);
+  EXPECT_THAT(Blanks(), ElementsAre("", "", "", ""));
+  EXPECT_THAT(Tray(), ElementsAre(1, 4, 5, 8));
+  Solve();
+  WaitFor("m_NextBtn");
+}
+
+TEST_F(LevelJourney, AKilledGameComesBackWithItsBoardAndItsMistake) {
+  LaunchIntoLevel(2);
+  PutByTap(1, kOne);
+  PutByTap(5, kFour);
+  Kill();
+
+  LaunchIntoLevel(2);
+  EXPECT_THAT(Blanks(), ElementsAre("1", "5", "", ""));
+  EXPECT_THAT(Tray(), ElementsAre(4, 8));
+  Solve();
+  EXPECT_EQ(Mistakes(), 1);
+}
+
+TEST_F(LevelJourney, TheHintButtonHopsForAPlayerWhoIsStuck) {
+  LaunchIntoLevel(2);
+  Wait(15);
+  EXPECT_LT(HintHop(3), 1);
+  EXPECT_GT(HintHop(2), 30);
+
+  for (const int wrong : {1, 5, 1, 5}) PutByTap(wrong, kFour);
+  EXPECT_LT(HintHop(1), 1);
+  PutByTap(1, kFour);
+  EXPECT_GT(HintHop(1), 30);
+}
+
+TEST_F(LevelJourney, InTheVariantATapTakesAWrongNumberBackAsTheHandShowsOnce) {
+  std::ofstream(dataDir.Path() / "remote-config.json") << R"({"nuvo_ab_tap_wrong": 2})";
+  LaunchIntoLevel(2);
+  for (const bool isFirst : {true, false}) {
+    PutByTap(5, kFour);
+    EXPECT_EQ(Sees("m_GuideHandUI"), isFirst);
+    driver->Tap(CellAt(kFour));
+    Wait(0.5);
+    EXPECT_THAT(Tray(), ElementsAre(1, 4, 5, 8));
+  }
+}
+
+}  // namespace
+}  // namespace sumweave

@@ -1,0 +1,117 @@
+#include "journeys/play_journey.h"
+
+#include "driver/solver.h"
+#include "engine/core/stage.h"
+#include "puzzle/game_const.h"
+#include "screens/play/board/board_base.h"
+
+namespace sumweave {
+namespace {
+
+constexpr double kRestTime = 0.6;
+
+// A tile that makes one of the blank's lines wrong, tried on a copy of the game.
+const NumData* FindWrongTile(const History& history, Vec2Int blank) {
+  for (size_t index = 0; const NumData* tile : history.NumList()) {
+    const auto copy = History::GetHistory(history.ToString());
+    if (copy->NumTakeUp(copy->GetCell(blank), copy->NumList()[index++]).result == PutResult::Invaild)
+      return tile;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PlayJourney::WriteProgress(int levelsWon) {
+  WriteSave({{"nuvo_privacy_policy_shown", 1},
+             {"HasGuided", "1"},
+             {"TotalCompleteNum", levelsWon},
+             {"MainCompleteNum", levelsWon},
+             {"CurrentLevel1", fmt::format("20001_{},20002_1", levelsWon + 1)}});
+}
+
+void PlayJourney::LaunchIntoLevel(int level, Caller caller) {
+  // The tutorial's last page leads to the current level without passing Home and its announcements.
+  WriteProgress(level - 1);
+  WriteSave({{"HasGuided", "0"}});
+  Relaunch(0, caller);
+  for (const char* button : {"m_SkipBtn", "m_ConfirmBtn", "m_NewGameBtn"}) Tap(button, caller);
+  WaitForPlay(caller);
+}
+
+void PlayJourney::WaitForPlay(Caller caller) {
+  WaitUntil([] { return FindBoard() && FindBoard()->State() == GameState::Start; }, "a level to start",
+            caller);
+  Wait(1);
+}
+
+void PlayJourney::Solve(Caller caller) {
+  if (const auto obstacle = SolveLevel(*driver)) Abandon("The level was not solved: " + *obstacle, caller);
+}
+
+Vec2 PlayJourney::CellAt(Vec2Int pos) const {
+  return driver->CenterOf(FindBoard()->m_CellGrid->GetCellItem(pos)->GetNode());
+}
+
+Vec2 PlayJourney::TileOf(int value, Caller caller) {
+  for (const SeenNode& tile : FindAll("/NumItem")) {
+    const NumData& data = *tile.node->Get<NumItem>()->Data();
+    if (data.IsUseful() && data.Value() == value) return tile.rect.Center();
+  }
+  Abandon(fmt::format("The tray has no {}", value), caller);
+}
+
+Vec2 PlayJourney::Below(Vec2Int pos) const {
+  return CellAt(pos) + Vec2{0, GameConst::NumItemUpHeight / TheStage().UnitsPerPixel()};
+}
+
+void PlayJourney::PutByTap(int value, Vec2Int pos, Caller caller) {
+  driver->Tap(CellAt(pos));
+  driver->Tap(TileOf(value, caller));
+  Wait(kRestTime);
+}
+
+void PlayJourney::PutByDrag(int value, Vec2Int pos, Caller caller) {
+  Carry(TileOf(value, caller), Below(pos));
+}
+
+void PlayJourney::Carry(Vec2 from, Vec2 to) {
+  driver->Down(from);
+  driver->Move(to);
+  Wait(GameConst::NumUpTime * 2);
+  driver->Up();
+  Wait(kRestTime);
+}
+
+void PlayJourney::PutWrong(Caller caller) {
+  const History& history = *FindBoard()->GetHistory();
+  for (const Vec2Int pos : history.WaitNumList()) {
+    const NumData* tile = history.GetCell(pos)->NowNum() ? nullptr : FindWrongTile(history, pos);
+    if (!tile) continue;
+    driver->Tap(CellAt(pos));
+    return driver->Tap(TileOf(tile->Value(), caller));
+  }
+  Abandon("No single put makes a line wrong", caller);
+}
+
+std::string PlayJourney::CellText(Vec2Int pos) const {
+  const Node& cell = FindBoard()->m_CellGrid->GetCellItem(pos)->GetNode();
+  for (const SeenNode& seen : driver->Nodes()) {
+    if (seen.text && seen.node->IsInside(cell)) return *seen.text;
+  }
+  return "";
+}
+
+std::vector<int> PlayJourney::Tray() const {
+  std::vector<SeenNode> labels = driver->Nodes();
+  std::erase_if(labels,
+                [](const SeenNode& seen) { return !seen.text || !seen.node->GetInParents<NumItem>(); });
+  std::ranges::sort(labels, {}, [](const SeenNode& seen) {
+    return std::pair(std::round(seen.rect.min.y), seen.rect.min.x);
+  });
+  std::vector<int> values;
+  for (const SeenNode& label : labels) values.push_back(std::stoi(*label.text));
+  return values;
+}
+
+}  // namespace sumweave

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "journeys/journey.h"
+
+namespace sumweave {
+
+// The steps of journeys that play levels. A cell's position counts from (1, 1) at the lower left.
+class PlayJourney : public Journey {
+ public:
+  // Prepares the save of a player who has accepted the privacy policy, finished the tutorial, and won so many
+  // relax levels. The features that those unlock are still to be announced.
+  void WriteProgress(int levelsWon);
+  // Launches such a player straight into the next relax level.
+  void LaunchIntoLevel(int level, Caller caller = Caller::current());
+
+  // Waits until the board takes touches and its tiles have appeared.
+  void WaitForPlay(Caller caller = Caller::current());
+  // Finishes the level on screen, and returns as the last tile lands.
+  void Solve(Caller caller = Caller::current());
+
+  // In window pixels. A tile is the first in the tray that shows the value.
+  Vec2 CellAt(Vec2Int pos) const;
+  Vec2 TileOf(int value, Caller caller = Caller::current());
+  // Where the pointer must be for a carried tile to be over the cell.
+  Vec2 Below(Vec2Int pos) const;
+
+  // Each returns when the board has come to rest.
+  void PutByTap(int value, Vec2Int pos, Caller caller = Caller::current());
+  void PutByDrag(int value, Vec2Int pos, Caller caller = Caller::current());
+  void Carry(Vec2 from, Vec2 to);
+  // Makes a line wrong, whatever the level, and returns in the frame of the put.
+  void PutWrong(Caller caller = Caller::current());
+
+  // What the player sees: empty for an empty or a paused cell.
+  std::string CellText(Vec2Int pos) const;
+  // In reading order.
+  std::vector<int> Tray() const;
+};
+
+}  // namespace sumweave
