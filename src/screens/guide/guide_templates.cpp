@@ -19,11 +19,11 @@ using namespace Kit;
 namespace {
 
 // A cell or tile that is pointed at lies between the mask and the hand.
-constexpr Sorting kOnMask{.order = 1};
+constexpr Sorting kAboveMask{.order = 1};
 constexpr Sorting kAboveTarget{.order = 7};
 
 void AddTitle(Node& column, GuideSceneUI& view) {
-  Node& title = AddGroup(In(column, "m_TitleObj").Top(0).Height(GameConst::TitleHeight)).SetSorting(kOnMask);
+  Node& title = AddGroup(In(column, "m_TitleObj").Top(0).Height(GameConst::TitleHeight)).SetSorting(kAboveMask);
   view.m_TitleObj = &title;
   AddText(In(title, "m_TitleText").Y(3).Width(520), kTitle.Sized(62).Outlined(kDarkWood), "k_tutorial");
   view.m_SkipBtn = AddButton(In(title, "m_SkipBtn").Right(34).Y(8).Size(220, 92), kCream, "k_skip");
@@ -33,7 +33,7 @@ void AddBoard(Node& column, GuideSceneUI& view) {
   Node& area = AddGroup(In(column, "m_BoardUIObj").Y(-70).Size(kBoardWidth, 1500));
   view.m_BoardUIObj = &area;
 
-  Node& words = AddGroup(In(area, "Message").Top(0).Height(300)).SetSorting(kOnMask);
+  Node& words = AddGroup(In(area, "Message").Top(0).Height(300)).SetSorting(kAboveMask);
   const ChipParts step = AddNumberChip(In(words, "Step").Top(0).Height(68), kTeal.base);
   view.m_StepText = &step.label;
   step.label.GetNode().SetName("m_StepText");
