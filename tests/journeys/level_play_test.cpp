@@ -131,7 +131,7 @@ TEST_F(LevelJourney, HintsAreUsedThenBoughtThenOfferedAndCanWinALevel) {
   Tap("m_HintBtn");
   Wait(1);
   Tap("m_HintBtn");
-  WaitForPopup("VideoProp");
+  WaitForPopup("VideoPropDialog");
   EXPECT_EQ(ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin), 250 - 120 + 4 - 120);
 }
 

@@ -59,7 +59,7 @@ TEST_F(TutorialJourney, EachStepTakesOnlyItsOwnGestureAndTheLastLeadsToLevelOne)
   PutByDrag(10, kSum);
   EXPECT_FALSE(Sees("m_SkipBtn"));
   Tap("m_OKBtn");
-  WaitForPopup("DiviSign");
+  WaitForPopup("DiviSignPanel");
   Tap("m_OKBtn");
   Wait(1.2);
   Shot("tutorial_done");
@@ -95,7 +95,7 @@ TEST_F(TutorialJourney, TheDriverSolvesItFromAnyStep) {
   StartTutorial();
   driver->Tap(CellAt(kCrossing));
   Solve();
-  WaitForPopup("RuleUI");
+  WaitForPopup("RuleUIPanel");
 }
 
 }  // namespace
