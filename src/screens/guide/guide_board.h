@@ -7,8 +7,8 @@
 
 namespace sumweave {
 
-// The tutorial's board. In each step it accepts one gesture on one cell or tile, and reports it. Nothing is taken
-// back, counted or saved, and the tray keeps its order.
+// The tutorial's board. In each step it accepts one gesture on one cell or tile, and reports it. Nothing is
+// taken back, counted or saved, and the tray keeps its order.
 class GuideBoard : public BoardBase {
  public:
   // The two blanks, and the IDs of the tiles that belong on them.

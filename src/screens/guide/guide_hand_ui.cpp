@@ -35,7 +35,8 @@ void GuideHandUI::Show(Vec2 pos, bool hasCircle, float delayTime) {
 void GuideHandUI::Show(const NumItem* numItem, Vec2 startPos, Vec2 endPos) {
   if (numItem) {
     const Vec2 size = numItem->GetNode().Size();
-    m_NumCopy->Show({false, numItem->Data()->Value(), CellLook::kFilled}, 0, size, size.x / GameConst::DefaultSide);
+    m_NumCopy->Show({false, numItem->Data()->Value(), CellLook::kFilled}, 0, size,
+                    size.x / GameConst::DefaultSide);
   }
   BeginGesture(startPos)
       .AppendCallback([this] {

@@ -22,7 +22,8 @@ constexpr Color kOnMask{1, 1, 1, 1};
 constexpr Color kOnPaper{0, 0, 0, 1};
 
 // How far the player has come, as analytics hears it: the start, the three steps, then the two panels.
-constexpr const char* kStageNames[] = {"Start", "ClickCell", "ClickNum", "DragPutNum", "ClickRuleOK", "ClickDiviStyleOK"};
+constexpr const char* kStageNames[] = {"Start",      "ClickCell",   "ClickNum",
+                                       "DragPutNum", "ClickRuleOK", "ClickDiviStyleOK"};
 constexpr int kStartStage = 0;
 constexpr int kRuleStage = 4;
 constexpr int kDiviSignStage = 5;
@@ -33,8 +34,8 @@ void ReportStage(int stage) { AnalyticTools::Guide(stage, kStageNames[stage], fa
 
 void GuideSceneUI::InitUI() {
   m_SkipBtn->AddListener([this] { OnClickSkipBtn(); });
-  m_BoardRegion->Init([this](int stepID) { TriggerStep(stepID); }, [this] { m_SkipBtn->GetNode().SetActive(false); },
-                      [this] { OnSuccessOver(); });
+  m_BoardRegion->Init([this](int stepID) { TriggerStep(stepID); },
+                      [this] { m_SkipBtn->GetNode().SetActive(false); }, [this] { OnSuccessOver(); });
   m_MaskObj->SetActive(false);
   m_GuideHandUI->Hide();
   m_SuccessUI->Hide();
@@ -70,10 +71,12 @@ void GuideSceneUI::PointAtStep() {
   firstCell.SetHighLayer(m_StepID == GuideStep::kTapCell);
   firstNum.SetHighLayer(m_StepID == GuideStep::kTapNum);
   if (m_StepID != GuideStep::kDragNum) {
-    return m_GuideHandUI->Show(m_StepID == GuideStep::kTapCell ? firstCell.GetPos() : firstNum.GetPos(), true, 0);
+    return m_GuideHandUI->Show(m_StepID == GuideStep::kTapCell ? firstCell.GetPos() : firstNum.GetPos(), true,
+                               0);
   }
   const NumItem& secondNum = m_BoardRegion->GetNumItem(GuideBoard::NumID2);
-  m_GuideHandUI->Show(&secondNum, secondNum.GetPos(), m_BoardRegion->GetCellItem(GuideBoard::CellPos2).GetPos());
+  m_GuideHandUI->Show(&secondNum, secondNum.GetPos(),
+                      m_BoardRegion->GetCellItem(GuideBoard::CellPos2).GetPos());
 }
 
 void GuideSceneUI::TriggerStep(int stepID) {
@@ -84,7 +87,8 @@ void GuideSceneUI::TriggerStep(int stepID) {
 }
 
 void GuideSceneUI::OnSuccessOver() {
-  CallAfter(*this, kRuleDelay, [this] { UIManager::Instance().ShowUI(Panel::RuleUI, {Guard([this] { OnClickRuleOKBtn(); })}); });
+  CallAfter(*this, kRuleDelay,
+            [this] { UIManager::Instance().ShowUI(Panel::RuleUI, {Guard([this] { OnClickRuleOKBtn(); })}); });
 }
 
 void GuideSceneUI::OnClickRuleOKBtn() {
@@ -97,7 +101,9 @@ void GuideSceneUI::ShowCompleteUI() {
   GuideOver();
 }
 
-void GuideSceneUI::OnClickSkipBtn() { UIManager::Instance().ShowUI(Dialog::SkipTutorial, {Guard([this] { SkipGuide(); })}); }
+void GuideSceneUI::OnClickSkipBtn() {
+  UIManager::Instance().ShowUI(Dialog::SkipTutorial, {Guard([this] { SkipGuide(); })});
+}
 
 void GuideSceneUI::SkipGuide() {
   AnalyticTools::Guide(m_StepID, "Skip", true);

@@ -19,7 +19,9 @@ struct GuideStepData {
 
   static int GetStepCount() { return static_cast<int>(DataList.size()); }
   // Null for an ID that is no step's.
-  static const GuideStepData* GetStepData(int id) { return id >= 1 && id <= GetStepCount() ? &DataList[id - 1] : nullptr; }
+  static const GuideStepData* GetStepData(int id) {
+    return id >= 1 && id <= GetStepCount() ? &DataList[id - 1] : nullptr;
+  }
 
   int ID;
   LanguageKey Message;

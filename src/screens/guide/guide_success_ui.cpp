@@ -13,13 +13,16 @@ namespace {
 constexpr float kButtonStartScale = 0.5f;
 
 Tween GrowIn(Node& node, float firstScale) {
-  return Sequence(node).Append(TweenScale(node, firstScale, Frames(8))).Append(TweenScale(node, 1, Frames(12)));
+  return Sequence(node)
+      .Append(TweenScale(node, firstScale, Frames(8)))
+      .Append(TweenScale(node, 1, Frames(12)));
 }
 
 }  // namespace
 
 void GuideSuccessUI::OnCreate() {
-  m_NewGameBtn->AddListener([] { PlayerModule::Instance().EnterLevel(GameConst::RelaxModeType, EnterCode::kNextLevel); });
+  m_NewGameBtn->AddListener(
+      [] { PlayerModule::Instance().EnterLevel(GameConst::RelaxModeType, EnterCode::kNextLevel); });
 }
 
 void GuideSuccessUI::Show() {

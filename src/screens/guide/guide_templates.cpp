@@ -23,7 +23,8 @@ constexpr Sorting kAboveMask{.order = 1};
 constexpr Sorting kAboveTarget{.order = 7};
 
 void AddTitle(Node& column, GuideSceneUI& view) {
-  Node& title = AddGroup(In(column, "m_TitleObj").Top(0).Height(GameConst::TitleHeight)).SetSorting(kAboveMask);
+  Node& title =
+      AddGroup(In(column, "m_TitleObj").Top(0).Height(GameConst::TitleHeight)).SetSorting(kAboveMask);
   view.m_TitleObj = &title;
   AddText(In(title, "m_TitleText").Y(3).Width(520), kTitle.Sized(62).Outlined(kDarkWood), "k_tutorial");
   view.m_SkipBtn = AddButton(In(title, "m_SkipBtn").Right(34).Y(8).Size(220, 92), kCream, "k_skip");

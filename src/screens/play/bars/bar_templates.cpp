@@ -33,7 +33,8 @@ void AddHintButton(Node& bar, PropRegion& view) {
 
   hint.m_NumText = &AddCountBadge(In(look, "m_NumText").Right(-6).Top(-20));
   hint.m_NumObj = &hint.m_NumText->GetNode().Parent()->SetName("m_NumObj");
-  const ChipParts price = AddNumberChip(In(look, "m_PriceObj").Right(-8).Top(-24).Height(50), kTeal.base, "reward/coin_tiny");
+  const ChipParts price =
+      AddNumberChip(In(look, "m_PriceObj").Right(-8).Top(-24).Height(50), kTeal.base, "reward/coin_tiny");
   hint.m_PriceObj = &price.node;
   hint.m_BuyCurrencyImage = price.icon;
   hint.m_PriceText = &price.label;

@@ -48,7 +48,8 @@ void MessageUI::GameStart() {
 
 void MessageUI::UpdateErrorText(int remainNum) {
   if (m_GameMode != GameMode::Daily) return;
-  for (int index = 0; Image* heart : m_HeartImages) heart->SetSprite(m_HeartSprites[index++ < remainNum ? 0 : 1]);
+  for (int index = 0; Image * heart : m_HeartImages)
+    heart->SetSprite(m_HeartSprites[index++ < remainNum ? 0 : 1]);
 }
 
 Tween MessageUI::PlayCompleteAni(float time) { return CutOutGroup(GetNode(), time); }

@@ -16,7 +16,8 @@ class LevelRecord;
 struct EventInfo;
 struct Sprite;
 
-// The bar above the board: the level's type, the lives of a daily challenge, and the timer with its pause button.
+// The bar above the board: the level's type, the lives of a daily challenge, and the timer with its pause
+// button.
 class MessageUI : public Component {
  public:
   void Init(Action timerAction);

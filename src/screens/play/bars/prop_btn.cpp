@@ -25,7 +25,8 @@ void PropBtn::AddListener(PropType propType, std::function<bool()> canUseFunc, A
   m_Btn->AddListener([this] { OnClickBtn(); });
 
   const PropConfig& config = *PropConfig::GetConfig(propType);
-  m_BuyCurrencyImage->SetSprite(AssetManager::Instance().GetCurrencySprite(config.BuyCurrency, kPriceIconStyle));
+  m_BuyCurrencyImage->SetSprite(
+      AssetManager::Instance().GetCurrencySprite(config.BuyCurrency, kPriceIconStyle));
   m_BuyCurrencyImage->SetNativeSize();
   m_PriceText->SetText(std::to_string(config.BuyPrice));
   UpdatePropUI();

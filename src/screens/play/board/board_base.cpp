@@ -37,7 +37,9 @@ void BoardBase::SelectedCellItem(CellData& cellData) {
   m_CellGrid->UpdateCellSelected(m_SelectedCell, true);
 }
 
-void BoardBase::UnselectedCellItem() { m_CellGrid->UpdateCellSelected(std::exchange(m_SelectedCell, nullptr), false); }
+void BoardBase::UnselectedCellItem() {
+  m_CellGrid->UpdateCellSelected(std::exchange(m_SelectedCell, nullptr), false);
+}
 
 void BoardBase::ClearTouchData(bool isVaild) {
   if (!isVaild) UnselectedCellItem();
@@ -52,8 +54,8 @@ bool BoardBase::CheckSuccess() {
   return true;
 }
 
-void BoardBase::PlayPutAni(const CellData& cellData, const NumData& numData, const PutOutcome& outcome, float time,
-                           bool isComplete) {
+void BoardBase::PlayPutAni(const CellData& cellData, const NumData& numData, const PutOutcome& outcome,
+                           float time, bool isComplete) {
   const auto land = [this, &cellData, outcome, isComplete] {
     AudioManager::Instance().PlayPutSound(outcome.result);
     m_CellGrid->UpdateCellItem(outcome.changes, cellData, false, isComplete ? m_SuccessOverAction : nullptr);

@@ -87,7 +87,9 @@ Tween BoardRegion::PlayOverAni(float time) {
 }
 
 Tween BoardRegion::PlayCompleteAni(float time) {
-  return Sequence(*this).Append(m_NumRegion->PlayOverAni(time)).OnComplete([this] { m_BoardRect->SetActive(false); });
+  return Sequence(*this).Append(m_NumRegion->PlayOverAni(time)).OnComplete([this] {
+    m_BoardRect->SetActive(false);
+  });
 }
 
 }  // namespace sumweave

@@ -113,7 +113,9 @@ void BoardRegion::Hint() {
   Call(m_Callbacks.vaild);
   LevelManager::Instance().UseItem(ItemId::kHint);
 
-  const auto timeOf = [](const HintStepData& step) { return step.IsUp ? GameConst::NumFlyTime : GameConst::NumBackTime; };
+  const auto timeOf = [](const HintStepData& step) {
+    return step.IsUp ? GameConst::NumFlyTime : GameConst::NumBackTime;
+  };
   float totalTime = 0;
   for (const HintStepData& step : steps) totalTime += timeOf(step);
   Call(m_Callbacks.step, totalTime);
@@ -124,14 +126,16 @@ void BoardRegion::Hint() {
   Sequence replay(*m_Level);
   for (const HintStepData& step : steps) {
     const bool endsLevel = isComplete && &step == &steps.back();
-    replay.AppendCallback([this, step, endsLevel] { PlayHintStep(step, endsLevel); }).AppendInterval(timeOf(step));
+    replay.AppendCallback([this, step, endsLevel] { PlayHintStep(step, endsLevel); })
+        .AppendInterval(timeOf(step));
   }
 }
 
 void BoardRegion::PlayHintStep(const HintStepData& step, bool isComplete) {
   if (step.IsUp) {
     m_NumRegion->AutoSortNum(*step.Num, true);
-    return PlayPutAni(*step.Cell, *step.Num, {step.ChangeLineDic, step.Result}, GameConst::NumFlyTime, isComplete);
+    return PlayPutAni(*step.Cell, *step.Num, {step.ChangeLineDic, step.Result}, GameConst::NumFlyTime,
+                      isComplete);
   }
   m_CellGrid->UpdateCellItem(step.ChangeLineDic, *step.Cell, true);
   m_NumRegion->GetNumItem(*step.Num).SetTakeDown(m_CellGrid->GetCellPos(step.Cell->Pos()));

@@ -15,7 +15,8 @@ constexpr int kPooledAhead = 10;
 Vec2 AsLength(Vec2Int cells) { return {static_cast<float>(cells.x), static_cast<float>(cells.y)}; }
 
 // Calls `step` on one cell after another.
-void AppendWave(Sequence& sequence, const std::vector<CellItem*>& items, void (CellItem::*step)(), float interval) {
+void AppendWave(Sequence& sequence, const std::vector<CellItem*>& items, void (CellItem::*step)(),
+                float interval) {
   for (CellItem* item : items) {
     if (item != items.front()) sequence.AppendInterval(interval);
     sequence.AppendCallback([item, step] { (item->*step)(); });
@@ -27,9 +28,10 @@ void AppendWave(Sequence& sequence, const std::vector<CellItem*>& items, void (C
 void CellGrid::OnCreate() {
   m_CellPool.emplace(*m_CellParent, BuildCellItem).Init(kPooledAhead);
   m_CellBGPool.emplace(*m_CellBGParent, BuildCellBG).Init(kPooledAhead);
-  m_CellOutlinePool.emplace(*m_CellOutlineParent, BuildCellOutline).Init(kPooledAhead, [this](CellOutline& outline) {
-    outline.Init(std::bind_front(&CellGrid::ChangeOutlineLayer, this));
-  });
+  m_CellOutlinePool.emplace(*m_CellOutlineParent, BuildCellOutline)
+      .Init(kPooledAhead, [this](CellOutline& outline) {
+        outline.Init(std::bind_front(&CellGrid::ChangeOutlineLayer, this));
+      });
 }
 
 void CellGrid::SetData(const History& history, const CellItem::Handlers& handlers) {
@@ -64,7 +66,8 @@ void CellGrid::LoadCellItem(Vec2 startPos, const CellItem::Handlers& handlers) {
     CellItem& item = m_CellPool->UseObject();
     item.Init(handlers);
     item.SetData(*cell, {m_Side, m_Side}, showPos, m_Side / GameConst::DefaultSide,
-                 {&m_CellBGPool->UseObject(), &m_CellOutlinePool->UseObject()}, m_History->HasDown(cell->Pos()));
+                 {&m_CellBGPool->UseObject(), &m_CellOutlinePool->UseObject()},
+                 m_History->HasDown(cell->Pos()));
     m_CellDic.emplace(cell->Pos(), &item);
   }
 }

@@ -53,7 +53,7 @@ class CellGrid : public Component {
   const History* m_History = nullptr;
   std::map<Vec2Int, CellItem*> m_CellDic;
   float m_Side = 0;
-  float m_SelectedDistance = 0;    // in world units
+  float m_SelectedDistance = 0;   // in world units
   std::optional<Object> m_Level;  // owns the pulses
   std::optional<ObjectPool<CellItem>> m_CellPool;
   std::optional<ObjectPool<CellBG>> m_CellBGPool;

@@ -17,7 +17,8 @@ constexpr int kHighContentOrder = 6;
 
 }  // namespace
 
-void CellItem::SetData(CellData& cellData, Vec2 size, Vec2 showPos, float scale, Backing backing, bool hasDown) {
+void CellItem::SetData(CellData& cellData, Vec2 size, Vec2 showPos, float scale, Backing backing,
+                       bool hasDown) {
   m_CellData = &cellData;
   m_Backing = backing;
   Place(size, showPos);
@@ -46,7 +47,8 @@ void CellItem::UpdateUI(bool isDown) {
 }
 
 void CellItem::UpdateDiviSign() {
-  if (m_CellData->Type() == CellType::Operator && m_CellData->Value() == OperatorCode::kDivide) UpdateText(false);
+  if (m_CellData->Type() == CellType::Operator && m_CellData->Value() == OperatorCode::kDivide)
+    UpdateText(false);
 }
 
 void CellItem::UpdateSelected(bool isSelected) {

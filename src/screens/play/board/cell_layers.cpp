@@ -21,7 +21,9 @@ void CellLayer::SetHighLayer(bool isHigh, int order) {
   GetNode().SetSorting(isHigh ? std::optional(Sorting{.order = order}) : std::nullopt);
 }
 
-Tween CellLayer::PlayVaildScaleAni() { return Dip(m_Content->SetScale(1), TweenScale, GameConst::Line_Cell_Scale1); }
+Tween CellLayer::PlayVaildScaleAni() {
+  return Dip(m_Content->SetScale(1), TweenScale, GameConst::Line_Cell_Scale1);
+}
 
 void CellLayer::Place(Vec2 size, Vec2 showPos) {
   GetNode().SetPivot(Anchor::kBottomLeft).Place(Anchor::kBottomLeft, showPos, size);

@@ -25,7 +25,9 @@ Image& AddShadow(Node& cell, const char* name, Color color) {
 
 Image& AddFill(Node& cell) {
   Image& fill = Kit::AddPicture(In(cell, "m_BGImage").Fill(), "board/cell");
-  Kit::AddPicture(In(fill.GetNode(), "Gloss").Fill(), "board/gloss").GetNode().SetAnchors({0, 1 - kGlossHeight}, {1, 1});
+  Kit::AddPicture(In(fill.GetNode(), "Gloss").Fill(), "board/gloss")
+      .GetNode()
+      .SetAnchors({0, 1 - kGlossHeight}, {1, 1});
   return fill;
 }
 

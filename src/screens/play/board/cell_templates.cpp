@@ -42,7 +42,9 @@ CellItem& BuildCellItem(Node& parent) {
   return view;
 }
 
-Node& BuildLinen(Node& area) { return AddBacking(area, "board/linen", kLinenOverhang).GetNode().SetName("m_BookCG"); }
+Node& BuildLinen(Node& area) {
+  return AddBacking(area, "board/linen", kLinenOverhang).GetNode().SetName("m_BookCG");
+}
 
 CellGrid& BuildCellGrid(Node& area) {
   Node& node = area.Assemble("m_CellContent", [](Node& root) {

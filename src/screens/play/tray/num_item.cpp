@@ -157,7 +157,9 @@ void NumItem::UpdateSelected(bool isSelected) {
   m_ShadowImageObj->SetActive(!isSelected);
 }
 
-void NumItem::UpdateTouch() { GetNode().SetBlocksTouches(m_Content->IsActiveSelf() && (m_HasClick || m_HasDrag)); }
+void NumItem::UpdateTouch() {
+  GetNode().SetBlocksTouches(m_Content->IsActiveSelf() && (m_HasClick || m_HasDrag));
+}
 
 // A tile that is still growing would scale the way to the finger along with itself.
 void NumItem::FinishEnterAni() {

@@ -29,7 +29,7 @@ float NumRegion::SetData(const History& history) {
   m_BGRect->SetWidth(std::max(kBoardWidth, m_Layout.BlockWidth() + 2 * GameConst::NumRegion_LeftRight));
   ShowSlots(count);
 
-  for (int index = 0; NumData* numData : history.NumList()) {
+  for (int index = 0; NumData * numData : history.NumList()) {
     NumItem& item = m_NumPool->UseObject();
     item.SetData(*numData, m_Layout.side, m_Layout.Slot(index++), true);
     item.GetNode().SetAsLastSibling();
@@ -87,7 +87,9 @@ NumItem* NumRegion::GetNumItem(int numID) const {
 void NumRegion::ShowSlots(int count) {
   while (m_SlotParent->ChildCount() < count) BuildNumSlot(*m_SlotParent);
   for (int index = 0; index < m_SlotParent->ChildCount(); ++index) {
-    m_SlotParent->Child(index).SetActive(index < count).Place(Anchor::kTopLeft, m_Layout.Slot(index), {m_Layout.side, m_Layout.side});
+    m_SlotParent->Child(index)
+        .SetActive(index < count)
+        .Place(Anchor::kTopLeft, m_Layout.Slot(index), {m_Layout.side, m_Layout.side});
   }
 }
 

@@ -34,7 +34,8 @@ float SideFor(int columns, float width, float maxSide) { return std::min(width /
 int GetMaxColumnCount(float width, int count, int lineCount, float maxSide) {
   int columns = std::max((count + lineCount - 1) / lineCount, 1);
   const int most = lineCount == 1 ? columns : (count - 1) / (lineCount - 1);
-  while (columns < most && SideFor(columns + 1, width, maxSide) >= SideFor(columns, width, maxSide)) ++columns;
+  while (columns < most && SideFor(columns + 1, width, maxSide) >= SideFor(columns, width, maxSide))
+    ++columns;
   return columns;
 }
 
