@@ -1,0 +1,192 @@
+#include "engine/platform/render/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <list>
+
+#include "engine/core/random.h"
+#include "engine/platform/text/system_fonts.h"
+#include "support/temporary_folder.h"
+
+namespace sumweave {
+namespace {
+
+constexpr Vec2Int kFrameSize{200, 200};
+constexpr Rect kCanvas{{-100, -100}, {100, 100}};
+constexpr Pixel kBlack = 0xFF000000, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+// A pixel is a canvas unit, and places are given in pixels from the top left.
+class RendererTest : public testing::Test {
+ protected:
+  const Sprite* MakeSprite(const std::string& shapes, std::optional<Edges> slice = {}, bool isTiled = false) {
+    const auto file = folder.Path() / std::to_string(sprites.size());
+    std::ofstream(file) << R"(<svg viewBox="0 0 20 20" width="20" height="20">)" << shapes << "</svg>";
+    return &sprites.emplace_back("test", file, Vec2{20, 20}, slice, isTiled);
+  }
+
+  static DrawCommand At(const PixelRect& place, decltype(DrawCommand::content) content, Color color = {}) {
+    const Vec2 size = ToVec2(place.Size());
+    const Vec2 center{place.left + size.x / 2 - 100, 100 - place.top - size.y / 2};
+    return {std::move(content), {.origin = center}, Rect::Around({}, size), color, kCanvas};
+  }
+
+  Pixel PixelAt(int x, int y) const { return renderer.Frame().Row(y)[x]; }
+  int CountOf(Pixel pixel) const {
+    return std::count(renderer.Frame().Row(0), renderer.Frame().Row(kFrameSize.y), pixel);
+  }
+  PixelRect Ink() const {
+    PixelRect ink;
+    for (int y = 0; y < kFrameSize.y; ++y) {
+      for (int x = 0; x < kFrameSize.x; ++x) {
+        if ((PixelAt(x, y) & 0xFF) >= 0x80) ink = ink.Union({x, y, x + 1, y + 1});
+      }
+    }
+    return ink;
+  }
+
+  TemporaryFolder folder;
+  std::list<Sprite> sprites;
+  std::unique_ptr<SystemFonts> fonts = SystemFonts::Open().value;
+  Renderer renderer{*fonts, kCanvas.Size(), kFrameSize};
+  const Sprite* disc = MakeSprite(R"(<circle cx="10" cy="10" r="9" fill="#FFF"/>)");
+  const Sprite* framed = MakeSprite(
+      R"(<rect width="20" height="20" fill="#F00"/><rect x="4" y="4" width="12" height="12" fill="#00F"/>)", Edges::All(6));
+  const Sprite* halves = MakeSprite(
+      R"(<rect width="10" height="20" fill="#F00"/><rect x="10" width="10" height="20" fill="#00F"/>)", Edges{}, true);
+};
+
+TEST_F(RendererTest, SlicesKeepTheirBordersAndStaySharpBetweenPixels) {
+  DrawCommand panel = At({10, 20, 160, 90}, SpriteDraw{framed});
+  panel.toCanvas.origin += {0.3f, -0.4f};
+  renderer.Render({panel});
+  EXPECT_EQ(CountOf(kBlue), 142 * 62);
+  EXPECT_EQ(CountOf(kRed), 150 * 70 - 142 * 62);
+  EXPECT_EQ(PixelAt(13, 23), kRed);
+  EXPECT_EQ(PixelAt(14, 24), kBlue);
+}
+
+TEST_F(RendererTest, TilesRepeatWithoutSeamsAndCanBeMirrored) {
+  DrawCommand strip = At({0, 0, 200, 10}, SpriteDraw{halves});
+  renderer.Render({strip});
+  for (int x = 0; x < 200; ++x) ASSERT_EQ(PixelAt(x, 5), x % 20 < 10 ? kRed : kBlue) << x;
+  strip.toCanvas.xAxis = {-1, 0};
+  renderer.Render({strip});
+  EXPECT_EQ(PixelAt(0, 5), kBlue);
+}
+
+TEST_F(RendererTest, WhiteOnWhiteLeavesNoFringeHoweverItIsTurnedOrFaded) {
+  DrawCommand turned = At({20, 20, 120, 120}, SpriteDraw{disc}, Color{}.WithAlpha(0.6f));
+  turned.toCanvas = Affine::From({}, 33, {1.3f, 0.7f});
+  turned.isResizing = true;
+  renderer.Render({At({0, 0, 200, 200}, SpriteDraw{}), At({5, 5, 42, 42}, SpriteDraw{disc}), turned});
+  EXPECT_EQ(CountOf(kWhitePixel), 200 * 200);
+}
+
+TEST_F(RendererTest, TintsGreysGradesClipsAndMasks) {
+  DrawCommand clipped = At({0, 60, 200, 80}, SpriteDraw{}, Color::Hex(0xFF0000));
+  clipped.clip.max.x = -50;
+  DrawCommand masked = At({100, 100, 200, 200}, SpriteDraw{}, Color::Hex(0x0000FF));
+  masked.mask = SpriteMask{disc, {{0, -100}, {100, 0}}};
+  renderer.Render({At({0, 0, 20, 20}, SpriteDraw{}, Color::Hex(0x00FF00, 0.5f)),
+                   At({20, 0, 40, 20}, SpriteDraw{.sprite = halves, .grey = 1}),
+                   At({0, 30, 200, 40}, SpriteDraw{.endColor = Color::Hex(0x0000FF)}, Color::Hex(0xFF0000)),
+                   At({0, 100, 20, 200}, SpriteDraw{.endColor = Color::Hex(0), .isGradientVertical = true}), clipped, masked});
+
+  EXPECT_EQ(PixelAt(5, 5), 0xFF008000);
+  EXPECT_EQ(PixelAt(25, 5), 0xFF4C4C4C);
+  EXPECT_NEAR(PixelAt(50, 35) >> 16 & 0xFF, 191, 3);
+  EXPECT_NEAR(PixelAt(50, 35) & 0xFF, 64, 3);
+  EXPECT_NEAR(PixelAt(5, 125) & 0xFF, 190, 3);
+  EXPECT_EQ(PixelAt(49, 70), kRed);
+  EXPECT_EQ(PixelAt(50, 70), kBlack);
+  EXPECT_EQ(PixelAt(150, 150), kBlue);
+  EXPECT_EQ(PixelAt(105, 105), kBlack);
+}
+
+TEST_F(RendererTest, TrianglesThatShareAnEdgePaintEachPixelOnce) {
+  const Vertex a{{-30, -30}}, b{{30, -30}}, c{{30, 30}}, d{{-30, 30}};
+  renderer.Render({At({70, 70, 130, 130}, MeshDraw{nullptr, {a, b, c, a, c, d}}, Color{}.WithAlpha(0.5f))});
+  EXPECT_EQ(CountOf(0xFF808080), 60 * 60);
+}
+
+TEST_F(RendererTest, TextStandsOnItsBaselineAndAnOutlineGrowsItAllRound) {
+  TextDraw text{U"HOH", Typeface::Words, 50, {0, -20}};
+  renderer.Render({At({0, 0, 200, 200}, text)});
+  const PixelRect plain = Ink();
+  EXPECT_NEAR(plain.bottom, 120, 1);
+  EXPECT_NEAR(plain.Height(), fonts->CapHeight(Typeface::Words) * 50, 2);
+  EXPECT_NEAR(plain.left + plain.right, 200, 2);
+  EXPECT_NEAR(plain.Width(), fonts->Width(text.text, Typeface::Words) * 50, 10);
+
+  text.spread = 4;
+  renderer.Render({At({0, 0, 200, 200}, text)});
+  EXPECT_EQ(Ink(), plain.Grown(4));
+}
+
+TEST_F(RendererTest, FallsBackRunByRunForJapaneseAndKorean) {
+  EXPECT_TRUE(fonts->HasGlyph(U'設') && fonts->HasGlyph(U'대'));
+  EXPECT_FALSE(fonts->HasGlyph(U'\U0001F600'));
+  const auto width = [&](std::u32string_view text) { return fonts->Width(text, Typeface::Words); };
+  EXPECT_FLOAT_EQ(width(U"設定"), 2);
+  EXPECT_FLOAT_EQ(width(U"Go設定대결"), width(U"Go") + 2 + width(U"대결"));
+}
+
+TEST_F(RendererTest, RepaintsOnlyAroundWhatChanged) {
+  DrawList list{At({0, 0, 200, 200}, SpriteDraw{framed}), At({10, 10, 30, 30}, SpriteDraw{disc})};
+  renderer.Render(list);
+  EXPECT_THAT(renderer.Render(list), testing::IsEmpty());
+  list.insert(list.begin() + 1, At({150, 150, 170, 170}, SpriteDraw{disc}));
+  EXPECT_THAT(renderer.Render(list), testing::ElementsAre(PixelRect{148, 148, 172, 172}));
+}
+
+// The reference draws each list afresh, and its all but opaque colours keep it from skipping what is hidden.
+TEST_F(RendererTest, RepaintingChangesAndSkippingTheHiddenGiveThePixelsOfAFullPaint) {
+  Random random(7);
+  const auto anyCommand = [&] {
+    const PixelRect place = PixelRect::At({random.Range(-40, 180), random.Range(-40, 180)}, {random.Range(1, 170), random.Range(1, 170)});
+    DrawCommand command = At(place, SpriteDraw{random.Pick(std::array<const Sprite*, 4>{disc, framed, halves, nullptr})},
+                             {random.Value(), random.Value(), 1, random.Pick(std::array{1.0f, 1.0f, 0.5f})});
+    if (random.Range(0, 6) == 0) command.content = TextDraw{U"12", Typeface::Numbers, 30};
+    if (random.Range(0, 4) == 0) command.clip = Rect::Around({random.Range(-50.0f, 50.0f), 0}, {90, 120});
+    command.toCanvas.origin += {random.Value(), random.Value()};
+    return command;
+  };
+
+  DrawList list;
+  for (int round = 0; round < 150; ++round) {
+    for (int edits = random.Range(1, 4); edits > 0; --edits) {
+      const int count = static_cast<int>(list.size());
+      if (count < 12 || random.Range(0, 3) == 0) {
+        list.insert(list.begin() + random.Range(0, count + 1), anyCommand());
+      } else if (random.Range(0, 2) == 0) {
+        list.erase(list.begin() + random.Range(0, count));
+      } else {
+        std::swap(list[random.Range(0, count)], list[random.Range(0, count)]);
+      }
+    }
+    renderer.Render(list);
+
+    DrawList unhidden = list;
+    for (DrawCommand& command : unhidden) command.color.a = std::min(command.color.a, 0.9999f);
+    Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+    reference.Render(unhidden);
+    ASSERT_TRUE(renderer.Frame() == reference.Frame()) << "in round " << round;
+  }
+}
+
+TEST_F(RendererTest, KeepsItsCacheBoundedAndSurvivesAbsurdPlacements) {
+  for (int side = 100; side < 200; ++side) renderer.Render({At({0, 0, side, side}, SpriteDraw{disc})});
+  EXPECT_LE(renderer.CachedByteCount(), 4 * renderer.Frame().ByteCount());
+
+  for (const float scale : {0.0f, 1e-5f, 1e9f, std::nanf("")}) {
+    DrawList list{At({0, 0, 50, 50}, SpriteDraw{}), At({0, 0, 50, 50}, TextDraw{U"1", Typeface::Numbers, 20})};
+    for (DrawCommand& command : list) command.toCanvas = Affine::From({}, 10, {scale, scale});
+    renderer.Render(list);
+  }
+  renderer.Render({});
+  EXPECT_EQ(CountOf(kBlack), 200 * 200);
+}
+
+}  // namespace
+}  // namespace sumweave

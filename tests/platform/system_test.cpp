@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "engine/platform/system/environment.h"
+#include "engine/platform/system/link_opener.h"
+#include "engine/platform/system/mixer_audio.h"
+#include "engine/platform/system/system_clock.h"
+#include "engine/platform/window/frame_timer.h"
+#include "support/temporary_folder.h"
+
+namespace sumweave {
+namespace {
+
+using namespace std::chrono;
+
+TEST(EnvironmentTest, TheFirstLocaleVariableThatIsSetGivesTheLanguage) {
+  constexpr std::array kNames = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  const std::pair<std::array<const char*, 4>, std::string> cases[] = {
+      {{"", "", "", ""}, "en/"},
+      {{"", "", "", "pt_BR.UTF-8"}, "pt/BR"},
+      {{"", "C.UTF-8", "ja_JP", "de_DE"}, "en/JP"},
+      {{"", "", "ko_KR", "de_DE"}, "ko/KR"},
+      {{"fr:de", "it_CH@euro", "", ""}, "fr/CH"},
+      {{"../x", "", "", ""}, "en/"},
+  };
+  for (const auto& [values, expected] : cases) {
+    for (std::size_t i = 0; i < kNames.size(); ++i) setenv(kNames[i], values[i], 1);
+    const DeviceFacts facts = ReadDeviceFacts();
+    EXPECT_EQ(facts.language + "/" + facts.country, expected);
+  }
+}
+
+TEST(SystemClockTest, FollowsTheZoneThroughSummerTime) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  const SystemClock clock;
+  EXPECT_EQ(clock.UtcOffset(sys_days(2026y / March / 29) + 59min), 1h);
+  EXPECT_EQ(clock.UtcOffset(sys_days(2026y / March / 29) + 1h), 2h);
+}
+
+TEST(FrameTimerTest, CountsAPlannedSleepInFullAndCapsAStall) {
+  ManualClock clock({});
+  FrameTimer timer(clock);
+  const auto frameAfter = [&](double planned, double passed) {
+    timer.PlanSleep(planned);
+    clock.Advance(passed);
+    return timer.BeginFrame();
+  };
+  EXPECT_DOUBLE_EQ(frameAfter(30, 30), 30);
+  EXPECT_DOUBLE_EQ(frameAfter(30, 4), 4);
+  EXPECT_DOUBLE_EQ(frameAfter(1, 3600), 1 + FrameTimer::kLongestStall);
+}
+
+TEST(LinkOpenerTest, PassesALinkAsOneArgumentAndRefusesAnythingElse) {
+  const TemporaryFolder folder;
+  const std::string program = folder.Path() / "opener";
+  std::ofstream(program) << "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.new\" && mv \"$0.new\" \"$0.seen\"\n";
+  permissions(std::filesystem::path(program), std::filesystem::perms::owner_all);
+
+  LinkOpener opener(program);
+  for (const char* other : {"--help", "/bin/sh", "javascript:x", ""}) EXPECT_FALSE(opener.Open(other)) << other;
+  const std::string link = "mailto:a@example.org?body=$(id); two words";
+  ASSERT_TRUE(opener.Open(link));
+  while (!ReadFile(program + ".seen")) std::this_thread::sleep_for(2ms);
+  EXPECT_EQ(ReadFile(program + ".seen"), link + "|");
+  EXPECT_FALSE(LinkOpener(program + ".missing").Open(link));
+}
+
+TEST(MixerAudioTest, PlaysOnADeviceAndIsSilentWithoutOne) {
+  const std::filesystem::path file = ProgramFolder() / "assets/AssetBundles/common/audio/sound/win.wav";
+  setenv("SDL_AUDIODRIVER", "none at all", 1);
+  MixerAudio silent;
+  EXPECT_EQ(silent.Load(file), std::nullopt);
+  silent.SetVolume(0, 1);
+  silent.Stop(0);
+  EXPECT_FALSE(silent.IsPlaying(0));
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MixerAudio audio;
+  const AudioOutput::ClipId clip = audio.Load(file).value();
+  EXPECT_THAT(audio.Length(clip), testing::AllOf(testing::Gt(0.3), testing::Lt(10)));
+  constexpr int kVoice = AudioOutput::kVoiceCount - 1;
+  audio.Play(kVoice, clip, true);
+  EXPECT_TRUE(audio.IsPlaying(kVoice));
+  audio.SetPaused(kVoice, true);
+  EXPECT_FALSE(audio.IsPlaying(kVoice));
+}
+
+}  // namespace
+}  // namespace sumweave

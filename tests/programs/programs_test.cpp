@@ -1,0 +1,118 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/platform/system/environment.h"
+#include "support/temporary_folder.h"
+
+namespace sumweave {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+// Runs the two programs as a user would, in an empty folder and with no display.
+class ProgramsTest : public testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string output;
+    std::string errors;
+  };
+
+  Outcome Run(std::string_view command, std::string_view input = "") {
+    std::ofstream(folder.Path() / "in") << input;
+    const std::string line = fmt::format(
+        "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export PATH='{}':\"$PATH\" LANGUAGE=en && {} <in >out 2>err",
+        folder.Path().string(), ProgramFolder().string(), command);
+    const int status = std::system(line.c_str());
+    return {WEXITSTATUS(status), *ReadFile(folder.Path() / "out"), *ReadFile(folder.Path() / "err")};
+  }
+
+  std::vector<json> Drive(std::string_view commands, std::string_view dataDir = "data") {
+    const Outcome outcome = Run(fmt::format("sumweave-drive --data-dir {} --now 2026-03-10T12:00:00 --seed=5", dataDir), commands);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    std::vector<json> answers;
+    std::istringstream lines(outcome.output);
+    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    return answers;
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(ProgramsTest, AMistakenCommandLineGetsTheUsage) {
+  for (const char* command : {"sumweave --fast", "sumweave extra", "sumweave --size", "sumweave --size 0x960",
+                              "sumweave --offline=no", "sumweave-drive", "sumweave-drive --data-dir d --seed x",
+                              "sumweave-drive --data-dir d --now 2026-02-30T12:00:00"}) {
+    const Outcome outcome = Run(command);
+    EXPECT_EQ(outcome.status, 2) << command;
+    EXPECT_THAT(outcome.errors, HasSubstr("Usage: ")) << command;
+  }
+  EXPECT_THAT(Run("sumweave --help").output, HasSubstr("--data-dir"));
+  EXPECT_THAT(Run("sumweave --version").output, testing::MatchesRegex("sumweave [0-9.]+\n"));
+}
+
+TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"sumweave --data-dir data", "display"},
+      {"SDL_VIDEODRIVER=dummy sumweave --offline --data-dir in/data", "cannot save"},
+      {"mkdir held && SDL_VIDEODRIVER=dummy flock held sumweave --offline --data-dir held", "already using"},
+      {"cp \"$(command -v sumweave)\" . && SDL_VIDEODRIVER=dummy ./sumweave --offline --data-dir data", "assets"},
+  };
+  for (const auto& [command, clue] : cases) {
+    const Outcome outcome = Run(command);
+    EXPECT_EQ(outcome.status, 1) << command;
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex(fmt::format("sumweave: [^\n]*{}[^\n]*\n", clue)));
+  }
+  EXPECT_FALSE(exists(folder.Path() / "data"));
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEveryLineUntilQuit) {
+  const std::pair<std::string, bool> script[] = {
+      {"wait 0.2", true},  {"wait -1", false},    {"wait", false},     {"down 10 20.5", true}, {"move 30", false},
+      {"move 30 40", true}, {"up", true},         {"up 3", false},     {"tap 5 5\r", true},    {"tap NoSuchBtn", false},
+      {"type a b", true},  {"key enter", true},   {"key tab", false},  {"pause", true},        {"clock -3600", true},
+      {"resume", true},    {"network off", true}, {"network", false},  {"\xFF", false},        {"", false},
+      {"shot a b.png", true}, {"shot no/where.png", false}, {"quit", true},
+  };
+  std::string commands;
+  for (const auto& [command, isGood] : script) commands += command + "\n";
+  const std::vector<json> answers = Drive(commands + "dump\n");
+
+  ASSERT_EQ(answers.size(), std::size(script));
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i].at("ok"), script[i].second) << script[i].first;
+    EXPECT_NE(answers[i].contains("error"), script[i].second) << script[i].first;
+  }
+  EXPECT_THAT(ReadFile(folder.Path() / "a b.png").value_or(""), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(ProgramsTest, TheDriverShowsTheSameGameForTheSameSeedAndTapsByName) {
+  constexpr char kScript[] = "wait 5\ndump\ntap PRIVACY_BTN\nwait 0.1\ndump\n";
+  const std::vector<json> answers = Drive(kScript);
+  ASSERT_EQ(answers.size(), 5u);
+  const json& dump = answers[1];
+  EXPECT_EQ(dump.at("scene"), "Load");
+  EXPECT_THAT(dump.at("popups").get<std::vector<std::string>>(), testing::ElementsAre(HasSubstr("Privacy")));
+  EXPECT_TRUE(std::ranges::any_of(dump.at("nodes"), [](const json& node) {
+    return node.value("text", "") == "100%" && node.at("rect").size() == 4 && node.at("tappable") == false;
+  }));
+  EXPECT_EQ(answers[4].at("popups"), json::array());
+  EXPECT_TRUE(Drive(kScript, "other") == answers);
+}
+
+TEST_F(ProgramsTest, ADamagedSaveIsReportedAndTheGameStarts) {
+  const Outcome outcome = Run("mkdir data && echo 'not a database at all' >data/prefs.db && sumweave-drive --data-dir data",
+                              "wait 1\ndump\n");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.errors, HasSubstr("prefs.db.damaged"));
+  EXPECT_THAT(outcome.output, HasSubstr("could not be read"));
+}
+
+}  // namespace
+}  // namespace sumweave
