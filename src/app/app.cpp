@@ -4,7 +4,9 @@
 #include "app/view_templates.h"
 #include "common/templates.h"
 #include "engine/core/stage.h"
+#include "game/frame/language_controller.h"
 #include "game/frame/scene_controller.h"
+#include "game/frame/ui_manager.h"
 #include "nuvolo/sdk/nuvolo_settings.h"
 #include "screens/simulated/simulated_ad_screen.h"
 #include "screens/simulated/simulated_store_sheet.h"
@@ -26,6 +28,7 @@ void ReportDamagedSave(const SqliteStorage& storage) {
   if (!storage.DamagedFile()) return;
   LogWarning("The saved progress was damaged, so the game starts afresh. The old file is kept as {}",
              storage.DamagedFile()->string());
+  UIManager::Instance().ShowToast(Translate("k_save_damaged"));
 }
 
 }  // namespace

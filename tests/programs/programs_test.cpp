@@ -93,7 +93,7 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineUntilQuit) {
 }
 
 TEST_F(ProgramsTest, TheDriverShowsTheSameGameForTheSameSeedAndTapsByName) {
-  constexpr char kScript[] = "wait 5\ndump\ntap PRIVACY_BTN\nwait 0.1\ndump\n";
+  constexpr char kScript[] = "wait 5\ndump\ntap m_AcceptBtn\nwait 0.1\ndump\n";
   const std::vector<json> answers = Drive(kScript);
   ASSERT_EQ(answers.size(), 5u);
   const json& dump = answers[1];
