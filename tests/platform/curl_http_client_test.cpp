@@ -50,7 +50,8 @@ class CurlHttpClientTest : public testing::Test {
 
 TEST_F(CurlHttpClientTest, DeliversAnAnswerWithItsHeadersOnlyWhenPolled) {
   Send({url});
-  EXPECT_THAT(Serve("HTTP/1.1 200 OK\r\nDate: Tue, 10 Mar 2026 12:00:00 GMT\r\n\r\nhello"), testing::StartsWith("GET /time "));
+  EXPECT_THAT(Serve("HTTP/1.1 200 OK\r\nDate: Tue, 10 Mar 2026 12:00:00 GMT\r\n\r\nhello"),
+              testing::StartsWith("GET /time "));
   EXPECT_TRUE(responses.empty());
   PollUntilIdle();
   ASSERT_EQ(responses.size(), 1u);

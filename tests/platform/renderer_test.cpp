@@ -51,9 +51,11 @@ class RendererTest : public testing::Test {
   Renderer renderer{*fonts, kCanvas.Size(), kFrameSize};
   const Sprite* disc = MakeSprite(R"(<circle cx="10" cy="10" r="9" fill="#FFF"/>)");
   const Sprite* framed = MakeSprite(
-      R"(<rect width="20" height="20" fill="#F00"/><rect x="4" y="4" width="12" height="12" fill="#00F"/>)", Edges::All(6));
+      R"(<rect width="20" height="20" fill="#F00"/><rect x="4" y="4" width="12" height="12" fill="#00F"/>)",
+      Edges::All(6));
   const Sprite* halves = MakeSprite(
-      R"(<rect width="10" height="20" fill="#F00"/><rect x="10" width="10" height="20" fill="#00F"/>)", Edges{}, true);
+      R"(<rect width="10" height="20" fill="#F00"/><rect x="10" width="10" height="20" fill="#00F"/>)",
+      Edges{}, true);
 };
 
 TEST_F(RendererTest, SlicesKeepTheirBordersAndStaySharpBetweenPixels) {
@@ -91,7 +93,8 @@ TEST_F(RendererTest, TintsGreysGradesClipsAndMasks) {
   renderer.Render({At({0, 0, 20, 20}, SpriteDraw{}, Color::Hex(0x00FF00, 0.5f)),
                    At({20, 0, 40, 20}, SpriteDraw{.sprite = halves, .grey = 1}),
                    At({0, 30, 200, 40}, SpriteDraw{.endColor = Color::Hex(0x0000FF)}, Color::Hex(0xFF0000)),
-                   At({0, 100, 20, 200}, SpriteDraw{.endColor = Color::Hex(0), .isGradientVertical = true}), clipped, masked});
+                   At({0, 100, 20, 200}, SpriteDraw{.endColor = Color::Hex(0), .isGradientVertical = true}),
+                   clipped, masked});
 
   EXPECT_EQ(PixelAt(5, 5), 0xFF008000);
   EXPECT_EQ(PixelAt(25, 5), 0xFF4C4C4C);
@@ -144,9 +147,11 @@ TEST_F(RendererTest, RepaintsOnlyAroundWhatChanged) {
 TEST_F(RendererTest, RepaintingChangesAndSkippingTheHiddenGiveThePixelsOfAFullPaint) {
   Random random(7);
   const auto anyCommand = [&] {
-    const PixelRect place = PixelRect::At({random.Range(-40, 180), random.Range(-40, 180)}, {random.Range(1, 170), random.Range(1, 170)});
-    DrawCommand command = At(place, SpriteDraw{random.Pick(std::array<const Sprite*, 4>{disc, framed, halves, nullptr})},
-                             {random.Value(), random.Value(), 1, random.Pick(std::array{1.0f, 1.0f, 0.5f})});
+    const PixelRect place = PixelRect::At({random.Range(-40, 180), random.Range(-40, 180)},
+                                          {random.Range(1, 170), random.Range(1, 170)});
+    DrawCommand command =
+        At(place, SpriteDraw{random.Pick(std::array<const Sprite*, 4>{disc, framed, halves, nullptr})},
+           {random.Value(), random.Value(), 1, random.Pick(std::array{1.0f, 1.0f, 0.5f})});
     if (random.Range(0, 6) == 0) command.content = TextDraw{U"12", Typeface::Numbers, 30};
     if (random.Range(0, 4) == 0) command.clip = Rect::Around({random.Range(-50.0f, 50.0f), 0}, {90, 120});
     command.toCanvas.origin += {random.Value(), random.Value()};
@@ -180,7 +185,8 @@ TEST_F(RendererTest, KeepsItsCacheBoundedAndSurvivesAbsurdPlacements) {
   EXPECT_LE(renderer.CachedByteCount(), 4 * renderer.Frame().ByteCount());
 
   for (const float scale : {0.0f, 1e-5f, 1e9f, std::nanf("")}) {
-    DrawList list{At({0, 0, 50, 50}, SpriteDraw{}), At({0, 0, 50, 50}, TextDraw{U"1", Typeface::Numbers, 20})};
+    DrawList list{At({0, 0, 50, 50}, SpriteDraw{}),
+                  At({0, 0, 50, 50}, TextDraw{U"1", Typeface::Numbers, 20})};
     for (DrawCommand& command : list) command.toCanvas = Affine::From({}, 10, {scale, scale});
     renderer.Render(list);
   }

@@ -31,8 +31,12 @@ class SqliteStorageTest : public testing::Test {
 };
 
 TEST_F(SqliteStorageTest, KeepsEachTypeAndEachDeletion) {
-  PreferenceMap values{{"int", std::int64_t{-5}}, {"whole real", 2.0}, {"digits", "007"}, {"empty", ""},
-                       {"'; DROP TABLE prefs; --", "nul\0é"s}, {"gone", "soon"}};
+  PreferenceMap values{{"int", std::int64_t{-5}},
+                       {"whole real", 2.0},
+                       {"digits", "007"},
+                       {"empty", ""},
+                       {"'; DROP TABLE prefs; --", "nul\0é"s},
+                       {"gone", "soon"}};
   Store(*Open(), values);
   Open()->Commit({{"gone", nullptr}});
   values.erase("gone");

@@ -61,7 +61,8 @@ TEST(LinkOpenerTest, PassesALinkAsOneArgumentAndRefusesAnythingElse) {
   permissions(std::filesystem::path(program), std::filesystem::perms::owner_all);
 
   LinkOpener opener(program);
-  for (const char* other : {"--help", "/bin/sh", "javascript:x", ""}) EXPECT_FALSE(opener.Open(other)) << other;
+  for (const char* other : {"--help", "/bin/sh", "javascript:x", ""})
+    EXPECT_FALSE(opener.Open(other)) << other;
   const std::string link = "mailto:a@example.org?body=$(id); two words";
   ASSERT_TRUE(opener.Open(link));
   while (!ReadFile(program + ".seen")) std::this_thread::sleep_for(2ms);
@@ -85,6 +86,8 @@ TEST(MixerAudioTest, PlaysOnADeviceAndIsSilentWithoutOne) {
   constexpr int kVoice = AudioOutput::kVoiceCount - 1;
   audio.Play(kVoice, clip, true);
   EXPECT_TRUE(audio.IsPlaying(kVoice));
+  // The mixer notes a pause by its time, and takes its own first millisecond to mean none.
+  std::this_thread::sleep_for(2ms);
   audio.SetPaused(kVoice, true);
   EXPECT_FALSE(audio.IsPlaying(kVoice));
 }

@@ -27,14 +27,16 @@ class ProgramsTest : public testing::Test {
   Outcome Run(std::string_view command, std::string_view input = "") {
     std::ofstream(folder.Path() / "in") << input;
     const std::string line = fmt::format(
-        "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export PATH='{}':\"$PATH\" LANGUAGE=en && {} <in >out 2>err",
+        "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export PATH='{}':\"$PATH\" LANGUAGE=en "
+        "&& {} <in >out 2>err",
         folder.Path().string(), ProgramFolder().string(), command);
     const int status = std::system(line.c_str());
     return {WEXITSTATUS(status), *ReadFile(folder.Path() / "out"), *ReadFile(folder.Path() / "err")};
   }
 
   std::vector<json> Drive(std::string_view commands, std::string_view dataDir = "data") {
-    const Outcome outcome = Run(fmt::format("sumweave-drive --data-dir {} --now 2026-03-10T12:00:00 --seed=5", dataDir), commands);
+    const Outcome outcome = Run(
+        fmt::format("sumweave-drive --data-dir {} --now 2026-03-10T12:00:00 --seed=5", dataDir), commands);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     std::vector<json> answers;
     std::istringstream lines(outcome.output);
@@ -46,9 +48,10 @@ class ProgramsTest : public testing::Test {
 };
 
 TEST_F(ProgramsTest, AMistakenCommandLineGetsTheUsage) {
-  for (const char* command : {"sumweave --fast", "sumweave extra", "sumweave --size", "sumweave --size 0x960",
-                              "sumweave --offline=no", "sumweave-drive", "sumweave-drive --data-dir d --seed x",
-                              "sumweave-drive --data-dir d --now 2026-02-30T12:00:00"}) {
+  for (const char* command :
+       {"sumweave --fast", "sumweave extra", "sumweave --size", "sumweave --size 0x960",
+        "sumweave --offline=no", "sumweave-drive", "sumweave-drive --data-dir d --seed x",
+        "sumweave-drive --data-dir d --now 2026-02-30T12:00:00"}) {
     const Outcome outcome = Run(command);
     EXPECT_EQ(outcome.status, 2) << command;
     EXPECT_THAT(outcome.errors, HasSubstr("Usage: ")) << command;
@@ -62,7 +65,8 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
       {"sumweave --data-dir data", "display"},
       {"SDL_VIDEODRIVER=dummy sumweave --offline --data-dir in/data", "cannot save"},
       {"mkdir held && SDL_VIDEODRIVER=dummy flock held sumweave --offline --data-dir held", "already using"},
-      {"cp \"$(command -v sumweave)\" . && SDL_VIDEODRIVER=dummy ./sumweave --offline --data-dir data", "assets"},
+      {"cp \"$(command -v sumweave)\" . && SDL_VIDEODRIVER=dummy ./sumweave --offline --data-dir data",
+       "assets"},
   };
   for (const auto& [command, clue] : cases) {
     const Outcome outcome = Run(command);
@@ -74,11 +78,18 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
 
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineUntilQuit) {
   const std::pair<std::string, bool> script[] = {
-      {"wait 0.2", true},  {"wait -1", false},    {"wait", false},     {"down 10 20.5", true}, {"move 30", false},
-      {"move 30 40", true}, {"up", true},         {"up 3", false},     {"tap 5 5\r", true},    {"tap NoSuchBtn", false},
-      {"type a b", true},  {"key enter", true},   {"key tab", false},  {"pause", true},        {"clock -3600", true},
-      {"resume", true},    {"network off", true}, {"network", false},  {"\xFF", false},        {"", false},
-      {"shot a b.png", true}, {"shot no/where.png", false}, {"quit", true},
+      {"wait 0.2", true},     {"wait -1", false},
+      {"wait", false},        {"down 10 20.5", true},
+      {"move 30", false},     {"move 30 40", true},
+      {"up", true},           {"up 3", false},
+      {"tap 5 5\r", true},    {"tap NoSuchBtn", false},
+      {"type a b", true},     {"key enter", true},
+      {"key tab", false},     {"pause", true},
+      {"clock -3600", true},  {"resume", true},
+      {"network off", true},  {"network", false},
+      {"\xFF", false},        {"", false},
+      {"shot a b.png", true}, {"shot no/where.png", false},
+      {"quit", true},
   };
   std::string commands;
   for (const auto& [command, isGood] : script) commands += command + "\n";
@@ -107,8 +118,9 @@ TEST_F(ProgramsTest, TheDriverShowsTheSameGameForTheSameSeedAndTapsByName) {
 }
 
 TEST_F(ProgramsTest, ADamagedSaveIsReportedAndTheGameStarts) {
-  const Outcome outcome = Run("mkdir data && echo 'not a database at all' >data/prefs.db && sumweave-drive --data-dir data",
-                              "wait 1\ndump\n");
+  const Outcome outcome =
+      Run("mkdir data && echo 'not a database at all' >data/prefs.db && sumweave-drive --data-dir data",
+          "wait 1\ndump\n");
   EXPECT_EQ(outcome.status, 0);
   EXPECT_THAT(outcome.errors, HasSubstr("prefs.db.damaged"));
   EXPECT_THAT(outcome.output, HasSubstr("could not be read"));

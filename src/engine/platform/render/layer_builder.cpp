@@ -59,7 +59,9 @@ std::optional<Layer> Transformed(Picture picture, const Affine& pictureToFrame) 
 // Where an upright sprite lands. One that stretches for free has each edge rounded, so that neighbours meet
 // exactly; any other has its size rounded, so that it keeps one raster as it moves.
 PixelRect Snap(const Rect& exact, bool stretches) {
-  if (stretches) {
+  // Rules and underlines must be equally thick wherever they lie.
+  constexpr float kThickestLine = 6;
+  if (stretches && std::min(exact.Width(), exact.Height()) > kThickestLine) {
     const PixelRect nearest = PixelRect::Nearest(exact);
     return PixelRect::At(nearest.Corner(), Limited(nearest.Size(), kLargestPicture));
   }
