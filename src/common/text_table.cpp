@@ -7,10 +7,12 @@ namespace {
 
 std::string WithLineBreaks(std::string_view escaped) {
   constexpr std::string_view kEscape = "\\n";
-  std::string text(escaped);
-  for (size_t at = text.find(kEscape); at != std::string::npos; at = text.find(kEscape, at)) {
-    text.replace(at, kEscape.size(), "\n");
+  std::string text;
+  for (size_t at = escaped.find(kEscape); at != escaped.npos; at = escaped.find(kEscape)) {
+    text.append(escaped.substr(0, at)).push_back('\n');
+    escaped.remove_prefix(at + kEscape.size());
   }
+  text.append(escaped);
   return text;
 }
 
