@@ -33,7 +33,7 @@ struct LevelFile {
   std::size_t levelCount;
 };
 
-constexpr LevelFile kRelax{RelaxModeType, "mainlevel", 999};
+constexpr LevelFile kRelaxFile{RelaxModeType, "mainlevel", 999};
 constexpr LevelFile kExpert{ExpertModeType, "mainlevel", 999};
 constexpr LevelFile kDaily{DailyModeType, "dailylevel", 4000};
 constexpr LevelFile kBattle{BattleModeType, "battlelevel", 670};
@@ -108,7 +108,7 @@ bool ScalesByOne(const LineData& line) {
 
 class EachLevelFileTest : public EngineTest, public testing::WithParamInterface<LevelFile> {};
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EachLevelFileTest, testing::Values(kRelax, kExpert, kDaily, kBattle),
+INSTANTIATE_TEST_SUITE_P(Shipped, EachLevelFileTest, testing::Values(kRelaxFile, kExpert, kDaily, kBattle),
                          [](const auto& file) { return std::to_string(file.param.modeType); });
 
 TEST_P(EachLevelFileTest, EveryLevelSuitsItsGradeAndIsSolvedWithoutGuessing) {
@@ -149,7 +149,7 @@ using LevelFilesTest = EngineTest;
 
 TEST_F(LevelFilesTest, NoLevelOccursTwice) {
   std::set<std::string> seen;
-  for (const LevelFile& file : {kRelax, kExpert, kDaily, kBattle}) {
+  for (const LevelFile& file : {kRelaxFile, kExpert, kDaily, kBattle}) {
     for (const auto& [level, text] : ReadLevels(file)) {
       ASSERT_TRUE(seen.insert(text.substr(text.rfind(';'))).second) << text;
     }
@@ -158,9 +158,9 @@ TEST_F(LevelFilesTest, NoLevelOccursTwice) {
 
 // The daily tasks ask for wins of each grade, so none may stay away for long.
 TEST_F(LevelFilesTest, RelaxStartsGentlyAndThenMixesTheGrades) {
-  const Boards boards = ReadBoards(kRelax);
+  const Boards boards = ReadBoards(kRelaxFile);
   for (int level = 1; level <= 5; ++level) {
-    EXPECT_THAT(ReadLevels(kRelax).at(level), testing::MatchesRegex("20001;[0-9];10001;[^*/]*"));
+    EXPECT_THAT(ReadLevels(kRelaxFile).at(level), testing::MatchesRegex("20001;[0-9];10001;[^*/]*"));
   }
   for (std::size_t first = 5; first + 12 <= boards.size(); ++first) {
     std::map<int, int> counts;

@@ -11,7 +11,7 @@ namespace sumweave {
 namespace {
 
 // So that 18 sixtieths of a second make up 0.3f.
-constexpr double kTimeTolerance = 1e-5;
+constexpr double kWaitTolerance = 1e-5;
 
 Routine WaitThenCall(float seconds, Action action) {
   co_await WaitForSeconds{seconds};
@@ -99,7 +99,7 @@ void RoutineRunner::BeginFrame(double seconds) {
   for (const auto& routine : m_Routines) {
     if (!Engine::Get().IsRunning(*routine->owner)) continue;
     routine->secondsLeft -= seconds;
-    routine->isDue = routine->secondsLeft <= kTimeTolerance;
+    routine->isDue = routine->secondsLeft <= kWaitTolerance;
   }
 }
 

@@ -6,7 +6,7 @@
 namespace sumweave {
 namespace {
 
-constexpr std::array<BadgeConfig, BadgeConfig::MaxBadgeID + 1> kRows{{
+constexpr std::array<BadgeConfig, BadgeConfig::MaxBadgeID + 1> kBadges{{
     {0, 3, 1, 1},     {1, 5, 2, 5},       {2, 8, 6, 10},    {3, 10, 11, 15},  {4, 12, 16, 20},
     {5, 15, 21, 25},  {6, 15, 26, 30},    {7, 20, 31, 35},  {8, 20, 36, 40},  {9, 25, 41, 45},
     {10, 25, 46, 50}, {11, 30, 51, 55},   {12, 30, 56, 60}, {13, 35, 61, 65}, {14, 35, 66, 70},
@@ -16,16 +16,16 @@ constexpr std::array<BadgeConfig, BadgeConfig::MaxBadgeID + 1> kRows{{
 
 }  // namespace
 
-std::span<const BadgeConfig> BadgeConfig::ConfigList() { return kRows; }
+std::span<const BadgeConfig> BadgeConfig::ConfigList() { return kBadges; }
 
 const BadgeConfig* BadgeConfig::GetConfig(int id) {
-  return id >= 0 && id <= MaxBadgeID ? &kRows[id] : nullptr;
+  return id >= 0 && id <= MaxBadgeID ? &kBadges[id] : nullptr;
 }
 
 const BadgeConfig& BadgeConfig::GetLevelConfig(int level) {
   const auto row = std::ranges::find_if(
-      kRows, [level](const BadgeConfig& each) { return level >= each.MinLevel && level <= each.MaxLevel; });
-  return row != kRows.end() ? *row : kRows.back();
+      kBadges, [level](const BadgeConfig& each) { return level >= each.MinLevel && level <= each.MaxLevel; });
+  return row != kBadges.end() ? *row : kBadges.back();
 }
 
 }  // namespace sumweave

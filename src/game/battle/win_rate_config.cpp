@@ -11,7 +11,7 @@
 namespace sumweave {
 namespace {
 
-constexpr auto kRows = std::to_array<WinRateConfig>({
+constexpr auto kWinRates = std::to_array<WinRateConfig>({
     {0, 1, 10, {1, 1, 1, 1, 1, 1, 0.9f, 0.8f, 0.7f, 0.5f, 0.3f}},
     {1, 11, 20, {1, 1, 1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.2f, 0.1f}},
     {2, 21, 30, {1, 1, 1, 0.9f, 0.8f, 0.7f, 0.6f, 0.3f, 0.2f, 0.1f, 0}},
@@ -26,7 +26,7 @@ constexpr auto kRows = std::to_array<WinRateConfig>({
 
 // The rows in force; never empty.
 struct WinRateTable : Singleton<WinRateTable> {
-  std::vector<WinRateConfig> rows{kRows.begin(), kRows.end()};
+  std::vector<WinRateConfig> rows{kWinRates.begin(), kWinRates.end()};
 };
 
 std::optional<WinRateConfig> ReadRow(int id, std::string_view line) {
@@ -49,7 +49,7 @@ std::optional<WinRateConfig> ReadRow(int id, std::string_view line) {
 
 }  // namespace
 
-std::span<const WinRateConfig> WinRateConfig::ConfigList() { return kRows; }
+std::span<const WinRateConfig> WinRateConfig::ConfigList() { return kWinRates; }
 
 std::optional<WinRateConfig> WinRateConfig::GetConfig(int id) {
   const auto& rows = WinRateTable::Instance().rows;

@@ -6,7 +6,7 @@
 namespace sumweave {
 namespace {
 
-constexpr std::array<WinStreakConfig, WinStreakConfig::GetMaxIndex() + 1> kRows{{
+constexpr std::array<WinStreakConfig, WinStreakConfig::GetMaxIndex() + 1> kWinStreaks{{
     {0, 1, 0, false},
     {1, 2, 50, true},
     {2, 4, 100, true},
@@ -16,10 +16,10 @@ constexpr std::array<WinStreakConfig, WinStreakConfig::GetMaxIndex() + 1> kRows{
 
 }  // namespace
 
-std::span<const WinStreakConfig> WinStreakConfig::ConfigList() { return kRows; }
+std::span<const WinStreakConfig> WinStreakConfig::ConfigList() { return kWinStreaks; }
 
 const WinStreakConfig& WinStreakConfig::GetConfig(int index) {
-  return kRows[std::clamp(index, 0, GetMaxIndex())];
+  return kWinStreaks[std::clamp(index, 0, GetMaxIndex())];
 }
 
 }  // namespace sumweave

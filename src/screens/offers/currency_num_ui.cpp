@@ -24,8 +24,8 @@ constexpr std::array kCoinIntervals{Frames(5), Frames(3), Frames(2), Frames(0), 
                                     Frames(3), Frames(3), Frames(6), Frames(6)};
 constexpr int kMaxFlyCoins = kCoinIntervals.size() + 1;
 constexpr float kAppearSoundTime = 0.3f;
-constexpr float kPulseScale = 1.3f;
-constexpr float kPulseTime = 0.05f;
+constexpr float kCoinPulseScale = 1.3f;
+constexpr float kCoinPulseTime = 0.05f;
 
 // The enabled counters, oldest first.
 struct CounterStack : std::vector<Handle<CurrencyNumUI>> {};
@@ -131,8 +131,8 @@ void CurrencyNumUI::PingPongIcon() {
   m_CoinParticleObj->SetActive(true);
   Node& icon = m_CurrencyImage->GetNode().SetScale(1);
   m_PingPongAni.Restart(*this)
-      .Append(TweenScale(icon, kPulseScale, kPulseTime))
-      .Append(TweenScale(icon, 1, kPulseTime));
+      .Append(TweenScale(icon, kCoinPulseScale, kCoinPulseTime))
+      .Append(TweenScale(icon, 1, kCoinPulseTime));
 }
 
 void CurrencyNumBtn::OnStart() {

@@ -20,7 +20,7 @@ constexpr Vec2 kNumPosAlone{18, 0};
 
 constexpr int kMaxFlyTickets = 8;
 constexpr float kTicketInterval = 0.1f;
-constexpr float kBurstReach = 160;
+constexpr float kTicketBurstReach = 160;
 constexpr float kMoveTime = 0.3f;
 constexpr float kFlyTime = 0.6f;
 
@@ -95,7 +95,7 @@ void HeartNumBtn::PlayAddAni(const EventInfo& info) {
 void HeartNumBtn::PlayFlyAni(Vec2 startPos) {
   Node& ticket = m_FlyParent->AddChild("FlyTicket").SetWorldPosition(startPos);
   ticket.Add<Image>(m_HeartImage->GetSprite()).SetNativeSize();
-  const Vec2 burst = CounterUtil::Scatter(ticket.AnchoredPosition(), kBurstReach);
+  const Vec2 burst = CounterUtil::Scatter(ticket.AnchoredPosition(), kTicketBurstReach);
   Tween flight = ExtensionMethodMotix::DOAnchorBezierPath(ticket, burst, {burst.x, burst.y / 3},
                                                           {burst.x / 3, 0}, {}, kFlyTime);
   Sequence(ticket)

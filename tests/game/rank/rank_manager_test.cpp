@@ -9,7 +9,7 @@ using namespace GamePlay;
 
 using RankManagerTest = RulesTest;
 
-constexpr RankType kHat = RankType::DoctoralHat;
+constexpr RankType kHatBoard = RankType::DoctoralHat;
 constexpr RankType kBattle = RankType::Battle;
 const DateTime kEndOfWeek(2026, 3, 15, 23, 59, 50);
 const DateTime kEndOfMonth(2026, 3, 31, 23, 59, 50);
@@ -18,11 +18,11 @@ RankManager& Ranks() { return RankManager::Instance(); }
 
 // Puts the user on that place of the current season, far from both neighbours, and stores the board.
 void PlaceUser(RankType type, int rank) {
-  RankSeasonData& board = type == kHat ? *Ranks().CommonSeasonData() : *Ranks().BattleSeasonData();
+  RankSeasonData& board = type == kHatBoard ? *Ranks().CommonSeasonData() : *Ranks().BattleSeasonData();
   board.MasterData()->Score = 1000;
   for (int place = 1; place < rank; ++place) board.GetUserData(place)->Score = 2000;
   board.UpdateRank();
-  Prefs().SetString(type == kHat ? "Common_Week_RankData" : "Battle_RankData", board.ToString());
+  Prefs().SetString(type == kHatBoard ? "Common_Week_RankData" : "Battle_RankData", board.ToString());
 }
 
 int SumScores(const RankBoard& board) {
@@ -56,20 +56,20 @@ INSTANTIATE_TEST_SUITE_P(Ways, SeasonEndTest, Values(Passing::AppOpen, Passing::
 
 TEST_P(SeasonEndTest, AWeekPaysOnceAndIsHeldUntilShown) {
   StartWith(7, kEndOfWeek);
-  PlaceUser(kHat, 3);
+  PlaceUser(kHatBoard, 3);
   const int earned = PassSeasonEnd();
   Step(5);
-  EXPECT_EQ(Ranks().HasSeasonReward(kHat), 3);
-  EXPECT_THAT(Ranks().CanShowRankChange(kHat, false), Optional(FieldsAre(false, true)));
-  EXPECT_TRUE(Ranks().UpdateNewSeason(kHat));
-  EXPECT_FALSE(Ranks().UpdateNewSeason(kHat));
+  EXPECT_EQ(Ranks().HasSeasonReward(kHatBoard), 3);
+  EXPECT_THAT(Ranks().CanShowRankChange(kHatBoard, false), Optional(FieldsAre(false, true)));
+  EXPECT_TRUE(Ranks().UpdateNewSeason(kHatBoard));
+  EXPECT_FALSE(Ranks().UpdateNewSeason(kHatBoard));
   EXPECT_EQ(Ranks().CommonSeasonData()->StartDate(), DateTime(2026, 3, 16));
 
   Restart();
   EXPECT_EQ(Coins(), 10 + earned + 50);
   EXPECT_EQ(Hints(), 3 + 1);
   EXPECT_THAT(Ranks().CommonTotalData()->RecordRankList(), ElementsAre(3));
-  EXPECT_EQ(Ranks().GetMasterData(kHat, false)->Score, earned > 0 ? 1001 : 1000);
+  EXPECT_EQ(Ranks().GetMasterData(kHatBoard, false)->Score, earned > 0 ? 1001 : 1000);
 }
 
 TEST_P(SeasonEndTest, AMonthPaysOnceEvenIfItIsNeverShown) {
@@ -96,12 +96,12 @@ TEST_F(RankManagerTest, AMonthStillHeldWhenTheNextEndsIsNotPaidAgain) {
 
 TEST_F(RankManagerTest, ASeasonWithoutARewardIsReplacedAtOnce) {
   StartWith(7, kEndOfWeek);
-  PlaceUser(kHat, 4);
+  PlaceUser(kHatBoard, 4);
   const auto ends = CountRaises(EventName::RankSeasonEnd);
   Step(20);
   EXPECT_EQ(*ends, 1);
   EXPECT_EQ(Ranks().CommonNewSeason(), nullptr);
-  EXPECT_EQ(Ranks().GetMasterData(kHat, true)->Score, 0);
+  EXPECT_EQ(Ranks().GetMasterData(kHatBoard, true)->Score, 0);
   EXPECT_EQ(Coins(), 10);
   EXPECT_THAT(TakeEvents(), Contains("rank_end"));
 }
@@ -109,13 +109,13 @@ TEST_F(RankManagerTest, ASeasonWithoutARewardIsReplacedAtOnce) {
 TEST_F(RankManagerTest, LockedBoardsStoreNothingAndTheUnlockingWinCounts) {
   StartWith(5);
   PlayAndWin(GameConst::RelaxModeType);
-  EXPECT_EQ(Ranks().CanShowRankChange(kHat, true), std::nullopt);
+  EXPECT_EQ(Ranks().CanShowRankChange(kHatBoard, true), std::nullopt);
   EXPECT_EQ(Ranks().GetUserData(kBattle, true, 1), nullptr);
   EXPECT_FALSE(Prefs().HasKey("Common_Week_RankData"));
 
   PlayAndWin(GameConst::RelaxModeType);
   Restart();
-  EXPECT_EQ(Ranks().GetMasterData(kHat, true)->Score, 1);
+  EXPECT_EQ(Ranks().GetMasterData(kHatBoard, true)->Score, 1);
 }
 
 TEST_F(RankManagerTest, RivalsMakeUpForTimeAwayWithinTheirDailyLimits) {
@@ -127,7 +127,7 @@ TEST_F(RankManagerTest, RivalsMakeUpForTimeAwayWithinTheirDailyLimits) {
 
   Restart(10 * 3600);
   EXPECT_GT(SumScores(*Ranks().BattleSeasonData()), levels);
-  const auto leader = Ranks().GetUserData(kHat, true, 1);
+  const auto leader = Ranks().GetUserData(kHatBoard, true, 1);
   EXPECT_THAT(leader->DayScore, AllOf(Ge(8), Le(20)));
   for (int i = 0; i < 100; ++i) Ranks().GainDoctoralHat(4, HatFrom::kLevelComplete);
   EXPECT_EQ(leader->DayScore, leader->DayMaxScore);

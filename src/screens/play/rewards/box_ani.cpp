@@ -35,7 +35,7 @@ constexpr float kRattleStart = Frames(5);
 constexpr float kLeapStart = Frames(32);
 constexpr float kLidTime = Frames(36);
 constexpr float kFadeStart = Frames(48);
-constexpr float kFadeTime = 0.3f;
+constexpr float kBoxFadeTime = 0.3f;
 constexpr Step<Vec2> kOpenScales[]{{{1, 0.85f}, 10},
                                    {{1, 0.8f}, 22},
                                    {{1.2711f, 1.3347f}, 4},
@@ -109,7 +109,7 @@ Tween BoxAni::PlayOpenAni(bool hasHide, Action openAction) {
         ShowBoxUI();
         Call(openAction);
       });
-  if (hasHide) opening.Insert(kFadeStart, TweenOpacity(*m_BoxImage, 0, kFadeTime));
+  if (hasHide) opening.Insert(kFadeStart, TweenOpacity(*m_BoxImage, 0, kBoxFadeTime));
   return opening;
 }
 
