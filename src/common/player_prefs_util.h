@@ -54,7 +54,7 @@ Vec2 GetVector2(std::string_view key);
 void SetVector2(std::string_view key, Vec2 value);
 void DeleteVector2(std::string_view key);
 
-namespace detail {
+namespace EntryList {
 
 template <class Enum, class Value>
 InsertionMap<Enum, Value> GetEntries(std::string_view key, std::optional<Value> (*parse)(std::string_view)) {
@@ -69,13 +69,13 @@ InsertionMap<Enum, Value> GetEntries(std::string_view key, std::optional<Value> 
   return dic;
 }
 
-}  // namespace detail
+}  // namespace EntryList
 
 // Counters and dates by enumeration, stored as "0_10,1_2". An entry that is not two numbers is skipped, and
 // of a repeated key the first holds. A key that is no member is kept, so that saving does not lose it.
 template <class Enum>
 InsertionMap<Enum, int> GetDic(std::string_view key) {
-  return detail::GetEntries<Enum>(key, ParseInt);
+  return EntryList::GetEntries<Enum>(key, ParseInt);
 }
 
 template <class Enum>
@@ -85,7 +85,7 @@ void SetDic(std::string_view key, const InsertionMap<Enum, int>& dic) {
 
 template <class Enum>
 InsertionMap<Enum, DateTime> GetTimeDic(std::string_view key) {
-  return detail::GetEntries<Enum>(key, DateTime::ParseTicks);
+  return EntryList::GetEntries<Enum>(key, DateTime::ParseTicks);
 }
 
 template <class Enum>
