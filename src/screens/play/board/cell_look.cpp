@@ -14,6 +14,8 @@ constexpr float kGlossHeight = 0.12f;
 constexpr float kTextWidth = 84;
 constexpr Kit::Type kDigits = Kit::kNumber.Sized(54);
 constexpr Kit::Type kOperator = Kit::kBody.Sized(72);
+// The minus is written as a hyphen, which has to be drawn out to the width of the other operators.
+constexpr Vec2 kMinusScale{1.45f, 1};
 
 }  // namespace
 
@@ -46,13 +48,13 @@ void PaintOutline(Image& outline, int index) {
 
 void ShowNumber(Label& text, int value) {
   text.SetStyle(kDigits.Colored(text.GetColor()).style).SetText(std::to_string(value));
-  text.GetNode().SetAnchoredPosition({});
+  text.GetNode().SetAnchoredPosition({}).SetScale(1);
 }
 
 void ShowOperator(Label& text, int operatorCode, int diviSignIndex) {
   const OperatorGlyph glyph = GameConst::GetOperator(operatorCode, diviSignIndex);
   text.SetStyle(kOperator.Colored(text.GetColor()).style).SetText(glyph.text);
-  text.GetNode().SetAnchoredPosition({0, glyph.posY});
+  text.GetNode().SetAnchoredPosition({0, glyph.posY}).SetScale(operatorCode == OperatorCode::kMinus ? kMinusScale : Vec2{1, 1});
 }
 
 }  // namespace sumweave::CellLook
