@@ -6,6 +6,7 @@
 #include "game/economy/player_module.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/famous_quotes_config.h"
+#include "game/frame/game_layout.h"
 #include "game/frame/language_controller.h"
 
 namespace sumweave {
@@ -14,6 +15,13 @@ namespace {
 constexpr Vec2 kLoadPosition{38, 14};
 constexpr float kZoomTime = 0.3f;
 constexpr float kLoadFadeTime = 0.3f;
+
+// In a game the book makes room for the title bar, which lies lower on a tall screen.
+Vec2 GetTargetPosition(GameScene scene) {
+  if (scene != GameScene::Game) return {};
+  const GameLayout layout = GameLayout::ForScreen();
+  return {0, -layout.unsafeTop - layout.titleSpacing};
+}
 
 }  // namespace
 
@@ -53,7 +61,7 @@ void BookUI::LoadScene(GameScene oldScene, GameScene newScene, Action changeActi
   };
   BeginTransition(isOpen && !isLeavingLoad ? kOpenChangeTime : kCloseChangeTime, change,
                   std::move(doneAction))
-      .Insert(0, TweenAnchoredPosition(*m_BookRect, {}, kZoomTime))
+      .Insert(0, TweenAnchoredPosition(*m_BookRect, GetTargetPosition(newScene), kZoomTime))
       .Insert(0, TweenScale(*m_BookRect, GetTargetScale(newScene), kZoomTime));
 }
 

@@ -26,8 +26,8 @@ void AddTitle(Node& column, GuideSceneUI& view) {
   Node& title =
       AddGroup(In(column, "m_TitleObj").Top(0).Height(GameConst::TitleHeight)).SetSorting(kAboveMask);
   view.m_TitleObj = &title;
-  AddText(In(title, "m_TitleText").Y(3).Width(520), kTitle.Sized(62).Outlined(kDarkWood), "k_tutorial");
-  view.m_SkipBtn = AddButton(In(title, "m_SkipBtn").Right(34).Y(8).Size(220, 92), kCream, "k_skip");
+  AddText(In(title, "m_TitleText").Y(3).Width(440), kTitle.Sized(62).Outlined(kDarkWood), "k_tutorial");
+  view.m_SkipBtn = AddButton(In(title, "m_SkipBtn").Right(34).Y(8).Size(270, 92), kCream, "k_skip");
 }
 
 void AddBoard(Node& column, GuideSceneUI& view) {

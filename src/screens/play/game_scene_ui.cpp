@@ -2,12 +2,12 @@
 
 #include "common/event_manager.h"
 #include "common/extension_method.h"
-#include "common/screen_adapter.h"
 #include "engine/ui/label.h"
 #include "game/daily/daily_day_data.h"
 #include "game/economy/player_module.h"
 #include "game/economy/reward_center.h"
 #include "game/frame/button_touch_effect.h"
+#include "game/frame/game_layout.h"
 #include "game/frame/language_controller.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/status_manager.h"
@@ -28,7 +28,8 @@
 namespace sumweave {
 
 void GameSceneUI::InitUI() {
-  const Layout layout = AdapterUI();
+  const GameLayout layout = GameLayout::ForScreen();
+  AdapterUI(layout);
   m_BackBtn->AddListener(WhenOperable(Bind(&GameSceneUI::OnClickBackBtn)));
   m_RestartBtn->AddListener(WhenOperable(Bind(&GameSceneUI::OnClickRestartBtn)));
   m_QuickSuccessBtn->AddListener(Bind(&GameSceneUI::OnClickQuickSuccessBtn));
@@ -39,38 +40,26 @@ void GameSceneUI::InitUI() {
                       .freeCoins = WhenOperable(Bind(&GameSceneUI::OnClickFreeCoinsBtn)),
                       .checkHint = Bind(&GameSceneUI::CanUseHintProp),
                       .hint = [this] { m_BoardRegion->Hint(); }});
-  m_BoardRegion->Init(layout.remainHeight, {.step = Bind(&GameSceneUI::OnStep),
-                                            .vaild = [this] { m_TipInvaildNum = 0; },
-                                            .invaild = Bind(&GameSceneUI::OnInVaild),
-                                            .success = [this] { GameOver(true, GameResult::kWon); },
-                                            .successOver = Bind(&GameSceneUI::OnSuccessOver)});
+  m_BoardRegion->Init(layout.RemainHeight(), {.step = Bind(&GameSceneUI::OnStep),
+                                              .vaild = [this] { m_TipInvaildNum = 0; },
+                                              .invaild = Bind(&GameSceneUI::OnInVaild),
+                                              .success = [this] { GameOver(true, GameResult::kWon); },
+                                              .successOver = Bind(&GameSceneUI::OnSuccessOver)});
   m_SuccessUI->Init(layout.titleSpacing);
   m_TipTimer = &ExtensionMethod::CreateTimer(GetNode());
   m_BannerTimer = &ExtensionMethod::CreateTimer(GetNode());
   SetUpdating(true);
 }
 
-// A screen taller than the reference gives some of its height to the title and the props, the rest to the
-// board.
-GameSceneUI::Layout GameSceneUI::AdapterUI() {
+void GameSceneUI::AdapterUI(const GameLayout& layout) {
   using namespace GameConst;
-  const float unsafeBottom =
-      static_cast<float>(TheDevice().Facts().safeAreaBottomInset) * TheStage().UnitsPerPixel();
-  const float safeHeight = ScreenAdapter::GetUISafeSize().y - unsafeBottom;
-  const float tallness = (safeHeight - ScreenHeight) / (ScreenAdapterHeight - ScreenHeight);
-  const float titleSpacing = TitleAdapterSpacing * tallness;
-  const float propSpacing = PropAdapterSpacing * tallness;
-  const float top = TitleHeight + titleSpacing;
-  const float bottom = BannerHeight + PropRegionHeight + propSpacing;
-
-  m_TitleContent->SetHeight(TitleHeight).SetAnchoredPosition({0, -titleSpacing / 2});
-  m_BoardContent->SetAnchoredPosition({0, -top});
-  m_ResumeContent->SetAnchoredPosition({0, -top});
-  m_NumContent->SetAnchoredPosition({0, bottom});
-  m_PropContent->SetHeight(PropRegionHeight).SetAnchoredPosition({0, BannerHeight + propSpacing / 2});
+  m_TitleContent->SetHeight(TitleHeight).SetAnchoredPosition({0, -layout.titleSpacing / 2});
+  m_BoardContent->SetAnchoredPosition({0, -layout.BoardTop()});
+  m_ResumeContent->SetAnchoredPosition({0, -layout.BoardTop()});
+  m_NumContent->SetAnchoredPosition({0, layout.TrayBottom()});
+  m_PropContent->SetHeight(PropRegionHeight).SetAnchoredPosition({0, BannerHeight + layout.propSpacing / 2});
   m_BannerContent->SetHeight(BannerHeight).SetAnchoredPosition({});
-  m_BannerMaskRect->SetHeight(BannerHeight + unsafeBottom);
-  return {titleSpacing, safeHeight - top - bottom};
+  m_BannerMaskRect->SetHeight(BannerHeight + layout.unsafeBottom);
 }
 
 void GameSceneUI::ShowUI() {

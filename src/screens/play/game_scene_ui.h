@@ -22,6 +22,7 @@ class LevelRecord;
 class MessageUI;
 class PropRegion;
 class SuccessUI;
+struct GameLayout;
 
 // The screen on which every level of every mode is played. It wires the board, the bars, the battle display
 // and the closing pages together, and takes a level from its set-up through play to its end.
@@ -61,12 +62,7 @@ class GameSceneUI : public SceneUIBase {
  private:
   // Setting up and leaving: game_scene_ui.cpp
 
-  struct Layout {
-    float titleSpacing;
-    float remainHeight;  // for the board and the tray
-  };
-
-  Layout AdapterUI();
+  void AdapterUI(const GameLayout& layout);
   // False when the level yields no board, in which case the screen is on its way out.
   bool SetData();
   void UpdateTitleUI();

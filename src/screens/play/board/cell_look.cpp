@@ -11,7 +11,7 @@ using Kit::In;
 constexpr float kShadowDrop = 0.09f;  // of the side
 constexpr float kGlossHeight = 0.12f;
 // Two digits have their full size; more shrink into the same width.
-constexpr float kTextWidth = 84;
+constexpr float kTextWidth = 87;
 constexpr Kit::Type kDigits = Kit::kNumber.Sized(54);
 constexpr Kit::Type kOperator = Kit::kBody.Sized(72);
 // The minus is written as a hyphen, which has to be drawn out to the width of the other operators.
@@ -54,7 +54,9 @@ void ShowNumber(Label& text, int value) {
 void ShowOperator(Label& text, int operatorCode, int diviSignIndex) {
   const OperatorGlyph glyph = GameConst::GetOperator(operatorCode, diviSignIndex);
   text.SetStyle(kOperator.Colored(text.GetColor()).style).SetText(glyph.text);
-  text.GetNode().SetAnchoredPosition({0, glyph.posY}).SetScale(operatorCode == OperatorCode::kMinus ? kMinusScale : Vec2{1, 1});
+  text.GetNode()
+      .SetAnchoredPosition({0, glyph.posY})
+      .SetScale(operatorCode == OperatorCode::kMinus ? kMinusScale : Vec2{1, 1});
 }
 
 }  // namespace sumweave::CellLook

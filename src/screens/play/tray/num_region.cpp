@@ -3,7 +3,6 @@
 #include "common/screen_adapter.h"
 #include "game/frame/audio_manager.h"
 #include "puzzle/board/history.h"
-#include "puzzle/game_const.h"
 #include "screens/play/bars/group_fade.h"
 
 namespace sumweave {
@@ -11,6 +10,7 @@ namespace {
 
 constexpr int kPooledAhead = 10;
 constexpr float kEnterInterval = 0.03f;
+constexpr float kRimRoom = 27;  // the least from a tile to the tray's outer edge
 
 }  // namespace
 
@@ -26,7 +26,7 @@ float NumRegion::SetData(const History& history) {
   const int count = static_cast<int>(history.NumList().size());
   m_Layout = TrayLayout::For(count, ScreenAdapter::GetUISize().x);
   GetNode().SetSize(m_Layout.size).SetAlpha(1).SetInteractable(true);
-  m_BGRect->SetWidth(std::max(kBoardWidth, m_Layout.BlockWidth() + 2 * GameConst::NumRegion_LeftRight));
+  m_BGRect->SetWidth(std::max(kBoardWidth, m_Layout.BlockWidth() + 2 * kRimRoom));
   ShowSlots(count);
 
   for (int index = 0; NumData * numData : history.NumList()) {
