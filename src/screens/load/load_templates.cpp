@@ -15,9 +15,9 @@ using namespace Kit;
 
 void BuildLoadSceneUI(Node& root) {
   auto& view = root.Stretch().Add<LoadSceneUI>();
-  view.m_ProgressImage = &AddFillBar(In(root, "m_ProgressImage").Bottom(270).Size(700, 54));
+  view.m_ProgressImage = &AddFillBar(In(root, "m_ProgressImage").Bottom(320).Size(700, 54));
   view.m_ProgressText =
-      &AddText(In(root, "m_ProgressText").Bottom(190).Width(300), kNumber.Outlined(kDarkWood));
+      &AddText(In(root, "m_ProgressText").Bottom(240).Width(300), kNumber.Outlined(kDarkWood));
 }
 
 void BuildPrivacyUIDialog(Node& root) {

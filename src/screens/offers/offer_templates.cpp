@@ -19,7 +19,7 @@ using namespace Kit;
 
 constexpr float kRaysSecondsPerTurn = 10;
 constexpr float kSpinnerSecondsPerTurn = 1.5f;
-constexpr Type kAmount = kBigNumber.Outlined(kGold.dark);
+constexpr Type kAmount = kBigNumber.Outlined(kDarkWood);
 
 // A hollow with light in it, for a picture of what is on offer.
 Node& AddShowcase(const Slot& slot) {

@@ -24,7 +24,7 @@ struct Gain {
 Gain AddGain(const Slot& slot, std::string_view sprite, std::string amountName) {
   Node& row = AddRow(slot, 10);
   return {row, AddPicture(In(row, "Icon").Height(64), sprite).GetNode(),
-          AddInlineText(In(row, std::move(amountName)), kNumber.Sized(50).Outlined(kGold.dark))};
+          AddInlineText(In(row, std::move(amountName)), kNumber.Sized(50).Colored(kWhite))};
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ CoinRewardUI& BuildCoinRewardUI(Node& parent, Vec2 position) {
   auto& view = root.Add<CoinRewardUI>();
   Node& body = AddRow(In(root, "m_Content").Height(92), 32);
   body.Get<LayoutGroup>()->settings.padding = {.left = 18, .right = 32};
-  AddPill(In(body).Fill(), kShadow.WithAlpha(0.72f));
+  AddPill(In(body).Fill(), kDarkWood);
   view.m_Content = &body;
 
   const Gain coins = AddGain(In(body, "m_CoinContent"), "reward/coin", "m_CoinNumText");
@@ -80,7 +80,7 @@ FlyPropItem& BuildFlyPropItem(Node& parent) {
   auto& item = root.Add<FlyPropItem>();
   item.m_ShadowImage = &AddPicture(In(root, "m_ShadowImage"));
   item.m_PropImage = &AddPicture(In(root, "m_PropImage"));
-  item.m_NumText = &AddText(In(root, "m_NumText").At(64, -36).Width(140), kNumber.Outlined(kGold.dark));
+  item.m_NumText = &AddText(In(root, "m_NumText").At(64, -36).Width(140), kNumber.Outlined(kDarkWood));
   return item;
 }
 

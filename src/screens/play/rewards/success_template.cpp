@@ -72,8 +72,8 @@ SuccessTitleUI& BuildSuccessTitleUI(Node& parent, Vec2 anchor, Vec2 position, co
 SuccessUI& BuildSuccessUI(Node& parent) {
   const auto build = [](Node& root) {
     auto& view = root.Stretch().SetActive(false).Add<SuccessUI>();
-    FillPage(view, AddScreenColumn(root));
     view.m_ConfettiObj = &AddConfetti(root, "m_ConfettiObj");
+    FillPage(view, AddScreenColumn(root));
   };
   return *parent.Assemble("m_SuccessUI", build).Get<SuccessUI>();
 }
