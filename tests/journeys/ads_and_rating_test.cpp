@@ -1,0 +1,103 @@
+#include "journeys/play_journey.h"
+
+namespace sumweave {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class AdsAndRatingJourney : public PlayJourney {
+ protected:
+  static constexpr double kDay = 24 * 3600;
+  static constexpr double kBetweenInterstitials = 30;
+
+  // Returns when an ad has come up or the level-complete page has had its say.
+  void Win() {
+    Solve();
+    WaitUntil([this] { return Sees("AdClose") || Sees("m_NextBtn"); }, "the end of the level");
+    if (!Sees("AdClose")) Wait(3);
+  }
+
+  void GoOn() {
+    Tap("m_NextBtn");
+    WaitForPlay();
+  }
+
+  void PlayUpToTheRatePrompt() {
+    LaunchIntoLevel(1);
+    for (int level = 1; level < 3; ++level) {
+      Win();
+      ASSERT_FALSE(HasPopup("RateDialog") || Sees("AdClose") || Sees("SimulatedBanner"));
+      GoOn();
+    }
+    Win();
+    WaitForPopup("RateDialog");
+  }
+};
+
+TEST_F(AdsAndRatingJourney, AdsBeginOnlyAfterTheRatePromptAndAVideoPaysCoins) {
+  PlayUpToTheRatePrompt();
+  driver->Tap({10, 10});
+  Wait(1);
+  Tap("RateDialog/m_Content/Header/m_CloseBtn");
+  GoOn();
+  EXPECT_TRUE(Sees("SimulatedBanner"));
+
+  Win();
+  Tap("AdClose");
+  GoOn();
+
+  const int coins = std::stoi(Text("m_CurrencyNumUI"));
+  Tap("m_FreeCoinsBtn");
+  WaitFor("AdClose");
+  Wait(4);
+  Tap("AdClose");
+  Wait(3);
+  EXPECT_EQ(Text("m_CurrencyNumUI"), std::to_string(coins + 10));
+  EXPECT_THAT(driver->Links(), ElementsAre());
+}
+
+TEST_F(AdsAndRatingJourney, AllStarsLeadToTheStore) {
+  PlayUpToTheRatePrompt();
+  Tap("m_SubmitBtn");
+  EXPECT_THAT(driver->Links(), ElementsAre(StartsWith("https://")));
+}
+
+TEST_F(AdsAndRatingJourney, SlidingToFewerStarsLeadsToTheFeedbackMail) {
+  PlayUpToTheRatePrompt();
+  Wait(1);
+  const auto stars = FindAll("/RateStarItem");
+  Drag(stars.back().rect.Center(), stars[2].rect.Center());
+  Tap("m_SubmitBtn");
+  EXPECT_THAT(driver->Links(), ElementsAre(StartsWith("mailto:")));
+}
+
+TEST_F(AdsAndRatingJourney, TheThirdAdOfALaterDayBringsTheSaleWhichEndsAdsForGood) {
+  WriteSave({{"nuvo_has_rated", 1}});
+  LaunchIntoLevel(4);
+  driver->JumpClock(kDay);
+  Close();
+  LaunchIntoLevel(4);
+  for (int ad = 1; ad <= 3; ++ad) {
+    if (ad > 1) GoOn();
+    Wait(kBetweenInterstitials);
+    Win();
+    Tap("AdClose");
+    Wait(1);
+    ASSERT_EQ(HasPopup("NoAdsDialog"), ad == 3);
+  }
+  Tap("m_BuyBtn");
+  Tap("StoreConfirm");
+  GoOn();
+  EXPECT_FALSE(Sees("SimulatedBanner"));
+
+  Kill();
+  LaunchIntoLevel(5);
+  Wait(kBetweenInterstitials);
+  EXPECT_FALSE(Sees("SimulatedBanner"));
+  Win();
+  EXPECT_FALSE(Sees("AdClose"));
+}
+
+}  // namespace
+}  // namespace sumweave
