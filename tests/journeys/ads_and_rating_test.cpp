@@ -1,3 +1,4 @@
+#include "game/daily/daily_task_manager.h"
 #include "journeys/play_journey.h"
 
 namespace sumweave {
@@ -70,6 +71,21 @@ TEST_F(AdsAndRatingJourney, SlidingToFewerStarsLeadsToTheFeedbackMail) {
   Drag(stars.back().rect.Center(), stars[2].rect.Center());
   Tap("m_SubmitBtn");
   EXPECT_THAT(driver->Links(), ElementsAre(StartsWith("mailto:")));
+}
+
+TEST_F(AdsAndRatingJourney, ThePromptWaitsForTheRewardOfTheDaysTasks) {
+  LaunchIntoLevel(5);
+  Win();
+  GoOn();
+  for (DailyTaskData& task : DailyTaskManager::Instance().GetNowData()->DataDic) {
+    task.Progress = task.Config->TargetCount - 1;
+  }
+  Win();
+  WaitForPopup("VideoRewardPanel");
+  Wait(3);
+  EXPECT_FALSE(HasPopup("RateDialog"));
+  Tap("m_ClaimBtn");
+  WaitForPopup("RateDialog");
 }
 
 TEST_F(AdsAndRatingJourney, TheThirdAdOfALaterDayBringsTheSaleWhichEndsAdsForGood) {
