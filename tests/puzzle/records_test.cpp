@@ -152,6 +152,11 @@ TEST_F(RecordsTest, AParkedBattleCountsAsLostUntilItIsResumed) {
   EXPECT_THAT(records.GetWinLostNum(), testing::FieldsAre(1, 0));
 }
 
+TEST_F(RecordsTest, AnUnknownStateIsUnreadableAndANegativeTimeIsNone) {
+  EXPECT_EQ(LevelRecord::GetRecord("10002_15_3_95_40_1_0_2_20001"), nullptr);
+  EXPECT_EQ(LevelRecord::GetRecord("10002_15_0_-95_40_1_0_2_20001")->UseTime, 0);
+}
+
 TEST_F(RecordsTest, ExtremeStoredNumbersDoNotOverflow) {
   constexpr int kMax = std::numeric_limits<int>::max();
   const std::string slowWin = fmt::format("10005_1_2_{0}_1_{0}_0_0_0_-{0}_{0}", kMax);

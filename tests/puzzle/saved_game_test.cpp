@@ -85,11 +85,13 @@ TEST_F(SavedGameTest, ADamagedTextIsNoGame) {
       {"3_1_0_4_0", "3_1_0_4"},
       {"3_1_0_4_0", "3_1_3_4_0"},
       {"3_1_0_4_0", "3_1_0_0_0"},
+      {"3_1_0_4_0", "3_1_0_7_0"},
       {"3_1_0_4_0", "3_2_0_4_0"},
       {"3_4_2_2_0", "3_4_2_9_0"},
       {"3_3_1_5_0,4_3_2_0_0,5_3_1_10_0", "3_3_1_5_1,4_3_2_0_0,5_3_1_10_1"},
       {"3_5_4_5", "3_5_0_2000000000"},
       {"3_5_4_5", "3_5_4_-1"},
+      {"3_5_4_5", "3_5_4_3"},
       {"1_3_1_5,3_5_4_5", ""},
   };
   for (const auto& [from, to] : damages) {
@@ -97,7 +99,8 @@ TEST_F(SavedGameTest, ADamagedTextIsNoGame) {
   }
 }
 
-// Whatever a mangled text still reads as must stand being played, saved and read again.
+// Whatever a mangled text still reads as must stand being played, saved and read again. Only a level may turn
+// out not to be winnable.
 TEST_F(SavedGameTest, SurvivesMangledTexts) {
   constexpr std::array kPieces{"",  "0", "1", "2", "4",          "-1",         "_",
                                ",", ";", "?", "/", "2147483647", "-2147483648"};
@@ -120,7 +123,7 @@ TEST_F(SavedGameTest, SurvivesMangledTexts) {
     board->Hint();
     board->MakeMistake();
     board->SortNum();
-    ASSERT_TRUE(History::GetHistory(board->ToString())) << text;
+    ASSERT_TRUE(History::GetHistory(board->ToString()) || isLevel) << text;
     if (board->Restart()) {
       ASSERT_THAT(board->StepList(), IsEmpty()) << text;
     }

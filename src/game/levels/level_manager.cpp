@@ -29,6 +29,14 @@ bool IsSavedMode(int modeType) { return IsMainMode(modeType) || modeType == Dail
 
 bool IsInProgress(const HeldGame& game) { return game && game.record->State == LevelState::None; }
 
+// A jump to another level leaves the old level's record in progress, so a mode may have several.
+std::shared_ptr<LevelRecord> FindRecordInProgress(const LevelTypeRecord& records, const History& history) {
+  for (const auto& record : records.ProgressList()) {
+    if (record->ModeType == history.ModeType() && record->Level == history.Level()) return record;
+  }
+  return records.GetModeLastRecord(history.ModeType());
+}
+
 }  // namespace
 
 void LevelManager::OnInit() {
@@ -65,7 +73,7 @@ bool LevelManager::JumpLevel(int modeType, int level) {
 void LevelManager::RestoreClassicGame(int modeType) {
   const auto history = GetHistory(modeType);
   const LevelTypeRecord* records = history ? FindRecords(history->LevelType()) : nullptr;
-  const auto record = records ? records->GetModeLastRecord(modeType) : nullptr;
+  const auto record = records ? FindRecordInProgress(*records, *history) : nullptr;
   if (!record) return ClearHistory(modeType);
   m_Games[modeType] = {history, record};
 }

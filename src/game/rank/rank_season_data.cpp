@@ -39,7 +39,12 @@ std::shared_ptr<RankSeasonData> RankSeasonData::GetData(RankType mode,
   const auto endDate = DateTime::ParseBinary(parts[1]);
   if (!startDate || !endDate || !IsSeasonLength(mode, *endDate - *startDate)) return nullptr;
   auto rows = ReadRows(mode, false, GetDayLimit(*startDate, *endDate), master, parts[2]);
-  return rows ? std::make_shared<RankSeasonData>(mode, *startDate, *endDate, std::move(*rows)) : nullptr;
+  if (!rows) return nullptr;
+
+  auto season = std::make_shared<RankSeasonData>(mode, *startDate, *endDate, std::move(*rows));
+  // The user's place decides the reward, and the scores still tell what it is.
+  if (!season->GetUserData(season->m_MasterData->NowRank)) season->UpdateRank();
+  return season;
 }
 
 std::string RankSeasonData::ToString() const {

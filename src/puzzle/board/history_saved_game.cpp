@@ -72,6 +72,17 @@ bool IsCellContent(int type, int value) {
   return false;
 }
 
+// Judges a copy of the line in which every blank shows its answer.
+bool HoldsWithItsAnswers(const LineData& line) {
+  std::deque<CellData> solved;
+  std::vector<CellData*> cells;
+  for (const CellData* cell : line.CellList()) {
+    cells.push_back(&solved.emplace_back(cell->Pos(), cell->Type(), cell->Value()));
+    cells.back()->ClearNumData();
+  }
+  return LineData(line.ID(), line.Pos(), line.Direct(), std::move(cells)).State() == LineState::Vaild;
+}
+
 }  // namespace
 
 std::string History::ToString() const {
@@ -111,13 +122,15 @@ std::shared_ptr<History> History::GetHistory(std::string_view selfString) {
     return std::ranges::all_of(SplitUtil::SplitViews(parts[part], separator),
                                std::bind_front(read, history.get()));
   };
-  const bool isSound = IsOnGrid(history->m_Range) &&
-                       readAll(kTiles, SplitUtil::Level2, &History::ReadSavedTile) &&
-                       readAll(kCells, SplitUtil::Level2, &History::ReadSavedCell) &&
-                       readAll(kLines, SplitUtil::Level2, &History::ReadSavedLine) &&
-                       readAll(kSteps, SplitUtil::Level1, &History::ReadSavedStep) &&
-                       !history->m_LineDic.empty() && history->TrayMatchesBlanks();
-  return isSound ? history : nullptr;
+  const bool isSound =
+      IsOnGrid(history->m_Range) && readAll(kTiles, SplitUtil::Level2, &History::ReadSavedTile) &&
+      readAll(kCells, SplitUtil::Level2, &History::ReadSavedCell) &&
+      readAll(kLines, SplitUtil::Level2, &History::ReadSavedLine) &&
+      readAll(kSteps, SplitUtil::Level1, &History::ReadSavedStep) && !history->m_LineDic.empty();
+  // A board that cannot be won would be resumed for ever, since a restart keeps its numbers.
+  const bool canBeWon =
+      isSound && history->TrayMatchesBlanks() && std::ranges::all_of(history->m_LineDic, HoldsWithItsAnswers);
+  return canBeWon ? history : nullptr;
 }
 
 bool History::ReadSavedTile(std::string_view text) {
@@ -168,7 +181,6 @@ bool History::ReadSavedStep(std::string_view text) {
   return true;
 }
 
-// Otherwise the board could be neither won nor hinted, and would be resumed for ever.
 bool History::TrayMatchesBlanks() const {
   std::vector<int> tiles;
   for (const NumData* tile : m_NumList) {

@@ -1,7 +1,9 @@
 #include "puzzle/records/level_record.h"
 
+#include <algorithm>
 #include <array>
 
+#include "common/enum_util.h"
 #include "common/saturating.h"
 #include "common/split_util.h"
 #include "puzzle/board/history.h"
@@ -81,7 +83,10 @@ bool LevelRecord::ReadCommonFields(std::span<const std::string_view> fields) {
     if (!number) return false;
     *targets[i] = *number;
   }
-  State = static_cast<LevelState>(state);
+  const auto knownState = EnumFromInt<LevelState>(state);
+  if (!knownState) return false;
+  State = *knownState;
+  UseTime = std::max(UseTime, 0);
   return true;
 }
 

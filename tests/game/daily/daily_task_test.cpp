@@ -105,6 +105,19 @@ TEST_F(DailyTaskTest, WithTwoTasksOpenAGameAcrossMidnightCountsForToday) {
   EXPECT_THAT(TakeEvents(), Contains("daytask_overdue"));
 }
 
+TEST_F(DailyTaskTest, MidnightDrawsOneNewSetWithTheAppOpenOrClosed) {
+  for (const bool isOpen : {true, false}) {
+    SCOPED_TRACE(isOpen);
+    StartWithTasks("15_12_0,16_130_1,0_6_1");
+    isOpen ? Step(20) : Restart(20);
+    Step(5);
+    EXPECT_THAT(SplitUtil::Split(Stored("DayTaskDatas"), SplitChar::Level4),
+                ElementsAre(_, StartsWith(std::to_string(DateTime(2026, 3, 11).Ticks()))));
+    EXPECT_THAT(TakeEvents(), Contains("daytask_overdue").Times(1));
+    EXPECT_EQ(Hints(), 3);
+  }
+}
+
 TEST_F(DailyTaskTest, UnreadableSetsAreDroppedOneByOne) {
   const std::string kept = fmt::format("{};1_2_0,5_0_0,9_6_1;0", DateTime(2026, 3, 9).Ticks());
   Prefs().SetString("DayTaskDatas",

@@ -157,6 +157,28 @@ TEST_F(LevelManagerTest, ASavedBoardOfAnotherModeOrWithoutItsRecordIsDropped) {
   EXPECT_FALSE(Prefs().HasKey("LevelHistory_20001"));
 }
 
+TEST_F(LevelManagerTest, ASavedGameFindsItsOwnRecordAfterAJumpAndAfterAStatisticsReset) {
+  Enter(RelaxModeType);
+  Levels().JumpLevel(RelaxModeType, 2);
+  const HeldGame game = SetUpGame();
+  PutOneTile(*game.history);
+  Levels().ResetAnalyticData(EasyLevelType);
+  Restart();
+
+  const HeldGame resumed = Enter(RelaxModeType);
+  EXPECT_EQ(resumed.history->ToString(), game.history->ToString());
+  EXPECT_EQ(resumed.record->Level, 2);
+}
+
+TEST_F(LevelManagerTest, ADailyGameAcrossTheMonthsEndSolvesTheDayItBeganOn) {
+  StartWith(5, DateTime(2026, 3, 31, 23, 59, 50));
+  const HeldGame game = Enter(DailyModeType);
+  Step(20);
+  Win(game);
+  EXPECT_THAT(Stored("DailyMonthData_2026_3"), EndsWith("1,2;0"));
+  EXPECT_EQ(DailyChallengeManager::Instance().GetTodayData().dayData->State, DailyDayState::Unlocked);
+}
+
 TEST_F(LevelManagerTest, AJumpNeedsALevelThatTheFileHas) {
   Enter(RelaxModeType);
   EXPECT_FALSE(Levels().JumpLevel(RelaxModeType, 1'000'000));

@@ -165,6 +165,9 @@ TEST_F(RankBoardTest, TextsReadBackUnlessTheBoardCouldNotWork) {
   const std::string dates = parts[0] + "#" + parts[1] + "#";
   const std::string fewerRows = parts[2].substr(parts[2].find('|') + 1);
   EXPECT_NE(RankSeasonData::GetData(kHat, master, dates + "5,Bo,2;20;9;0;3;4|" + fewerRows), nullptr);
+  week->MasterData()->Score = 1000;
+  week->MasterData()->NowRank = 500;
+  EXPECT_EQ(RankSeasonData::GetData(kHat, master, week->ToString())->MasterData()->NowRank, 1);
   for (const std::string& damaged : {
            dates + "5,Bo,2;20;9;0;3|" + fewerRows,
            dates + fewerRows,
