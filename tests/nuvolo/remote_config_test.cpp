@@ -96,6 +96,13 @@ TEST_F(RemoteConfigTest, AChangedFileIsARealTimeUpdateUnlessItIsBroken) {
   Wait(3);
   EXPECT_THAT(heard, ElementsAre("updated added changed removed"));
   EXPECT_EQ(GetLongValue("changed", 0), 2);
+
+  heard.clear();
+  Services().remoteConfig.script.failedActivations = 1;
+  WriteRemoteConfig(R"({"changed": 3})");
+  Wait(3);
+  EXPECT_THAT(heard, IsEmpty()) << "an update that was not activated is not announced";
+  EXPECT_EQ(GetLongValue("changed", 0), 2);
 }
 
 TEST_F(RemoteConfigTest, OnlyAFetchReplacesConversionRulesThatAreInUse) {

@@ -97,7 +97,7 @@ void IAPManager::OnPurchaseSuccess(const std::string& productId) {
   ConsumableManager& wallet = ConsumableManager::Instance();
   if (product->coin > 0) wallet.GainCurrency(CurrencyType::Coin, product->coin, CoinFrom::kPurchase, false);
   if (product->hint > 0) wallet.GainProp(PropType::Hint, product->hint, HintFrom::kPurchase, false);
-  UpdateState(product->isRemoveAds);
+  UpdateState(productId);
 
   EventManager::Instance().TriggerEvent(EventName::IAP_EVENT_PURCHASE_SUCCESS, product);
   UIManager::Instance().CloseUI(Panel::PurchaseLoading);
@@ -125,6 +125,10 @@ void IAPManager::UpdateState(bool removed) {
   Nuvolo::AdManager::SetRemoveAdsState(IsRemoveAd());
   if (IsRemoveAd()) Nuvolo::AdManager::RemoveAds();
   EventManager::Instance().TriggerEvent(EventName::IAP_EVENT_UPDATE_NO_ADS_STATE);
+}
+
+void IAPManager::UpdateState(const std::string& productId) {
+  UpdateState(std::ranges::count(m_RemoveAdsList, productId) > 0);
 }
 
 void IAPManager::UpdateState() { UpdateState(PurchaseManager::IsProductPurchased(m_RemoveAdsList)); }

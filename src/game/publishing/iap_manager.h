@@ -26,6 +26,10 @@ class IAPManager : public MonoSingleton<IAPManager> {
 
   // Turns the no-ads state on when `removed`. Either way the ads and the screens are told the state.
   void UpdateState(bool removed);
+  // The same, by whether that product removes ads.
+  void UpdateState(const std::string& productId);
+  // A bare literal would convert to `true`.
+  void UpdateState(const char*) = delete;
   // The same, by whether the store holds a receipt for a product that removes ads.
   void UpdateState();
 

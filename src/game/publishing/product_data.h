@@ -13,6 +13,7 @@ enum class ProductStyle { RemoveAds, RemoveAdsCoin, Coin, Hint, Bundle };
 
 struct ProductData {
   void ReadFields(JsonFields& fields);
+  ProductData Copy() const { return *this; }
 
   std::string productId;
   std::string title;

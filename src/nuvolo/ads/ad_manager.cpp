@@ -13,6 +13,7 @@
 #include "nuvolo/attribution/attribution_manager.h"
 #include "nuvolo/remote/firebase_remote_config.h"
 #include "nuvolo/sdk/nuvo_logger.h"
+#include "nuvolo/status/counters.h"
 
 namespace sumweave::Nuvolo {
 namespace {
@@ -83,10 +84,10 @@ bool AdManager::ShouldBlockAd() {
   if (blockList.empty()) blockList = ParseJsonList<AdBlock>(text).value.value_or(std::vector<AdBlock>());
 
   const std::string campaign = AttributionManager::GetCampaign();
-  const int blocked = Prefs().GetInt(AdConst::NUVO_BLOCK_INTERSTITIAL);
+  const int blocked = ReadCounter(AdConst::NUVO_BLOCK_INTERSTITIAL);
   for (const AdBlock& entry : blockList) {
     if (entry.campaign.empty() || entry.campaign != campaign || blocked >= entry.block_num) continue;
-    Prefs().SetInt(AdConst::NUVO_BLOCK_INTERSTITIAL, blocked + 1);
+    IncrementCounter(AdConst::NUVO_BLOCK_INTERSTITIAL);
     return true;
   }
   return false;

@@ -1,5 +1,7 @@
 #include "nuvolo/ads/ad_records.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -24,9 +26,17 @@ void InterLogicConfig::Config::ReadFields(JsonFields& fields) {
   fields.Read("size", size);
 }
 
+std::string InterLogicConfig::Config::ToString() const {
+  return fmt::format("Logic: {}, Size: {}", logic, size);
+}
+
 void InterLogicConfig::ReadFields(JsonFields& fields) {
   fields.Read("day", day);
   fields.Read("config", config);
+}
+
+std::string InterLogicConfig::ToString() const {
+  return fmt::format("Day: {}, Config: {}", day, config ? config->ToString() : "");
 }
 
 void AdBlock::ReadFields(JsonFields& fields) {

@@ -9,15 +9,11 @@
 #include "common/date_time.h"
 #include "common/json_fields.h"
 #include "nuvolo/ads/ad_request.h"
+#include "services/ecpm.h"
 
 // The records that reach the ad code as JSON, whose keys are the field names. A text that can't be read
 // counts as empty.
 namespace sumweave::Nuvolo {
-
-// An eCPM is the revenue of this many impressions.
-inline constexpr int kImpressionsPerEcpm = 1000;
-
-constexpr double ToEcpm(double revenue) { return revenue * kImpressionsPerEcpm; }
 
 // An ad unit that fills only at or above a price floor.
 struct AdConfigInfo {
@@ -45,12 +41,14 @@ struct InterLogicConfig {
     int size = 0;
 
     void ReadFields(JsonFields& fields);
+    std::string ToString() const;
   };
 
   int day = 0;
   std::optional<Config> config;
 
   void ReadFields(JsonFields& fields);
+  std::string ToString() const;
 };
 
 // Spares the players of a campaign their first `block_num` interstitials.

@@ -20,6 +20,12 @@ enum class LoadState {
 
 // The base of the strategies that pick among floored units by what earlier fills paid.
 class BaseAds : public Ad {
+ public:
+  // Marks the ad that pays more; of equals, the floor's.
+  static void SetWinner(NuvoAdInfo& baseAd, NuvoAdInfo& topAd) {
+    (baseAd.revenue > topAd.revenue ? baseAd : topAd).isWinner = true;
+  }
+
  protected:
   BaseAds(AdFormat format, std::string baseAdId, std::string amazonSlotId, AdFloors floors);
 

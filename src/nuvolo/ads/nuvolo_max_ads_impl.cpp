@@ -56,8 +56,7 @@ std::optional<InterLogicConfig::Config> ResolveInterConfig() {
     if (entry.day < days && entry.config) config = entry.config;
   }
   NuvoLogger::Log(InterstitialAds::TAG,
-                  fmt::format("installDays: {}, logicConfig: {}", days,
-                              config ? fmt::format("Logic: {}, Size: {}", config->logic, config->size) : ""));
+                  fmt::format("installDays: {}, logicConfig: {}", days, config ? config->ToString() : ""));
   return config;
 }
 

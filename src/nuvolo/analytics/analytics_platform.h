@@ -29,6 +29,7 @@ class AnalyticsPlatform : public Object {
  public:
   // The completion never runs when the service fails to start.
   virtual void Init(std::function<void()> onInitializeComplete) = 0;
+  virtual void Destory() {}
   virtual void SendEvent(const std::string& eventName, const EventParams& parameters) = 0;
   virtual void Purchase(const PurchaseRecord& purchase) = 0;
 

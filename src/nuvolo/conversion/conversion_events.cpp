@@ -15,12 +15,12 @@
 #include "nuvolo/sdk/nuvo_logger.h"
 #include "nuvolo/status/counters.h"
 #include "nuvolo/status/status_manager.h"
+#include "services/ecpm.h"
 
 namespace sumweave::Nuvolo::EventManager {
 namespace {
 
 constexpr int kHoursPerDay = 24;
-constexpr int kImpressionsPerEcpm = 1000;
 
 enum class EventType { tCPA, tROAS, Accrue, Session, Impression };
 
@@ -151,7 +151,7 @@ void AnalyticFillEcpm(int format, double value) {
   std::set<float> countedFloors;
   for (const EventConfig& rule : Rules(EventType::tROAS)) {
     for (const EventConfig::PreFillEcpm& fill : rule.pre_ecpm) {
-      if (fill.format != format || value * kImpressionsPerEcpm < fill.ecpm) continue;
+      if (fill.format != format || ToEcpm(value) < fill.ecpm) continue;
       if (!countedFloors.insert(fill.ecpm).second) continue;
       AnalyticsPreference::SetAdFillEcpmCount(format, fill.ecpm);
       NuvoLogger::Log(fmt::format("Ad {} set to ecpm {}", format, fill.ecpm));

@@ -7,18 +7,17 @@
 #include "common/saturating.h"
 #include "common/split_util.h"
 #include "engine/core/engine.h"
+#include "nuvolo/ads/ad_const.h"
 #include "nuvolo/conversion/ad_event_names.h"
 #include "nuvolo/remote/firebase_remote_config.h"
+#include "nuvolo/remote/publisher_defaults.h"
 #include "nuvolo/sdk/nuvo_logger.h"
 #include "nuvolo/status/counters.h"
 
 namespace sumweave::Nuvolo {
 namespace {
 
-// The braces belong to the key.
-constexpr char kSessionCountKey[] = "{0}_session_rewarded";
 constexpr size_t kMaxLaunches = 10;
-constexpr int kDefaultCacheMax = 4;
 
 }  // namespace
 
@@ -31,18 +30,18 @@ void RewardedAdCacheLayer::ReadFields(JsonFields& fields) {
 }
 
 void RewardedHistory::StartSession() {
-  Prefs().DeleteKey(kSessionCountKey);
+  Prefs().DeleteKey(AdConst::SESSION_REWARDED_COUNT);
   if (!Load()) return;
   m_SessionRewardedAdList.push_back(0);
-  Prefs().SetInt(kSessionCountKey, 0);
+  Prefs().SetInt(AdConst::SESSION_REWARDED_COUNT, 0);
   Save();
 }
 
 void RewardedHistory::CountImpression() {
-  if (!Prefs().HasKey(kSessionCountKey)) return StartSession();
+  if (!Prefs().HasKey(AdConst::SESSION_REWARDED_COUNT)) return StartSession();
   if (!Load() || m_SessionRewardedAdList.empty()) return;
   m_SessionRewardedAdList.back() = SaturatingAdd(m_SessionRewardedAdList.back(), 1);
-  IncrementCounter(kSessionCountKey);
+  IncrementCounter(AdConst::SESSION_REWARDED_COUNT);
   Save();
 }
 
@@ -80,7 +79,7 @@ int RewardedHistory::CacheMax() {
   namespace Remote = FirebaseRemoteConfig;
   if (m_CacheRewardedAdMaxSize != 0) return m_CacheRewardedAdMaxSize;
 
-  m_CacheRewardedAdMaxSize = Remote::GetCountValue(Remote::rewarded_ad_cache_max, kDefaultCacheMax);
+  m_CacheRewardedAdMaxSize = Remote::GetCountValue(Remote::rewarded_ad_cache_max, kDefaultRewardedAdCacheMax);
   const auto layers =
       ParseJsonList<RewardedAdCacheLayer>(Remote::GetStringValue(Remote::rewarded_ad_user_layer, ""));
   for (const RewardedAdCacheLayer& layer : layers.value.value_or(std::vector<RewardedAdCacheLayer>())) {

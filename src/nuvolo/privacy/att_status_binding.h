@@ -9,6 +9,8 @@ namespace sumweave::Nuvolo::ATTStatusBinding {
 enum class AuthorizationTrackingStatus { NOT_DETERMINED, RESTRICTED, DENIED, AUTHORIZED };
 
 inline void RequestAuthorizationTracking(const std::function<void(int status)>& /*callback*/ = nullptr) {}
+// No request keeps its callback, so there is nobody to tell.
+inline void AppTransparencyTrackingRequestCompleted(int /*status*/) {}
 
 constexpr AuthorizationTrackingStatus GetAuthorizationTrackingStatus() {
   return AuthorizationTrackingStatus::NOT_DETERMINED;

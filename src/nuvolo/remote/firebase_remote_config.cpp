@@ -13,8 +13,6 @@ namespace sumweave::Nuvolo::FirebaseRemoteConfig {
 namespace {
 
 constexpr int kMaxFetchTries = 3;
-constexpr float kNetworkCheckSeconds = 1;
-constexpr int kNoCheckLimit = -1;
 
 struct FetchProgress {
   bool isFetching = false;
@@ -90,7 +88,7 @@ void FetchDataAsync() {
     Log("Fetching data...");
     Remote().Fetch(OnFetched);
   };
-  StatusManager::OnNetwork(StatusManager::LaunchOwner(), fetch, kNetworkCheckSeconds, kNoCheckLimit);
+  StatusManager::OnNetwork(StatusManager::LaunchOwner(), fetch);
 }
 
 void ConfigUpdateListenerEventHandler(const ConfigUpdate& update) {

@@ -12,14 +12,14 @@ RemoteDefaults PublisherDefaults() {
       {inter_block_config, ""},
       {disable_ads_cache_units, ""},
       {inter_config_with_lifecycle, ""},
-      {history_ad_cache_size, 3},
-      {default_interstitial_cache_size, 3},
+      {history_ad_cache_size, kDefaultInterstitialSize},
+      {default_interstitial_cache_size, kDefaultInterstitialSize},
       {banner_logic_config, true},
       {interstitial_logic_config, 0},
       {rewarded_ad_user_layer, ""},
       {rewarded_ad_request_step, 1},
-      {rewarded_ad_cache_max, 4},
-      {rewarded_ad_cache_min, 2},
+      {rewarded_ad_cache_max, kDefaultRewardedAdCacheMax},
+      {rewarded_ad_cache_min, kDefaultRewardedAdCacheMin},
       {rewarded_ad_cs_config, kDefaultRewardedAdCsConfig},
       {app_upgrade_config, ""},
       {app_distribution_config, ""},
@@ -34,7 +34,7 @@ RemoteDefaults PublisherDefaults() {
       {ads_single_interstitial_test, false},
       {ads_single_rewarded_test, false},
       {fb_ads_to_purchase, false},
-      {loading_task_timeout, 600},
+      {loading_task_timeout, kDefaultLoadTimeoutSeconds},
   };
 }
 

@@ -6,6 +6,11 @@ namespace sumweave::Nuvolo {
 
 inline constexpr int kDefaultFullscreenIAP = 8;
 inline constexpr int kDefaultRewardedAdCsConfig = 3;
+inline constexpr int kDefaultRewardedAdCacheMax = 4;
+inline constexpr int kDefaultRewardedAdCacheMin = 2;
+// Of the revenue history, and of the default unit's cache.
+inline constexpr int kDefaultInterstitialSize = 3;
+inline constexpr int kDefaultLoadTimeoutSeconds = 600;
 
 inline constexpr char kDefaultTroasRules[] = R"([
 {"event_name":"aeo_troas_iap","thresold_float":0.01},

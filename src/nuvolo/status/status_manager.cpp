@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kUnknownAge = std::numeric_limits<int>::max();
 constexpr int kBrokenRun = -1;
-constexpr float kNetworkCheckSeconds = 1;
-constexpr int kNoCheckLimit = -1;
 constexpr int kFeedbackBlankLines = 2;
 
 struct LaunchStatus : Object {
@@ -147,9 +145,7 @@ void OnNetwork(const Object& owner, Action callback, float timeSeconds, int chec
     return Call(std::move(callback));
   }
   ++Status().checkTimes;
-  const auto checkAgain = [&owner, callback] {
-    OnNetwork(owner, callback, kNetworkCheckSeconds, kNoCheckLimit);
-  };
+  const auto checkAgain = [&owner, callback] { OnNetwork(owner, callback); };
   Invoke(owner, checkAgain, timeSeconds);
 }
 

@@ -50,7 +50,7 @@ RoutineHandle Invoke(const Object& owner, Action action, float seconds);
 void CancelInvoke(RoutineHandle handle);
 // Runs `callback` now if the device is online, or if `checkCount` is above 0 and the launch has made that
 // many checks. Otherwise it looks again after `timeSeconds`, and then every second without limit.
-void OnNetwork(const Object& owner, Action callback, float timeSeconds, int checkCount);
+void OnNetwork(const Object& owner, Action callback, float timeSeconds = 1, int checkCount = -1);
 
 int64_t CurrentTimeMillis();
 // 32 upper-case hexadecimal digits. A character outside ASCII counts as "?".
@@ -58,6 +58,8 @@ std::string Md5(std::string_view input);
 std::string GetCountry();
 // This platform has no vendor device id.
 inline std::string GetIDFV() { return ""; }
+// The game always runs as a program of its own, never inside a development editor.
+constexpr bool IsEditor() { return false; }
 
 // Opens a mail to the feedback address.
 void Feedback();

@@ -64,6 +64,20 @@ TEST_F(GameManagerTest, OnlyTheFirstLaunchWaitsForThePrivacyDialogAndTheServices
   EXPECT_FALSE(UIManager::Instance().HasOpenDailogOrPanel());
 }
 
+TEST_F(GameManagerTest, AnalyticsThatNeverAnswersKeepsNobodyWaiting) {
+  RelaunchWithServices();
+  Services().analytics.script.status.reset();
+  Boot();
+  RunPopupAction(UIPath::GetPath(Dialog::PrivacyUI));
+  EXPECT_EQ(privacyDoneCount, 1);
+
+  OpenGates();
+  std::vector<bool> answers;
+  GameManager::ShowInterAd(Placement::Inter::GameSuccess, [&](bool isShown) { answers.push_back(isShown); });
+  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_FALSE(Nuvolo::AdManager::IsInited());
+}
+
 // Every event asks the managers for its public parameters, also those that their set-ups send.
 TEST_F(GameManagerTest, SeasonsThatEndedWhileAwayArePaidOnceWhicheverManagerStartsFirst) {
   PlayerModule::SetTotalCompleteNum(20);

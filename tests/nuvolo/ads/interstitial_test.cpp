@@ -84,6 +84,36 @@ TEST_F(InterstitialTest, WithoutFloorsEachStrategyKeepsItsOwnNumberOfAdsEvenAfte
   }
 }
 
+TEST_F(InterstitialTest, LoadingComesToRestWhateverTheRemoteValues) {
+  // The network knows no floor for these units, so they always fill and the top is never reached.
+  const RemoteValues hollowFloors{
+      {"ads_config_info", R"({"interstitial":[{"ecpm":350,"aid":"high"},{"ecpm":150,"aid":"low"}]})"}};
+  // Without a history no load counts as a climb, so no failed climb ends the cycle.
+  const RemoteValues noHistory{{"history_ad_cache_size", "0"}};
+  for (const RemoteValues& remote :
+       {kCsv7 + hollowFloors, kCsv7_2 + hollowFloors, kCsv7_3 + hollowFloors, kCsv7_3 + noHistory}) {
+    Restart();
+    StartAds(remote, Formats::Interstitial);
+    Wait(200, 0.25);
+    requests.clear();
+    Wait(60, 0.25);
+    EXPECT_EQ(requests.size(), 0u);
+    EXPECT_TRUE(ShowInterstitial());
+  }
+}
+
+TEST_F(InterstitialTest, NegativeSizesAndTimeOutsLeaveTheDefaults) {
+  const RemoteValues negative{
+      {"inter_config_with_lifecycle", R"([{"day":0,"config":{"logic":2,"size":-1}}])"},
+      {"default_interstitial_cache_size", "-1"},
+      {"loading_task_timeout", "-1"}};
+  StartAds(negative + kNoFloors, Formats::Interstitial);
+  ShowInterstitial();
+  Wait(5);
+  EXPECT_EQ(Ads().library.CachedAdCount(), 3u);
+  EXPECT_THAT(SentNames(), Not(Contains("loading_task_timeout")));
+}
+
 TEST_F(InterstitialTest, AShowCancelsALoadThatHasBeenSilentForTooLong) {
   loadFault = LoadFault::Silence;
   StartAds(kCsv7, Formats::Interstitial);

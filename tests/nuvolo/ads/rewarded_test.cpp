@@ -95,6 +95,15 @@ TEST_F(RewardedTest, AClimbStopsAtTheCacheLimitWhichOnlyTheSecondClimberTakesFro
   }
 }
 
+TEST_F(RewardedTest, NegativeCacheLimitsLeaveTheDefaults) {
+  prices = {20, 40, 1};
+  StartAds(kRewardedCsv7 + RemoteValues{{"rewarded_ad_cache_max", "-1"}, {"rewarded_ad_cache_min", "-1"}},
+           Formats::Rewarded);
+  Wait(5);
+  WatchVideo(0);
+  EXPECT_THAT(requests, ElementsAre("video", "r35", "r60", "r35"));
+}
+
 TEST_F(RewardedTest, AFloorWinsATieWithTheDefaultUnit) {
   for (const RemoteValues& strategy : {kCsv3, kRewardedCsv7}) {
     Restart();

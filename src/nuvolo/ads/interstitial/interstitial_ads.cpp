@@ -12,6 +12,7 @@
 #include "nuvolo/ads/ad_state.h"
 #include "nuvolo/analytics/analytics_manager.h"
 #include "nuvolo/remote/firebase_remote_config.h"
+#include "nuvolo/remote/publisher_defaults.h"
 #include "nuvolo/sdk/nuvo_logger.h"
 #include "nuvolo/sdk/nuvolo_sdk.h"
 #include "nuvolo/status/status_manager.h"
@@ -23,13 +24,12 @@ using AdAnalytics::Describe;
 
 constexpr float kWatchdogSeconds = 1;
 constexpr float kResumeReplaySeconds = 0.5f;
-constexpr int kDefaultLoadTimeoutSeconds = 600;
 constexpr int kLoadTimeoutCode = -99999;
 
 bool IsLoadTimeOut(DateTime loadStartTime) {
-  const auto timeout = FirebaseRemoteConfig::GetLongValue(FirebaseRemoteConfig::loading_task_timeout,
+  const int timeout = FirebaseRemoteConfig::GetCountValue(FirebaseRemoteConfig::loading_task_timeout,
                                                           kDefaultLoadTimeoutSeconds);
-  return (DateTime::Now() - loadStartTime).TotalSeconds() >= static_cast<double>(timeout);
+  return (DateTime::Now() - loadStartTime).TotalSeconds() >= timeout;
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ void InterstitialAds::DismissTask(const NuvoAdInfo& ad, const std::string& place
 }
 
 void InterstitialAds::OnInterstitialAdDisplayedEvent(const NuvoAdInfo& ad) {
-  m_Watchdog.Cancel();
+  CancelDismissTask();
   NuvoLogger::Log(
       TAG, fmt::format("OnInterstitialAdDisplayedEvent: {}, waterfall-{}", Describe(ad), ad.waterfall));
 }
@@ -205,7 +205,7 @@ void InterstitialAds::OnInterstitialAdRevenuePaidEvent(const NuvoAdInfo& ad) {
 }
 
 void InterstitialAds::OnInterstitialAdDisplayFailedEvent(const NuvoAdInfo& ad, const NuvoAdError& error) {
-  m_Watchdog.Cancel();
+  CancelDismissTask();
   NuvoLogger::Log(
       TAG, fmt::format("OnInterstitialAdDisplayFailedEvent: {}, error-{}", Describe(ad), error.message));
   AdReport report = AdAnalytics::ReportOf(ad);
@@ -215,7 +215,7 @@ void InterstitialAds::OnInterstitialAdDisplayFailedEvent(const NuvoAdInfo& ad, c
 }
 
 void InterstitialAds::OnInterstitialAdHiddenEvent(const NuvoAdInfo& ad) {
-  m_Watchdog.Cancel();
+  CancelDismissTask();
   NuvoLogger::Log(TAG, "OnInterstitialAdHiddenEvent: " + Describe(ad));
   AdState::Instance().RecordClose(ad.placement);
   if (!IsShowOpen()) return;
@@ -224,7 +224,7 @@ void InterstitialAds::OnInterstitialAdHiddenEvent(const NuvoAdInfo& ad) {
 }
 
 void InterstitialAds::OnApplicationResumeEvent() {
-  m_Watchdog.Cancel();
+  CancelDismissTask();
   ScheduleResumeReplay();
 }
 

@@ -74,6 +74,7 @@ class InterstitialAds : public BaseAds {
   void ShowInterstitialAds(const NuvoAdInfo& ad, const std::string& placement,
                            const std::string& customDataJson);
   void DismissTask(const NuvoAdInfo& ad, const std::string& placement);
+  void CancelDismissTask() { m_Watchdog.Cancel(); }
   void ReplayClose();
   void EndShow();
 

@@ -80,7 +80,9 @@ void InterstitialAdsCsv7::OnInterstitialAdLoadedEvent(NuvoAdInfo loaded) {
   ReportFill(FloorRequest(), *ad);
 
   const bool isAtTop = adsInfoList.empty() || waterfallConfig == WaterfallConfigOf(adsInfoList.front());
-  if (!isAtTop && ad->revenue != 0) return ClimbFrom(ad->revenue);
+  // A climb that rises visits no floor twice. One over floors that the network doesn't keep would never end.
+  const bool isStuck = cachedAdList.size() > adsInfoList.size();
+  if (!isAtTop && !isStuck && ad->revenue != 0) return ClimbFrom(ad->revenue);
   SetWinner();
   StartCycleIfLow();
 }

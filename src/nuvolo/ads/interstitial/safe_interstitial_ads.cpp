@@ -7,13 +7,13 @@
 #include "common/enum_util.h"
 #include "nuvolo/ads/ad_const.h"
 #include "nuvolo/remote/firebase_remote_config.h"
+#include "nuvolo/remote/publisher_defaults.h"
 #include "nuvolo/sdk/nuvo_logger.h"
 
 namespace sumweave::Nuvolo {
 namespace {
 
 constexpr float kNextCycleSeconds = 2;
-constexpr int kDefaultSize = 3;
 
 }  // namespace
 
@@ -98,8 +98,9 @@ void SafeInterstitialAds::OnExpiryChecked(bool anyExpired) {
   if ((wasLow || anyExpired) && IsSafeProcessOn()) LaunchSafeProcess();
 }
 
-std::int64_t SafeInterstitialAds::ConfiguredSize(std::string_view remoteKey) const {
-  return m_LogicSize ? *m_LogicSize : FirebaseRemoteConfig::GetLongValue(remoteKey, kDefaultSize);
+int SafeInterstitialAds::ConfiguredSize(std::string_view remoteKey) const {
+  if (m_LogicSize && *m_LogicSize >= 0) return *m_LogicSize;
+  return FirebaseRemoteConfig::GetCountValue(remoteKey, kDefaultInterstitialSize);
 }
 
 AdRequestReport SafeInterstitialAds::SafeRequest() const {

@@ -35,8 +35,8 @@ class SafeInterstitialAds : public InterstitialAdsCsv7 {
 
   // Requests a default ad if one is needed, even while an earlier request is unanswered.
   void LaunchSafeProcess();
-  // The install-age logic's size, else the remote value.
-  std::int64_t ConfiguredSize(std::string_view remoteKey) const;
+  // The install-age logic's size, else the remote value. A negative one counts as not given.
+  int ConfiguredSize(std::string_view remoteKey) const;
 
   RevenueHistory dfHistoryRevenueList;
   RetryTimer m_SafeRetry;

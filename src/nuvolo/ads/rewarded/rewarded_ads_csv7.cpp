@@ -8,15 +8,13 @@
 
 #include "common/enum_util.h"
 #include "nuvolo/remote/firebase_remote_config.h"
+#include "nuvolo/remote/publisher_defaults.h"
 #include "nuvolo/sdk/nuvo_logger.h"
 
 namespace sumweave::Nuvolo {
 namespace {
 
 namespace Remote = FirebaseRemoteConfig;
-
-constexpr int kDefaultCacheMax = 4;
-constexpr int kDefaultCacheMin = 2;
 
 size_t RequestStep() {
   return static_cast<size_t>(
@@ -29,7 +27,7 @@ RewardedAdsCsv7::RewardedAdsCsv7(std::string unitId, std::string amazonRewardedA
     : RewardedAds("csv7", std::move(unitId), std::move(amazonRewardedAdId), std::move(floors)) {}
 
 std::int64_t RewardedAdsCsv7::CacheMax() const {
-  return Remote::GetLongValue(Remote::rewarded_ad_cache_max, kDefaultCacheMax);
+  return Remote::GetCountValue(Remote::rewarded_ad_cache_max, kDefaultRewardedAdCacheMax);
 }
 
 std::optional<AdConfigInfo> RewardedAdsCsv7::GetAdUnitId(double baseRevenue) {
@@ -140,7 +138,7 @@ std::string RewardedAdsCsv7::GetMaxRewardedAd() const {
 bool RewardedAdsCsv7::ShouldRequest() const {
   const int cacheSize = GetCacheSize();
   if (adsInfoList.empty()) return cacheSize == 0;
-  const std::int64_t min = Remote::GetLongValue(Remote::rewarded_ad_cache_min, kDefaultCacheMin);
+  const int min = Remote::GetCountValue(Remote::rewarded_ad_cache_min, kDefaultRewardedAdCacheMin);
   NuvoLogger::Log(TAG, fmt::format("cacheSize: {}, minCacheSize: {}", cacheSize, min));
   return cacheSize < min;
 }

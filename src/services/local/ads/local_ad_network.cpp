@@ -5,11 +5,11 @@
 
 #include "common/json_fields.h"
 #include "engine/core/engine.h"
+#include "services/ecpm.h"
 
 namespace sumweave {
 namespace {
 
-constexpr double kImpressionsPerEcpm = 1000;
 constexpr double kLowestEcpm = 2;
 constexpr double kHighestEcpm = 120;
 constexpr int kNoFillCode = 1;
