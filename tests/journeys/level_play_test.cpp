@@ -1,9 +1,11 @@
 #include <fstream>
 
+#include "driver/solver.h"
 #include "game/economy/consumable_manager.h"
+#include "game/frame/status_manager.h"
 #include "game/levels/level_manager.h"
 #include "journeys/play_journey.h"
-#include "puzzle/board/history.h"
+#include "screens/play/board/board_base.h"
 
 namespace sumweave {
 namespace {
@@ -182,6 +184,64 @@ TEST_F(LevelJourney, InTheVariantATapTakesAWrongNumberBackAsTheHandShowsOnce) {
     Wait(0.5);
     EXPECT_THAT(Tray(), ElementsAre(1, 4, 5, 8));
   }
+}
+
+// Moves overtake each other's flights in more ways than anyone would list.
+TEST_F(LevelJourney, AfterAnyFlurryOfTouchesTheScreenShowsTheGameAsItIs) {
+  WriteSave({{"PropData", "0_999"}});
+  LaunchIntoLevel(10);
+  const Vec2 undo = WaitFor("m_UndoBtn").rect.Center();
+  const Vec2 hint = WaitFor("m_HintBtn").rect.Center();
+  Random dice(1);
+
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const History& history = *FindBoard()->GetHistory();
+    const auto anyBlank = [&] { return dice.Pick(history.WaitNumList()); };
+    const auto anyTile = [&] {
+      return driver->CenterOf(FindBoard()->m_NumRegion->GetNumItem(*dice.Pick(history.NumList())).GetNode());
+    };
+    const auto tapIn = [&] {
+      driver->Tap(CellAt(anyBlank()));
+      driver->Tap(anyTile());
+    };
+    const std::vector<Action> gestures = {
+        tapIn,
+        tapIn,
+        [&] { Drag(anyTile(), Below(anyBlank())); },
+        [&] { Drag(CellAt(anyBlank()), Below(anyBlank())); },
+        [&] { driver->Tap(dice.Pick(std::array{undo, undo, hint})); },
+    };
+    for (int i = 0; i < 12 && history.GetFinishGoalNum().remainNum > 2; ++i) dice.Pick(gestures)();
+    Wait(1);
+
+    std::vector<int> freeTiles;
+    for (const NumData* tile : history.NumList()) {
+      const CellData* cell = tile->NowCell();
+      if (tile->IsUseful()) freeTiles.push_back(tile->Value());
+      if (!cell) continue;
+      ASSERT_EQ(CellText(cell->Pos()), std::to_string(tile->Value()));
+    }
+    for (const Vec2Int blank : history.WaitNumList()) {
+      ASSERT_EQ(CellText(blank).empty(), !history.GetCell(blank)->NowNum());
+    }
+    ASSERT_EQ(Tray(), freeTiles);
+    ASSERT_EQ(FindAll("m_SelectedImage").size(), FindBoard()->SelectedCell() ? 1u : 0u);
+    if (history.GetFinishGoalNum().remainNum <= 2) Tap("m_RestartBtn");
+  }
+}
+
+TEST_F(LevelJourney, TheQuickSolverOfATestBuildSpendsNoHints) {
+  options.appVersion = "1.0.1";
+  LaunchIntoLevel(2);
+  EXPECT_FALSE(Sees("m_QuickSuccessBtn"));
+  StatusManager::SetIsShowLevelConfig(true);
+  Tap("m_RestartBtn");
+  EXPECT_EQ(Text("m_ZLevelDataText"), "Level: 20001-2-10001");
+  Shot("level_test_build");
+  Tap("m_QuickSuccessBtn");
+  Tap("m_NextBtn");
+  EXPECT_EQ(Text("m_NumObj"), "3");
 }
 
 }  // namespace

@@ -77,8 +77,12 @@ TEST_F(HintTest, LeavesAnEqualTileWhereItIsRight) {
 
 TEST_F(HintTest, HasNothingToOfferOnALineOfFiveBlanks) {
   Build("1_1_1_1?+1?+1?+1?=4?");
+  EXPECT_FALSE(board->CanHint());
   EXPECT_THAT(board->Hint(), IsEmpty());
   EXPECT_FALSE(board->HasUsedNum());
+
+  Put({1, 1}, 1);
+  EXPECT_TRUE(board->CanHint());
 }
 
 }  // namespace

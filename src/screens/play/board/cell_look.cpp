@@ -14,8 +14,14 @@ constexpr float kGlossHeight = 0.12f;
 constexpr float kTextWidth = 87;
 constexpr Kit::Type kDigits = Kit::kNumber.Sized(54);
 constexpr Kit::Type kOperator = Kit::kBody.Sized(72);
-// The minus is written as a hyphen, which has to be drawn out to the width of the other operators.
-constexpr Vec2 kMinusScale{1.45f, 1};
+
+// A typeface draws its operators for running text. In a cell they are enlarged to one common width.
+Vec2 OperatorScale(std::string_view glyph) {
+  if (glyph == "-") return {1.75f, 1.15f};
+  if (glyph == "×") return {1.35f, 1.35f};
+  if (glyph == "/") return {1, 0.85f};
+  return {1.22f, 1.22f};
+}
 
 }  // namespace
 
@@ -56,7 +62,7 @@ void ShowOperator(Label& text, int operatorCode, int diviSignIndex) {
   text.SetStyle(kOperator.Colored(text.GetColor()).style).SetText(glyph.text);
   text.GetNode()
       .SetAnchoredPosition({0, glyph.posY})
-      .SetScale(operatorCode == OperatorCode::kMinus ? kMinusScale : Vec2{1, 1});
+      .SetScale(OperatorScale(glyph.text));
 }
 
 }  // namespace sumweave::CellLook
