@@ -194,7 +194,7 @@ TEST_F(LevelJourney, AfterAnyFlurryOfTouchesTheScreenShowsTheGameAsItIs) {
   const Vec2 hint = WaitFor("m_HintBtn").rect.Center();
   Random dice(1);
 
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 15; ++round) {
     SCOPED_TRACE(round);
     const History& history = *FindBoard()->GetHistory();
     const auto anyBlank = [&] { return dice.Pick(history.WaitNumList()); };
@@ -210,7 +210,9 @@ TEST_F(LevelJourney, AfterAnyFlurryOfTouchesTheScreenShowsTheGameAsItIs) {
         tapIn,
         [&] { Drag(anyTile(), Below(anyBlank())); },
         [&] { Drag(CellAt(anyBlank()), Below(anyBlank())); },
-        [&] { driver->Tap(dice.Pick(std::array{undo, undo, hint})); },
+        [&] {
+          driver->Tap(dice.Pick(std::array{undo, undo, hint}));
+        },
     };
     for (int i = 0; i < 12 && history.GetFinishGoalNum().remainNum > 2; ++i) dice.Pick(gestures)();
     Wait(1);

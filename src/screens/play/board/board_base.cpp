@@ -42,8 +42,8 @@ void BoardBase::UnselectedCellItem() {
 }
 
 void BoardBase::ClearTouchData(bool isVaild) {
-  if (!isVaild) UnselectedCellItem();
-  m_SelectedCell = nullptr;
+  if (isVaild) m_CellGrid->GetCellItem(std::exchange(m_SelectedCell, nullptr)->Pos())->LeaveFrame();
+  UnselectedCellItem();
   m_SelectedNum = nullptr;
 }
 

@@ -101,13 +101,14 @@ void CellGrid::UpdateCellItem(const LineChanges& changeLineDic, const CellData& 
   CellItem* changed = GetCellItem(cellData.Pos());
   if (!changed) return;
   changed->UpdateUI(isDown);
+  if (isDown) changed->ClearLeftFrame();
   for (const auto& [id, state] : changeLineDic) {
     const LineData& line = m_History->LineDic()[id];
     for (const CellData* cell : line.CellList()) {
       if (cell == &cellData) continue;
       CellItem& item = *m_CellDic.at(cell->Pos());
       item.UpdateUI(false);
-      if (isDown) item.UpdateSelected(false);
+      if (isDown) item.ClearLeftFrame();
     }
     if (state == LineState::Vaild) PlayVaildLineAni(line, std::exchange(doneAction, nullptr));
   }

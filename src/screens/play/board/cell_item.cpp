@@ -52,6 +52,7 @@ void CellItem::UpdateDiviSign() {
 }
 
 void CellItem::UpdateSelected(bool isSelected) {
+  m_IsSelected = isSelected;
   m_SelectedAni.Kill();
   m_SelectedImage->SetOpacity(1);
   m_SelectedImage->GetNode().SetActive(isSelected);
@@ -68,18 +69,18 @@ void CellItem::SetHighLayer(bool isHigh) {
 }
 
 void CellItem::PlayVaildAni() {
+  PlayVaildSelectedAni();
   if (m_FinishAni.IsActive()) return;
   m_FinishAni.Restart(*this)
       .Append(m_Backing.cellBG->PlayVaildAni())
       .Join(PlayVaildScaleAni())
       .Join(m_Backing.cellOutline->PlayVaildScaleAni())
       .Join(m_Backing.cellBG->PlayVaildScaleAni());
-  if (m_SelectedImage->GetNode().IsActiveSelf()) PlayVaildSelectedAni();
 }
 
 // Apart from the pulse, so that a pulse cut short leaves no half-faded frame behind.
 void CellItem::PlayVaildSelectedAni() {
-  UpdateSelected(true);
+  if (m_IsSelected || m_SelectedAni.IsActive() || !m_SelectedImage->GetNode().IsActiveSelf()) return;
   m_SelectedAni = TweenOpacity(*m_SelectedImage, 0, GameConst::Line_Cell_Time).OnComplete([this] {
     m_SelectedImage->GetNode().SetActive(false);
   });

@@ -42,6 +42,10 @@ class CellItem : public CellLayer, public PressHandler, public DragHandler {
   void UpdateUI(bool isDown);
   void UpdateDiviSign();
   void UpdateSelected(bool isSelected);
+  // Ends the selection, but leaves its frame for the next pulse to fade.
+  void LeaveFrame() { m_IsSelected = false; }
+  // Hides such a frame at once. That of a cell which is still selected stays.
+  void ClearLeftFrame() { UpdateSelected(m_IsSelected); }
   // A paused board shows no numbers to work on.
   void SetPause(bool isPause);
   // Only a blank ever takes touches.
@@ -73,6 +77,7 @@ class CellItem : public CellLayer, public PressHandler, public DragHandler {
   CellData* m_CellData = nullptr;
   Backing m_Backing;
   Handlers m_Handlers;
+  bool m_IsSelected = false;
   Sequence m_FinishAni;
   Tween m_SelectedAni;
 };

@@ -60,9 +60,7 @@ void ShowNumber(Label& text, int value) {
 void ShowOperator(Label& text, int operatorCode, int diviSignIndex) {
   const OperatorGlyph glyph = GameConst::GetOperator(operatorCode, diviSignIndex);
   text.SetStyle(kOperator.Colored(text.GetColor()).style).SetText(glyph.text);
-  text.GetNode()
-      .SetAnchoredPosition({0, glyph.posY})
-      .SetScale(OperatorScale(glyph.text));
+  text.GetNode().SetAnchoredPosition({0, glyph.posY}).SetScale(OperatorScale(glyph.text));
 }
 
 }  // namespace sumweave::CellLook
