@@ -6,8 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Fused multiply-adds would make the same seed give different games on different processors.
 add_compile_options(-Wall -Wextra -Wshadow=local -Wno-missing-field-initializers -ffp-contract=off)
-# GCC 12 reports overlaps that cannot happen inside std::string's own concatenation.
-add_compile_options(-Wno-restrict)
+# GCC 12 reports overlaps and out-of-bounds copies that cannot happen inside std::string's own concatenation.
+add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
 if(SUMWEAVE_WERROR)
   add_compile_options(-Werror)
 endif()
