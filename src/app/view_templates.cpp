@@ -1,5 +1,6 @@
 #include "app/view_templates.h"
 
+#include "screens/daily/daily_templates.h"
 #include "screens/guide/guide_templates.h"
 #include "screens/kit/stage_templates.h"
 #include "screens/load/load_templates.h"
@@ -14,6 +15,7 @@ void RegisterViewTemplates() {
   RegisterLoadTemplates();
   RegisterOfferTemplates();
   RegisterGuideTemplates();
+  RegisterDailyTemplates();
   RegisterPlayTemplates();
   RegisterSettingsTemplates();
 }
