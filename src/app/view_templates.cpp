@@ -1,5 +1,6 @@
 #include "app/view_templates.h"
 
+#include "screens/battle/battle_templates.h"
 #include "screens/guide/guide_templates.h"
 #include "screens/kit/stage_templates.h"
 #include "screens/load/load_templates.h"
@@ -16,6 +17,7 @@ void RegisterViewTemplates() {
   RegisterGuideTemplates();
   RegisterPlayTemplates();
   RegisterSettingsTemplates();
+  RegisterBattleTemplates();
 }
 
 }  // namespace sumweave
