@@ -1,5 +1,6 @@
 #include "app/view_templates.h"
 
+#include "screens/battle/battle_templates.h"
 #include "screens/daily/daily_templates.h"
 #include "screens/guide/guide_templates.h"
 #include "screens/kit/stage_templates.h"
@@ -18,6 +19,7 @@ void RegisterViewTemplates() {
   RegisterDailyTemplates();
   RegisterPlayTemplates();
   RegisterSettingsTemplates();
+  RegisterBattleTemplates();
 }
 
 }  // namespace sumweave
