@@ -1,6 +1,7 @@
 #include "app/view_templates.h"
 
 #include "screens/guide/guide_templates.h"
+#include "screens/home/home_templates.h"
 #include "screens/kit/stage_templates.h"
 #include "screens/load/load_templates.h"
 #include "screens/offers/offer_templates.h"
@@ -14,6 +15,7 @@ void RegisterViewTemplates() {
   RegisterLoadTemplates();
   RegisterOfferTemplates();
   RegisterGuideTemplates();
+  RegisterHomeTemplates();
   RegisterPlayTemplates();
   RegisterSettingsTemplates();
 }
