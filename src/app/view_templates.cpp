@@ -3,6 +3,7 @@
 #include "screens/battle/battle_templates.h"
 #include "screens/daily/daily_templates.h"
 #include "screens/guide/guide_templates.h"
+#include "screens/home/home_templates.h"
 #include "screens/kit/stage_templates.h"
 #include "screens/load/load_templates.h"
 #include "screens/offers/offer_templates.h"
@@ -17,6 +18,7 @@ void RegisterViewTemplates() {
   RegisterOfferTemplates();
   RegisterGuideTemplates();
   RegisterDailyTemplates();
+  RegisterHomeTemplates();
   RegisterPlayTemplates();
   RegisterSettingsTemplates();
   RegisterBattleTemplates();
