@@ -5,6 +5,7 @@
 #include "screens/load/load_templates.h"
 #include "screens/offers/offer_templates.h"
 #include "screens/play/play_templates.h"
+#include "screens/rank/rank_templates.h"
 #include "screens/settings/settings_templates.h"
 
 namespace sumweave {
@@ -16,6 +17,7 @@ void RegisterViewTemplates() {
   RegisterGuideTemplates();
   RegisterPlayTemplates();
   RegisterSettingsTemplates();
+  RegisterRankTemplates();
 }
 
 }  // namespace sumweave
