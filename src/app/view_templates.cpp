@@ -8,6 +8,7 @@
 #include "screens/load/load_templates.h"
 #include "screens/offers/offer_templates.h"
 #include "screens/play/play_templates.h"
+#include "screens/rank/rank_templates.h"
 #include "screens/settings/settings_templates.h"
 
 namespace sumweave {
@@ -22,6 +23,7 @@ void RegisterViewTemplates() {
   RegisterPlayTemplates();
   RegisterSettingsTemplates();
   RegisterBattleTemplates();
+  RegisterRankTemplates();
 }
 
 }  // namespace sumweave
