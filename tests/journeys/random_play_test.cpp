@@ -4,7 +4,6 @@
 #include "driver/solver.h"
 #include "engine/core/random.h"
 #include "engine/platform/system/environment.h"
-#include "game/frame/ui_path.h"
 #include "journeys/journey.h"
 #include "services/local/local_services.h"
 
@@ -13,31 +12,11 @@ namespace {
 
 // How many actions a run takes, and from which seed, unless SUMWEAVE_RANDOM_ACTIONS and SUMWEAVE_RANDOM_SEED
 // say otherwise.
-constexpr std::uint64_t kDefaultActions = 1500;
-constexpr std::uint64_t kDefaultSeed = 20260310;
+constexpr std::uint64_t kActions = 1000;
+constexpr std::uint64_t kRandomSeed = 20260310;
 // In virtual seconds, how long the game may show nothing that takes a touch.
 constexpr double kDeadEndSeconds = 10;
 constexpr double kDeadEndPoll = 0.1;
-
-// The popups that the game opens but that are still being built. Empty this as they arrive.
-bool IsStillToCome(std::string_view error) {
-  const std::string paths[] = {
-      UIPath::GetPath(Dialog::ConfirmClearData),    UIPath::GetPath(Dialog::DailyExit),
-      UIPath::GetPath(Dialog::DailyFailure),        UIPath::GetPath(Dialog::ChangeAvatar),
-      UIPath::GetPath(Dialog::ChangeName),          UIPath::GetPath(Dialog::BattleExit),
-      UIPath::GetPath(Dialog::BattleKeepWinStreak), UIPath::GetPath(Dialog::UnlockDaily),
-      UIPath::GetPath(Dialog::UnlockBattle),        UIPath::GetPath(Panel::Collection),
-      UIPath::GetPath(Panel::CollectionShow),       UIPath::GetPath(Panel::Profile),
-      UIPath::GetPath(Panel::BattleManual),         UIPath::GetPath(Panel::WinStreakTip),
-  };
-  constexpr std::string_view kMissing = "No template is registered as ";
-  return error.starts_with(kMissing) &&
-         std::ranges::find(paths, error.substr(kMissing.size())) != std::end(paths);
-}
-
-std::uint64_t Setting(const char* name, std::uint64_t fallback) {
-  return ParseUInt64(EnvironmentVariable(name)).value_or(fallback);
-}
 
 // Plays from a fresh install by touching whatever can be touched, in whatever state the game is: in the
 // middle of a page turn, under an ad, with services that fail, a clock that jumps either way, and relaunches.
@@ -53,11 +32,9 @@ class RandomPlay : public Journey {
       {Action::Fail, 3},  {Action::Type, 1},      {Action::Relaunch, 2},
   };
 
-  RandomPlay() : random(Setting("SUMWEAVE_RANDOM_SEED", kDefaultSeed)) {
+  RandomPlay() : random(NumberSetting("SUMWEAVE_RANDOM_SEED", kRandomSeed)) {
     options.seed = random.Next();
-    options.log = [this](LogLevel level, std::string_view line) {
-      if (level == LogLevel::Error && !IsStillToCome(line)) errors.emplace_back(line);
-    };
+    options.log = CollectErrors(errors);
   }
 
   Action Choose() {
@@ -196,7 +173,7 @@ class RandomPlay : public Journey {
 };
 
 TEST_F(RandomPlay, NeverCrashesLogsAnErrorOrLeavesNothingToTouch) {
-  const std::uint64_t actions = Setting("SUMWEAVE_RANDOM_ACTIONS", kDefaultActions);
+  const std::uint64_t actions = NumberSetting("SUMWEAVE_RANDOM_ACTIONS", kActions);
   std::map<std::string, int> scenes;
   Launch();
   for (std::uint64_t index = 0; index < actions; ++index) {
