@@ -36,6 +36,7 @@ constexpr float kModesBottom = 86;
 constexpr float kCardHeight = 340;
 constexpr Vec2 kModeButtonSize{kContentWidth, 140};
 constexpr float kModeGap = 40;
+constexpr float kModesHeight = kCardHeight + 2 * (kModeButtonSize.y + kModeGap);
 
 HomeBarItem& AddBarItem(Node& column, std::string name, float x, std::string_view icon) {
   Node& node = AddGroup(
@@ -141,8 +142,10 @@ void AddTestEntrance(Node& emblem, HomeUI& view) {
            .node;
 }
 
+// In the middle of the room above the modes, which a taller screen makes larger.
 void AddLogo(Node& page, HomeUI& view) {
-  Node& logo = AddColumn(In(page, "Logo").Top(kLogoTop).Width(kContentWidth), 8);
+  Node& room = AddGroup(In(page, "LogoRoom").Top(kLogoTop).Bottom(kModesBottom + kModesHeight));
+  Node& logo = AddColumn(In(room, "Logo").Width(kContentWidth), 8);
   Node& emblem = AddPicture(In(logo).Width(370), "logo/emblem").GetNode();
   AddPicture(logo, "logo/wordmark");
   AddPicture(logo, "logo/thread");
