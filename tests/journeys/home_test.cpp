@@ -4,6 +4,8 @@
 #include "game/economy/player_module.h"
 #include "game/frame/ui_base.h"
 #include "game/frame/ui_path.h"
+#include "game/rank/i_rank_panel.h"
+#include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
 #include "screens/home/home_templates.h"
 #include "screens/home/mode_ui_base.h"
@@ -57,6 +59,24 @@ void BuildStandInUnlockDialog(Node& root) {
   view.m_StartBtn = AddButton(In(dialog.body, "m_StartBtn"), kCoral, LanguageKey::k_go);
 }
 
+// Keeps what the Home scene hands it.
+class StandInRankPanel : public UIBase, public IRankPanel {
+ public:
+  void GetRankReward(RankType rankType, int rank) override { rewards.emplace_back(rankType, rank); }
+  void UpdateNewSeason(RankType rankType, bool hasCache) override {
+    if (!hasCache) RankManager::Instance().UpdateNewSeason(rankType);
+  }
+
+  std::vector<std::pair<RankType, int>> rewards;
+};
+
+void BuildStandInRankPanel(Node& root) {
+  auto& view = root.Add<StandInRankPanel>();
+  view.UiType = UIType::Panel;
+  const DialogParts dialog = BuildDialog(view, LanguageKey::k_brain_ranking);
+  dialog.closeButton->AddListener([&view] { view.CloseSelf(); });
+}
+
 void RegisterStandIn(const std::string& path, Templates::Builder build) {
   if (!Templates::Find(path)) Templates::Register(path, std::move(build));
 }
@@ -77,14 +97,24 @@ class HomeJourney : public PlayJourney {
     WaitFor("m_RelaxModeBtn", caller);
   }
 
-  // Before the Home scene is first built.
   void LaunchWithStandIns(int levelsWon, Caller caller = Caller::current()) {
     WriteProgress(levelsWon);
-    Launch(caller);
+    RelaunchWithStandIns(0, caller);
+  }
+
+  // They go in before the Home scene is first built.
+  void RelaunchWithStandIns(double secondsAway, Caller caller = Caller::current()) {
+    Relaunch(secondsAway, caller);
     RegisterStandIn(kDailyChallengeUIPath, [](Node& root) { BuildStandInPage(root, "Daily page"); });
     RegisterStandIn(kBattleUIPath, [](Node& root) { BuildStandInPage(root, "Battle page"); });
     RegisterStandIn(UIPath::GetPath(Dialog::UnlockDaily), BuildStandInUnlockDialog);
+    RegisterStandIn(UIPath::GetPath(Panel::Rank), BuildStandInRankPanel);
     WaitForHome(caller);
+  }
+
+  const StandInRankPanel* RankPanel() const {
+    const std::vector<SeenNode> panels = FindAll("RankPanel");
+    return panels.empty() ? nullptr : panels.front().node->Get<StandInRankPanel>();
   }
 
   // From the level-complete page.
@@ -251,6 +281,37 @@ TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {
   EXPECT_EQ(Text("m_DateText"), "March 10");
   Wait(60);
   EXPECT_EQ(Text("m_DateText"), "March 11");
+}
+
+TEST_F(HomeJourney, TheRewardOfAFinishedWeekGoesBeforeAnyOtherPopup) {
+  LaunchWithStandIns(10);
+  RankManager::Instance().GainDoctoralHat(100000, 0);
+  Tap("m_SettingBtn");
+  WaitForPopup("SettingDialog");
+
+  driver->JumpClock(8 * kDay);
+  WaitForPopup("RankPanel");
+  Wait(1);
+  EXPECT_FALSE(HasPopup("SettingDialog"));
+  if (!RankPanel()) GTEST_SKIP() << "the leaderboard has its panel";
+  EXPECT_THAT(RankPanel()->rewards, testing::ElementsAre(std::pair{RankType::DoctoralHat, 1}));
+}
+
+TEST_F(HomeJourney, AModeOpenedWhileASeasonsRewardIsShownIsAnnouncedOnceThatCloses) {
+  LaunchWithStandIns(10);
+  RankManager::Instance().GainDoctoralHat(100000, 0);
+  Close();
+  WriteSave({{"UnlockTipValue_Daily", 1}});
+  RelaunchWithStandIns(8 * kDay);
+  WaitForPopup("RankPanel");
+  Wait(1);
+  ASSERT_FALSE(HasPopup("UnlockDailyDialog"));
+  if (!RankPanel()) GTEST_SKIP() << "the leaderboard has its panel";
+  EXPECT_THAT(RankPanel()->rewards, testing::ElementsAre(std::pair{RankType::DoctoralHat, 1}));
+
+  Tap("m_CloseBtn");
+  WaitForPopup("UnlockDailyDialog");
+  EXPECT_EQ(driver->Popups().size(), 1u);
 }
 
 }  // namespace
