@@ -3,16 +3,13 @@
 #include <fmt/format.h>
 
 #include "common/flip_page_scroll_rect.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/economy/player_module.h"
-#include "game/frame/asset_manager.h"
 #include "game/frame/button_touch_effect.h"
 #include "game/frame/language_controller.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "game/levels/level_manager.h"
-#include "game/rank/player_manager.h"
 #include "puzzle/game_const.h"
 #include "screens/daily/daily_month_item.h"
 #include "screens/guide/guide_hand_ui.h"
@@ -47,8 +44,6 @@ void DailyChallengeUI::InitUI(HomeBarType homeType) {
 
 void DailyChallengeUI::ShowUI() {
   ModeUIBase::ShowUI();
-  const int avatarID = PlayerManager::Instance().MasterPlayer()->AvatarID;
-  m_AvatarImage->SetSprite(AssetManager::Instance().GetAvatarSprite(avatarID));
   const DailyChallengeManager& calendar = DailyChallengeManager::Instance();
   m_EnterDate = calendar.GetNowDate();
   m_MonthDataList = calendar.GetNowMonthList();

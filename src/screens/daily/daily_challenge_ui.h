@@ -12,7 +12,6 @@ class ButtonTouchEffect;
 class DailyMonthItem;
 class FlipPageScrollRect;
 class GuideHandUI;
-class Image;
 class Label;
 
 // The Daily tab of the Home scene: the calendar of the daily challenge, a month to a page, and the way into
@@ -37,7 +36,6 @@ class DailyChallengeUI : public ModeUIBase {
 
   // Set by the template.
   ButtonTouchEffect* m_ProfileBtn = nullptr;
-  Image* m_AvatarImage = nullptr;  // on the profile button
   ButtonTouchEffect* m_CollectionBtn = nullptr;
   ButtonTouchEffect* m_SettingBtn = nullptr;
   ButtonTouchEffect* m_LeftBtn = nullptr;

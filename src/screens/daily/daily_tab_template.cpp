@@ -9,17 +9,13 @@
 #include "screens/daily/stamp_ui.h"
 #include "screens/daily/star_particle.h"
 #include "screens/guide/guide_hand_ui.h"
+#include "screens/home/tab_frame.h"
 #include "screens/kit/kit.h"
-#include "screens/offers/currency_num_ui.h"
 
 namespace sumweave {
 namespace {
 
 using namespace Kit;
-
-constexpr float kHeaderHeight = 196;
-constexpr float kHeaderButtonStep = 124;
-constexpr Vec2 kCoinCounterPosition{318, -4};
 
 // On a month page, from its top.
 constexpr Vec2 kSceneSize{880, 486};
@@ -42,18 +38,6 @@ constexpr float kStampSide = 96;
 
 // "k_week_0" is Sunday.
 std::string WeekdayTerm(int weekday) { return fmt::format("k_week_{}", weekday); }
-
-void AddHeader(Node& root, DailyChallengeUI& view) {
-  Node& header = AddGroup(In(root, "Header").Top(0).Height(kHeaderHeight));
-  const RoundButtonParts profile =
-      AddRoundButton(In(header, "m_ProfileBtn").Left(34).Y(-4), "avatar/0", kCream);
-  view.m_ProfileBtn = profile;
-  view.m_AvatarImage = &profile.icon;
-  BuildCurrencyNumBtn(header, Anchor::kLeft, kCoinCounterPosition);
-  view.m_SettingBtn = AddRoundButton(In(header, "m_SettingBtn").Right(34).Y(-4), "icon/settings", kCream);
-  view.m_CollectionBtn = AddRoundButton(In(header, "m_CollectionBtn").Right(34 + kHeaderButtonStep).Y(-4),
-                                        "icon/collection", kCream);
-}
 
 // The trophy of the month stands in a meadow, with the month on a tag above it.
 void AddScene(Node& page, DailyMonthItem& view) {
@@ -161,15 +145,12 @@ DailyMonthItem& BuildDailyMonthItem(Node& parent) {
 namespace {
 
 void BuildDailyChallengeUI(Node& root) {
-  // As large as a screen column, in whatever the Home scene puts it.
-  root.Place(Anchor::kCenter, {}, {kScreenWidth, 0}).SetAnchors({0.5f, 0}, {0.5f, 1});
   auto& view = root.Add<DailyChallengeUI>();
-  AddHeader(root, view);
-  Node& page = AddGroup(In(root, "Page")
-                            .Top(kPageMargins.top)
-                            .Bottom(kPageMargins.bottom)
-                            .Left(kPageMargins.left)
-                            .Right(kPageMargins.right));
+  const TabFrameParts frame = BuildTabFrame(root);
+  view.m_ProfileBtn = &frame.profileButton;
+  view.m_SettingBtn = AddHeaderButton(frame.header, "m_SettingBtn", "icon/settings", 0);
+  view.m_CollectionBtn = AddHeaderButton(frame.header, "m_CollectionBtn", "icon/collection", 1);
+  Node& page = frame.page;
   const ViewportParts pager = AddViewport(In(page, "m_ScrollRect").Fill());
   view.m_ScrollRect = &pager.node.Add<FlipPageScrollRect>(pager.content);
 
