@@ -63,6 +63,7 @@ TEST_F(ProgramsTest, AMistakenCommandLineGetsTheUsage) {
 TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"sumweave --data-dir data", "display"},
+      {"SDL_VIDEODRIVER= timeout 20 sumweave --offline --data-dir data", "display"},
       {"SDL_VIDEODRIVER=dummy sumweave --offline --data-dir in/data", "cannot save"},
       {"mkdir held && SDL_VIDEODRIVER=dummy flock held sumweave --offline --data-dir held", "already using"},
       {"cp \"$(command -v sumweave)\" . && SDL_VIDEODRIVER=dummy ./sumweave --offline --data-dir data",

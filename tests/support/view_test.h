@@ -6,6 +6,7 @@
 #include "game/frame/ui_manager.h"
 #include "game/publishing/game_manager.h"
 #include "nuvolo/privacy/privacy_manager.h"
+#include "screens/kit/stage_templates.h"
 #include "screens/offers/offer_templates.h"
 #include "support/game_play.h"
 #include "support/services_test.h"
@@ -18,6 +19,7 @@ namespace sumweave {
 class ViewTest : public ServicesTest {
  protected:
   ViewTest() {
+    Kit::RegisterStageTemplates();
     RegisterOfferTemplates();
     Prefs().SetInt(Nuvolo::PrivacyManager::PrivacyPolicyShown, 1);
     GamePlay::StartManagers();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "common/frame_data.h"
 #include "engine/core/node.h"
 #include "engine/core/tween.h"
 
@@ -35,16 +38,21 @@ class DailyTaskBtn : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Builds the two animations once.
+  void InitData();
   void UpdateUI();
   void UpdateDoneUI();
   void UpdateCDUI();
   void UpdateRedPoint();
   void UpdateDailyTaskUI();
+  void InitAni(bool isInit);
   void PlayLoopAni();
   void OnClickBtn();
 
   bool m_IsDone = false;
   Sequence m_Ani;
+  std::optional<FrameGroupData> m_LoopAni;
+  std::optional<FrameGroupData> m_DoneAni;
 };
 
 // Adds the button, "m_DailyTaskBtn": a disc 128 across, centred at `position` from `anchor`, with a tag that

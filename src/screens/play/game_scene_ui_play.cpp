@@ -62,7 +62,8 @@ void GameSceneUI::OnInVaild(float delayTime) {
   LevelManager::Instance().SaveHistory();
 
   if (m_GameMode == GameMode::Main) return;
-  LevelManager::Instance().TriggerInVaild();
+  // A daily game may be held while a battle is played, and only its own mistakes cost it a life.
+  if (m_GameMode == GameMode::Daily) LevelManager::Instance().TriggerInVaild();
   if (delayTime <= 0) return UpdateHealthUI();
   CallAfter(*m_Level, delayTime, Bind(&GameSceneUI::UpdateHealthUI));
 }

@@ -24,8 +24,12 @@ SDL_Rect ToSdl(const PixelRect& rect) { return {rect.left, rect.top, rect.Width(
 
 bool StartVideo() {
   // Left to itself, SDL would settle for a driver that shows nothing. A choice in the environment overrides
-  // this.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, EnvironmentVariable("WAYLAND_DISPLAY").empty() ? "x11" : "wayland,x11");
+  // this, but an empty one is no choice: SDL would take it as leave to try every driver, and the game would
+  // run on none of the player's displays, unseen.
+  const bool isChosen = !EnvironmentVariable("SDL_VIDEODRIVER").empty();
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                          EnvironmentVariable("WAYLAND_DISPLAY").empty() ? "x11" : "wayland,x11",
+                          isChosen ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -1,0 +1,112 @@
+#include "common/templates.h"
+#include "engine/ui/slider.h"
+#include "screens/battle/badge_ui.h"
+#include "screens/battle/battle_templates.h"
+#include "screens/battle/battle_ui.h"
+#include "screens/guide/guide_hand_ui.h"
+#include "screens/kit/kit.h"
+#include "screens/offers/heart_num_btn.h"
+
+namespace sumweave {
+namespace {
+
+using namespace Kit;
+
+constexpr float kHeaderHeight = 196;
+constexpr float kHeaderButtonStep = 124;
+constexpr Vec2 kPennantSize{912, 830};
+constexpr float kBadgeScale = 1;
+constexpr Color kPennantNight = Color::Hex(0x3B2566, 0.85f);
+
+// The strip of table above the page: the profile and the tickets on the left, three round buttons on the
+// right.
+void AddHeader(Node& root, BattleUI& view) {
+  Node& header = AddGroup(In(root, "Header").Top(0).Height(kHeaderHeight));
+  view.m_ProfileBtn = AddRoundButton(In(header, "m_ProfileBtn").Left(34).Y(-4), "icon/battle", kCream);
+  view.m_HeartNumBtn = &BuildHeartNumBtn(header, Anchor::kLeft, {318, -4});
+  const struct {
+    const char* name;
+    const char* icon;
+    ButtonTouchEffect* BattleUI::*field;
+  } buttons[] = {{"m_ManualBtn", "glyph/help", &BattleUI::m_ManualBtn},
+                 {"m_RankBtn", "icon/ranks", &BattleUI::m_RankBtn},
+                 {"m_CollectionBtn", "icon/collection", &BattleUI::m_CollectionBtn}};
+  float right = 34;
+  for (const auto& button : buttons) {
+    view.*button.field = AddRoundButton(In(header, button.name).Right(right).Y(-4), button.icon, kCream);
+    right += kHeaderButtonStep;
+  }
+}
+
+// The season hangs on the page as a pennant, with the month on its ribbon and the badge in its middle.
+void AddPennant(Node& page, BattleUI& view) {
+  Node& pennant = AddGroup(In(page, "Pennant").Top(-6).Size(kPennantSize.x, kPennantSize.y));
+  AddPicture(In(pennant).Fill(), "battle/banner");
+  view.m_SeasonMonthText = &AddRibbon(In(pennant, "Month").Top(24).Width(600), kCoral).label;
+  view.m_SeasonCDText = &AddChip(In(pennant, "SeasonTime").Top(196), kPennantNight, "glyph/timer").label;
+  AddSparkles(In(pennant, "Sparkles").Y(-30).Size(660, 400), kGold.light);
+  Node& badge = AddGroup(In(pennant, "Badge").Y(-100).Size(0));
+  badge.SetScale(kBadgeScale);
+  view.m_BadgeUI = &BuildBadgeUI(badge);
+}
+
+// The bar towards the next level ends in a seal with that level on it.
+void AddLevelBar(Node& column, BattleUI& view) {
+  Node& row = AddGroup(In(column, "LevelProgress").Height(112));
+  const BarParts bar = AddBar(In(row, "m_LevelProgressSlider").Left(20).Right(70).Height(58));
+  view.m_LevelProgressSlider = &bar.slider;
+  view.m_LevelProgressText = &bar.label;
+  Node& seal = AddPicture(In(row, "TargetLevel").Right(0).Size(112), "battle/level_seal").GetNode();
+  view.m_TargetLevelText =
+      &AddText(In(seal, "m_TargetLevelText").Fill(), kNumber.Sized(46).Outlined(kPlum.dark));
+}
+
+Label& AddCount(Node& row, std::string name, const char* term, Color numberColor) {
+  Node& card = AddCard(In(row).Size(420, 140));
+  AddText(In(card).Left(40).Width(220), kBody.Left().Colored(kSoftInk), term);
+  return AddText(In(card, std::move(name)).Right(40).Width(180),
+                 kBigNumber.Sized(68).Right().Colored(numberColor));
+}
+
+// Play shows its price of a ticket, or, while battles are locked, the lock and how far the player has come.
+void AddPlayButton(Node& column, BattleUI& view) {
+  Node& holder = AddGroup(In(column, "PlayBtn").Size(640, 170));
+  view.m_PlayBtnContent = &AddGroup(In(holder, "m_PlayBtnContent"));
+  const ButtonParts play = AddBlankButton(In(*view.m_PlayBtnContent, "m_PlayBtn").Size(620, 156), kCoral);
+  view.m_PlayBtn = play;
+  play.face.AddLabel(LanguageKey::k_play);
+  const PriceParts price = play.face.AddPrice("reward/ticket_small", "m_SpendNumText");
+  view.m_UnlockedObj = &price.node;
+  view.m_HeartImage = &price.icon;
+  view.m_SpendNumText = &price.number;
+  const PriceParts lock = play.face.AddPrice("glyph/lock", "m_LockedText");
+  view.m_LockedObj = &lock.node;
+  view.m_LockedText = &lock.number;
+}
+
+void BuildBattleUI(Node& root) {
+  // As large as a screen column, in whatever the Home scene puts it.
+  root.Place(Anchor::kCenter, {}, {kScreenWidth, 0}).SetAnchors({0.5f, 0}, {0.5f, 1});
+  auto& view = root.Add<BattleUI>();
+  AddHeader(root, view);
+  Node& page = AddGroup(In(root, "Page")
+                            .Fill()
+                            .Top(kPageMargins.top)
+                            .Bottom(kPageMargins.bottom)
+                            .Left(kPageMargins.left)
+                            .Right(kPageMargins.right));
+  AddPennant(page, view);
+  Node& column = AddColumn(In(page, "Season").Bottom(40).Width(kContentWidth + 40), 36);
+  AddLevelBar(column, view);
+  Node& counts = AddRow(In(column, "Counts"), 24);
+  view.m_WinNumText = &AddCount(counts, "m_WinNumText", "k_wins", kTeal.base);
+  view.m_LostNumText = &AddCount(counts, "m_LostNumText", "k_losses", kInk);
+  AddPlayButton(column, view);
+  view.m_GuideHandUI = &BuildGuideHandUI(root);
+}
+
+}  // namespace
+
+void RegisterBattleTabTemplate() { Templates::Register(std::string(BattleUI::TemplatePath), BuildBattleUI); }
+
+}  // namespace sumweave

@@ -1,0 +1,10 @@
+#include "screens/battle/battle_templates.h"
+
+namespace sumweave {
+
+void RegisterBattleTemplates() {
+  RegisterBattleTabTemplate();
+  RegisterBattleMatchTemplate();
+}
+
+}  // namespace sumweave
