@@ -4,12 +4,9 @@
 #include "game/economy/player_module.h"
 #include "game/frame/ui_base.h"
 #include "game/frame/ui_path.h"
-#include "game/rank/i_rank_panel.h"
 #include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
 #include "screens/home/home_templates.h"
-#include "screens/home/mode_ui_base.h"
-#include "screens/home/tab_frame.h"
 #include "screens/kit/kit.h"
 
 namespace sumweave {
@@ -17,20 +14,8 @@ namespace {
 
 using namespace Kit;
 
-// Until the game has the Daily and Battle tabs and the daily unlock dialog, these stand in for them. The real
-// ones take precedence, and the journeys ask only what holds for both.
-class StandInPage : public ModeUIBase {
- public:
-  void OnShowOver() override {}
-};
-
-void BuildStandInPage(Node& root, const std::string& title) {
-  auto& page = root.Add<StandInPage>();
-  const TabFrameParts frame = BuildTabFrame(root);
-  AddText(In(frame.page, "StandInTitle").Width(600), kTitle, Verbatim(title));
-  page.m_PlayBtnContent = &AddGroup(In(frame.page, "Play").Size(200));
-}
-
+// Until the game has the daily unlock dialog, this stands in for it. The real one takes precedence, and the
+// journeys ask only what holds for both.
 class StandInUnlockDialog : public UIBase {
  public:
   ButtonTouchEffect* m_StartBtn = nullptr;
@@ -57,24 +42,6 @@ void BuildStandInUnlockDialog(Node& root) {
   const DialogParts dialog = BuildDialog(view, LanguageKey::k_daily_challenge);
   dialog.closeButton->AddListener([&view] { view.CloseSelf(); });
   view.m_StartBtn = AddButton(In(dialog.body, "m_StartBtn"), kCoral, LanguageKey::k_go);
-}
-
-// Keeps what the Home scene hands it.
-class StandInRankPanel : public UIBase, public IRankPanel {
- public:
-  void GetRankReward(RankType rankType, int rank) override { rewards.emplace_back(rankType, rank); }
-  void UpdateNewSeason(RankType rankType, bool hasCache) override {
-    if (!hasCache) RankManager::Instance().UpdateNewSeason(rankType);
-  }
-
-  std::vector<std::pair<RankType, int>> rewards;
-};
-
-void BuildStandInRankPanel(Node& root) {
-  auto& view = root.Add<StandInRankPanel>();
-  view.UiType = UIType::Panel;
-  const DialogParts dialog = BuildDialog(view, LanguageKey::k_brain_ranking);
-  dialog.closeButton->AddListener([&view] { view.CloseSelf(); });
 }
 
 void RegisterStandIn(const std::string& path, Templates::Builder build) {
@@ -105,16 +72,8 @@ class HomeJourney : public PlayJourney {
   // They go in before the Home scene is first built.
   void RelaunchWithStandIns(double secondsAway, Caller caller = Caller::current()) {
     Relaunch(secondsAway, caller);
-    RegisterStandIn(kDailyChallengeUIPath, [](Node& root) { BuildStandInPage(root, "Daily page"); });
-    RegisterStandIn(kBattleUIPath, [](Node& root) { BuildStandInPage(root, "Battle page"); });
     RegisterStandIn(UIPath::GetPath(Dialog::UnlockDaily), BuildStandInUnlockDialog);
-    RegisterStandIn(UIPath::GetPath(Panel::Rank), BuildStandInRankPanel);
     WaitForHome(caller);
-  }
-
-  const StandInRankPanel* RankPanel() const {
-    const std::vector<SeenNode> panels = FindAll("RankPanel");
-    return panels.empty() ? nullptr : panels.front().node->Get<StandInRankPanel>();
   }
 
   // From the level-complete page.
@@ -196,14 +155,6 @@ TEST_F(HomeJourney, BookmarksTurnToTheirTabsAndTheOpenOneDoesNothing) {
   EXPECT_EQ(OpenTab(), HomeBarType::Home);
   EXPECT_TRUE(Sees("m_RelaxModeBtn"));
   EXPECT_EQ(AnalyticsCount("tap_daily_challenge") + AnalyticsCount("tap_battle"), 2);
-}
-
-TEST_F(HomeJourney, ATabWithoutItsPageStaysClosed) {
-  LaunchHome(20);
-  if (Templates::Find(kDailyChallengeUIPath)) GTEST_SKIP() << "the Daily tab has its page";
-  TurnTo("m_DailyBar");
-  EXPECT_EQ(OpenTab(), HomeBarType::Home);
-  EXPECT_TRUE(Sees("m_RelaxModeBtn"));
 }
 
 TEST_F(HomeJourney, LockedFeaturesAnswerWithTheirThresholdAndOpenNothing) {
@@ -293,8 +244,7 @@ TEST_F(HomeJourney, TheRewardOfAFinishedWeekGoesBeforeAnyOtherPopup) {
   WaitForPopup("RankPanel");
   Wait(1);
   EXPECT_FALSE(HasPopup("SettingDialog"));
-  if (!RankPanel()) GTEST_SKIP() << "the leaderboard has its panel";
-  EXPECT_THAT(RankPanel()->rewards, testing::ElementsAre(std::pair{RankType::DoctoralHat, 1}));
+  WaitForPopup("RankRewardPanel");
 }
 
 TEST_F(HomeJourney, AModeOpenedWhileASeasonsRewardIsShownIsAnnouncedOnceThatCloses) {
@@ -305,11 +255,17 @@ TEST_F(HomeJourney, AModeOpenedWhileASeasonsRewardIsShownIsAnnouncedOnceThatClos
   RelaunchWithStandIns(8 * kDay);
   WaitForPopup("RankPanel");
   Wait(1);
-  ASSERT_FALSE(HasPopup("UnlockDailyDialog"));
-  if (!RankPanel()) GTEST_SKIP() << "the leaderboard has its panel";
-  EXPECT_THAT(RankPanel()->rewards, testing::ElementsAre(std::pair{RankType::DoctoralHat, 1}));
+  WaitForPopup("RankRewardPanel");
+  Shot("home_season_reward");
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
 
+  // The leaderboard goes on to the new week and announces it, and only then does the screen come free.
+  Tap("m_ClaimBtn");
+  WaitForPopup("BrainStartDialog");
   Tap("m_CloseBtn");
+  WaitUntil([this] { return !HasPopup("BrainStartDialog"); }, "the new week's dialog to close");
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
+  Tap("m_BackBtn");
   WaitForPopup("UnlockDailyDialog");
   EXPECT_EQ(driver->Popups().size(), 1u);
 }
