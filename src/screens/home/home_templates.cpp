@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_path.h"
+#include "screens/daily/daily_task_btn.h"
 #include "screens/daily/stamp_ui.h"
-#include "screens/home/daily_task_slot.h"
 #include "screens/home/home_bar_item.h"
 #include "screens/home/home_challenge_ui.h"
 #include "screens/home/home_scene_ui.h"
@@ -153,7 +153,7 @@ void AddLogo(Node& page, HomeUI& view) {
 }
 
 void AddCornerButtons(Node& page, HomeUI& view) {
-  view.m_DailyTaskBtn = DailyTaskSlot::Build(page, Anchor::kTopLeft, kCornerButtonCentre);
+  view.m_DailyTaskBtn = &BuildDailyTaskBtn(page, Anchor::kTopLeft, kCornerButtonCentre);
 
   Node& noAds = AddGroup(In(page, "m_NoAdsBtn")
                              .Right(kCornerButtonCentre.x - kCornerButtonSize / 2)
