@@ -6,10 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/frame/button_touch_effect.h"
-#include "screens/guide/guide_hand_ui.h"
 #include "screens/daily/daily_month_item.h"
 #include "screens/daily/daily_templates.h"
 #include "screens/daily/star_particle.h"
+#include "screens/guide/guide_hand_ui.h"
 #include "support/bare_templates.h"
 #include "support/view_test.h"
 
