@@ -150,6 +150,19 @@ TEST_F(DailyChallengeUITest, ADayWhoseMonthHasLeftTheWindowOpensAsIfNoneWereReme
   EXPECT_EQ(Page().m_MonthText->Text(), "03-2026");
 }
 
+TEST_F(DailyChallengeUITest, MidnightRedrawsTheOpenTab) {
+  Show();
+  ASSERT_EQ(Selected(), "2026-3-10");
+  const DateTime lateAtNight(2026, 3, 10, 23, 59, 59);
+  clock.SetNow(UtcTime(std::chrono::microseconds((lateAtNight - DateTime::UnixEpoch()).Ticks() / 10)));
+  Wait(2);
+  EXPECT_EQ(Selected(), "2026-3-11");
+  TapDay(*Day(2026, 3, 9));
+  EXPECT_EQ(Selected(), "2026-3-9");
+  TapDay(*Day(2026, 3, 11));
+  EXPECT_EQ(Selected(), "2026-3-11") << "the new day can be picked";
+}
+
 TEST_F(DailyChallengeUITest, PickingDaysChangesWhatPlayOffers) {
   Solve(2026, 3, {4});
   Show();
