@@ -22,4 +22,17 @@ BattleUI& BattleJourney::ShowBattleTab() {
   return *tab;
 }
 
+void BattleJourney::EnterBattle(Caller caller) {
+  BattleUI& tab = ShowBattleTab();
+  Shot("battle_tab");
+  Tap("m_PlayBtn", caller);
+  WaitForPopup("BattleMatchDialog", caller);
+  Wait(2);
+  Shot("match_search");
+  WaitForScene("Game", caller);
+  // The Home scene takes its tabs away with it.
+  tab.HideUI();
+  tab.GetNode().Destroy();
+}
+
 }  // namespace sumweave

@@ -13,6 +13,8 @@ class BattleJourney : public PlayJourney {
   void LaunchBattleReady(Caller caller = Caller::current());
   // Puts the Battle tab on the screen, as the Home scene does when it is chosen.
   BattleUI& ShowBattleTab();
+  // From the Battle tab through the match, up to the countdown.
+  void EnterBattle(Caller caller = Caller::current());
 };
 
 }  // namespace sumweave

@@ -5,6 +5,7 @@ namespace sumweave {
 void RegisterBattleTemplates() {
   RegisterBattleTabTemplate();
   RegisterBattleMatchTemplate();
+  RegisterBattleDialogTemplates();
 }
 
 }  // namespace sumweave

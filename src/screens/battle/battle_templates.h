@@ -8,5 +8,6 @@ void RegisterBattleTemplates();
 // Each file of templates registers its own.
 void RegisterBattleTabTemplate();
 void RegisterBattleMatchTemplate();
+void RegisterBattleDialogTemplates();
 
 }  // namespace sumweave
