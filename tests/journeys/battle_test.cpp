@@ -1,8 +1,11 @@
+#include "common/templates.h"
+#include "engine/core/stage.h"
 #include "game/battle/battle_manager.h"
 #include "game/economy/player_module.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "journeys/battle_journey.h"
+#include "screens/battle/battle_ui.h"
 
 namespace sumweave {
 namespace {
@@ -67,6 +70,37 @@ TEST_F(BattleTest, AMatchClosedBeforeItsBattleLeavesNoMatchMarkedOpen) {
   Wait(0.5);
   EXPECT_FALSE(SceneController::Instance().IsInBattleMatch());
   EXPECT_EQ(PlayerModule::Instance().CurrentMode(), GameMode::Main) << "no battle was entered";
+  TakeProblems();
+}
+
+}  // namespace
+}  // namespace sumweave
+
+namespace sumweave {
+namespace {
+
+TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
+  LaunchBattleReady();
+  BattleUI& tab = *Templates::Instantiate<BattleUI>(BattleUI::TemplatePath, TheStage().Root());
+  tab.InitUI(HomeBarType::Battle);
+  tab.ShowUI();
+  tab.OnShowOver();
+  Wait(1);
+  ASSERT_TRUE(HasPopup("BattleManualPanel"));
+  driver->Tap({270, 40});
+  Wait(0.5);
+  EXPECT_TRUE(HasPopup("BattleManualPanel")) << "a tap during the reveal does nothing";
+  Wait(2);
+  driver->Tap({270, 40});
+  WaitForNoPopup();
+  Wait(0.5);
+  EXPECT_TRUE(Sees("m_GuideHandUI")) << "the hand points at Play once the manual has closed";
+
+  tab.HideUI();
+  tab.ShowUI();
+  tab.OnShowOver();
+  Wait(1);
+  EXPECT_FALSE(HasPopup("BattleManualPanel"));
   TakeProblems();
 }
 

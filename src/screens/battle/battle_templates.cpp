@@ -6,6 +6,7 @@ void RegisterBattleTemplates() {
   RegisterBattleTabTemplate();
   RegisterBattleMatchTemplate();
   RegisterBattleDialogTemplates();
+  RegisterBattlePanelTemplates();
 }
 
 }  // namespace sumweave

@@ -9,5 +9,6 @@ void RegisterBattleTemplates();
 void RegisterBattleTabTemplate();
 void RegisterBattleMatchTemplate();
 void RegisterBattleDialogTemplates();
+void RegisterBattlePanelTemplates();
 
 }  // namespace sumweave
