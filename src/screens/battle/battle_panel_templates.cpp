@@ -12,7 +12,7 @@ namespace {
 using namespace Kit;
 
 constexpr float kRuleRowHeight = 400;
-constexpr float kRuleTextRaise = 190;  // the texts come in from below their pictures
+constexpr float kRuleTextY = -75;  // below the pictures
 constexpr float kRuleAvatar = 170;
 constexpr Color kRuleTitle = Color::Hex(0xF8E092);
 
@@ -30,7 +30,7 @@ Image& AddRuleAvatar(Node& row, std::string name, float x, std::string_view spri
 // The rules stand in a column; each has its picture above its text and an arrow to the next.
 void FillRulePanel(RulePanel& view, const RuleTerms& terms, bool hasRival) {
   Node& body = BuildOverlay(view, kScrim.WithAlpha(0));
-  view.m_BgImage = &AddFill(In(body, "m_BgImage").Fill(-400), Color::Hex(0x000000));
+  view.m_BgImage = &AddFill(In(body, "m_BgImage").Fill(-400), kScrim.WithAlpha(1));
   view.m_TitleText = &AddText(In(body, "m_TitleText").Top(200).Width(900),
                               kBanner.Sized(84).Colored(kRuleTitle), terms.title);
   const Type rule = kHeading.Sized(46).Colored(kWhite).Wrapped();
@@ -38,7 +38,7 @@ void FillRulePanel(RulePanel& view, const RuleTerms& terms, bool hasRival) {
   view.m_AvatarImage1_1 = &AddRuleAvatar(first, "m_AvatarImage1_1", hasRival ? -110 : 0, terms.pictures[0]);
   if (hasRival) view.m_AvatarImage1_2 = &AddRuleAvatar(first, "m_AvatarImage1_2", 110, "avatar/3");
   view.m_RuleText1 =
-      &AddText(In(AddGroup(In(first).Y(kRuleTextRaise).Size(0)), "m_RuleText1").Width(860).Height(120), rule,
+      &AddText(In(first, "m_RuleText1").Y(kRuleTextY).Width(860).Height(120), rule,
                terms.rules[0]);
   view.m_ArrowRect1 =
       &AddPicture(In(first, "m_ArrowRect1").X(360).Y(-170).Size(80), "glyph/down", kWhite).GetNode();
@@ -47,7 +47,7 @@ void FillRulePanel(RulePanel& view, const RuleTerms& terms, bool hasRival) {
   view.m_RuleCG2 = &second;
   view.m_AvatarImage2 = &AddRuleAvatar(second, "m_AvatarImage2", 0, terms.pictures[1]);
   view.m_RuleText2 =
-      &AddText(In(AddGroup(In(second).Y(kRuleTextRaise).Size(0)), "m_RuleText2").Width(860).Height(120), rule,
+      &AddText(In(second, "m_RuleText2").Y(kRuleTextY).Width(860).Height(120), rule,
                terms.rules[1]);
   view.m_ArrowRect2 =
       &AddPicture(In(second, "m_ArrowRect2").X(-360).Y(-170).Size(80), "glyph/down", kWhite).GetNode();
@@ -55,7 +55,7 @@ void FillRulePanel(RulePanel& view, const RuleTerms& terms, bool hasRival) {
   Node& third = AddGroup(In(body, "Rule3").Top(330 + 2 * kRuleRowHeight).Height(kRuleRowHeight));
   view.m_RuleImage3 = &AddPicture(In(third, "m_RuleImage3").Y(80).Size(220), terms.pictures[2]);
   view.m_RuleText3 =
-      &AddText(In(AddGroup(In(third).Y(kRuleTextRaise).Size(0)), "m_RuleText3").Width(860).Height(120), rule,
+      &AddText(In(third, "m_RuleText3").Y(kRuleTextY).Width(860).Height(120), rule,
                terms.rules[2]);
   view.m_TapText =
       &AddText(In(body, "m_TapText").Bottom(160).Width(800), kBody.Colored(kWhite), "k_tap_close");

@@ -11,9 +11,9 @@ namespace sumweave {
 namespace {
 
 constexpr RulePanelLook kManualLook{
-    Frames(6), {Vec2{-30, -250.2f}, Vec2{-30, -203}, Vec2{-20, -197.2f}}, {0, 0, 0}, -50, -81};
+    Frames(6), {-30, -30, -20}, {0, 0, 0}, -50, -81};
 constexpr RulePanelLook kStreakTipLook{
-    Frames(8), {Vec2{-30, -248}, Vec2{-30, -124}, Vec2{-30, -212}}, {0, 0, 1}, -34, -66.5f};
+    Frames(8), {-30, -30, -30}, {0, 0, 1}, -34, -66.5f};
 constexpr Color kTitleStart = Color::Hex(0xF8E092, 0);
 constexpr float kStartScale = 1.1f;
 constexpr Color kRuleTextColor = Color::Hex(0xFFFFFF);
@@ -43,7 +43,7 @@ void RulePanel::OnShow(const BoxedList&) {
 
 Sequence RulePanel::PlayShowAni() {
   using ExtensionMethodMotix::DOLocalRotate;
-  m_BgImage->SetColor(Color::Hex(0x000000, 0));
+  m_BgImage->SetColor(m_BgImage->GetColor().WithAlpha(0));
   m_TitleText->SetColor(kTitleStart);
   m_TitleText->GetNode().SetScale(1.3f);
   std::vector<Image*> firstAvatars{m_AvatarImage1_1};
@@ -58,7 +58,9 @@ Sequence RulePanel::PlayShowAni() {
   Label* rules[] = {m_RuleText1, m_RuleText2, m_RuleText3};
   for (int i = 0; i < 3; ++i) {
     rules[i]->SetColor(GameConst::HideColor);
-    rules[i]->GetNode().SetAnchoredPosition(m_Look.ruleStarts[i]);
+    // Only across: the template sets the height of each rule.
+    Node& text = rules[i]->GetNode();
+    text.SetAnchoredPosition({m_Look.ruleStartsX[i], text.AnchoredPosition().y});
   }
   m_TapText->SetColor(GameConst::HideColor);
   m_TapText->GetNode().SetScale(kStartScale);

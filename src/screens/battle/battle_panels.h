@@ -10,7 +10,7 @@ class Label;
 // What tells the two rule panels apart.
 struct RulePanelLook {
   float firstAvatarFade;
-  std::array<Vec2, 3> ruleStarts;
+  std::array<float, 3> ruleStartsX;  // the rules slide in across to ruleEndsX
   std::array<float, 3> ruleEndsX;
   float secondArrowStart;
   float secondArrowEnd;
