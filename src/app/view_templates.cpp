@@ -3,10 +3,12 @@
 #include "screens/battle/battle_templates.h"
 #include "screens/daily/daily_templates.h"
 #include "screens/guide/guide_templates.h"
+#include "screens/home/home_templates.h"
 #include "screens/kit/stage_templates.h"
 #include "screens/load/load_templates.h"
 #include "screens/offers/offer_templates.h"
 #include "screens/play/play_templates.h"
+#include "screens/rank/rank_templates.h"
 #include "screens/settings/settings_templates.h"
 
 namespace sumweave {
@@ -17,9 +19,11 @@ void RegisterViewTemplates() {
   RegisterOfferTemplates();
   RegisterGuideTemplates();
   RegisterDailyTemplates();
+  RegisterHomeTemplates();
   RegisterPlayTemplates();
   RegisterSettingsTemplates();
   RegisterBattleTemplates();
+  RegisterRankTemplates();
 }
 
 }  // namespace sumweave

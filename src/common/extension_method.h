@@ -25,6 +25,10 @@ inline void SafeSetActive(Node* node, bool active) {
 // so is dropped if that is hidden meanwhile.
 RoutineHandle DelayInvoke(Component& behaviour, Action action, float delayTime);
 
+// Moves the node along one axis of its anchored position.
+inline void SetAnchoredX(Node& node, float x) { node.SetAnchoredPosition({x, node.AnchoredPosition().y}); }
+inline void SetAnchoredY(Node& node, float y) { node.SetAnchoredPosition({node.AnchoredPosition().x, y}); }
+
 // Destroys the children or, with `checkActive`, the active ones.
 void ClearTransformChild(Node& node, bool checkActive = false);
 std::vector<Node*> GetActiveShowChilds(const Node& node);

@@ -1,15 +1,13 @@
 #include "journeys/battle_journey.h"
 
-#include "common/templates.h"
-#include "engine/core/stage.h"
 #include "game/economy/player_module.h"
 #include "puzzle/game_const.h"
-#include "screens/battle/battle_ui.h"
 
 namespace sumweave {
 namespace {
 
 constexpr Vec2 kBesideEverything{270, 40};
+constexpr double kRulesRevealTime = 3.2;
 
 }  // namespace
 
@@ -19,35 +17,36 @@ void BattleJourney::LaunchBattleReady(Caller caller) {
   WriteSave({{"UnlockTipValue_Battle", PlayerModule::kJustUnlocked}});
   Relaunch(0, caller);
   WaitForScene("Home", caller);
+  Wait(1);
 }
 
-BattleUI& BattleJourney::ShowBattleTab() {
-  auto* tab = Templates::Instantiate<BattleUI>(BattleUI::TemplatePath, TheStage().Root());
-  tab->InitUI(HomeBarType::Battle);
-  tab->ShowUI();
-  tab->OnShowOver();
-  Wait(0.5);
-  // The first visit explains battles, and the panel closes by a tap once it has shown everything.
-  if (HasPopup("BattleManualPanel")) {
-    Wait(3.2);
-    Shot("manual");
-    driver->Tap(kBesideEverything);
-    WaitForNoPopup();
+void BattleJourney::OpenBattleTab(Caller caller) {
+  // The news that battles have opened leads straight there.
+  if (HasPopup("UnlockBattleDialog")) {
+    Shot("unlock_battle");
+    Tap("m_GoBtn", caller);
+  } else {
+    Tap("m_BattleBar", caller);
   }
-  return *tab;
+  Wait(1);
+  if (HasPopup("BattleManualPanel")) CloseRules(caller);
+}
+
+void BattleJourney::CloseRules(Caller caller) {
+  Wait(kRulesRevealTime);
+  Shot("rules");
+  driver->Tap(kBesideEverything);
+  WaitForNoPopup(caller);
 }
 
 void BattleJourney::EnterBattle(Caller caller) {
-  BattleUI& tab = ShowBattleTab();
+  OpenBattleTab(caller);
   Shot("battle_tab");
-  Tap("m_PlayBtn", caller);
+  Tap("m_PlayBtnContent/m_PlayBtn", caller);
   WaitForPopup("BattleMatchDialog", caller);
   Wait(2);
   Shot("match_search");
   WaitForScene("Game", caller);
-  // The Home scene takes its tabs away with it.
-  tab.HideUI();
-  tab.GetNode().Destroy();
 }
 
 }  // namespace sumweave

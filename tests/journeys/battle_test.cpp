@@ -1,11 +1,8 @@
-#include "common/templates.h"
-#include "engine/core/stage.h"
 #include "game/battle/battle_manager.h"
 #include "game/economy/player_module.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "journeys/battle_journey.h"
-#include "screens/battle/battle_ui.h"
 
 namespace sumweave {
 namespace {
@@ -62,8 +59,8 @@ TEST_F(BattleTest, ALeftBattleIsBookedOnceAsLostWhateverTheOpponentDoesAfterward
 
 TEST_F(BattleTest, AMatchClosedBeforeItsBattleLeavesNoMatchMarkedOpen) {
   LaunchBattleReady();
-  ShowBattleTab();
-  Tap("m_PlayBtn");
+  OpenBattleTab();
+  Tap("m_PlayBtnContent/m_PlayBtn");
   WaitForPopup("BattleMatchDialog");
   ASSERT_TRUE(SceneController::Instance().IsInBattleMatch());
   UIManager::Instance().CloseAllShowUI();
@@ -81,26 +78,28 @@ namespace {
 
 TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
   LaunchBattleReady();
-  BattleUI& tab = *Templates::Instantiate<BattleUI>(BattleUI::TemplatePath, TheStage().Root());
-  tab.InitUI(HomeBarType::Battle);
-  tab.ShowUI();
-  tab.OnShowOver();
-  Wait(1);
-  ASSERT_TRUE(HasPopup("BattleManualPanel"));
+  WaitForPopup("UnlockBattleDialog");
+  Tap("m_CloseBtn");
+  WaitForNoPopup();
+  EXPECT_EQ(driver->Scene(), "Home") << "closing the news leads nowhere";
+  Tap("m_BattleBar");
+  WaitForPopup("BattleManualPanel");
   driver->Tap({270, 40});
   Wait(0.5);
   EXPECT_TRUE(HasPopup("BattleManualPanel")) << "a tap during the reveal does nothing";
-  Wait(2);
+  Wait(2.6);
   driver->Tap({270, 40});
   WaitForNoPopup();
   Wait(0.5);
   EXPECT_TRUE(Sees("m_GuideHandUI")) << "the hand points at Play once the manual has closed";
 
-  tab.HideUI();
-  tab.ShowUI();
-  tab.OnShowOver();
+  Tap("m_HomeBar");
+  Tap("m_BattleBar");
   Wait(1);
   EXPECT_FALSE(HasPopup("BattleManualPanel"));
+  Tap("m_ManualBtn");
+  WaitForPopup("BattleManualPanel");
+  CloseRules();
   TakeProblems();
 }
 

@@ -5,6 +5,8 @@
 #include "game/frame/status_manager.h"
 #include "game/levels/level_manager.h"
 #include "journeys/play_journey.h"
+#include "puzzle/board/history.h"
+#include "puzzle/game_const.h"
 #include "screens/play/board/board_base.h"
 
 namespace sumweave {
@@ -135,6 +137,24 @@ TEST_F(LevelJourney, HintsAreUsedThenBoughtThenOfferedAndCanWinALevel) {
   Tap("m_HintBtn");
   WaitForPopup("VideoPropDialog");
   EXPECT_EQ(ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin), 250 - 120 + 4 - 120);
+}
+
+// No blank of a line of five can be worked out from its line, so a hint has nothing to offer, and costs
+// nothing.
+TEST_F(LevelJourney, AHintThatCanFixNoBlankIsNeitherSpentNorBought) {
+  WriteSave({{"PropData", "0_0"}, {"CurrencyData", "0_250"}});
+  LaunchIntoLevel(2);
+  Kill();
+  const auto board = History::GetConfig(2, "20001;2;10001;1_1_1_1?+1?+1?+1?=4?", false);
+  WriteSave({{LevelManager::GetHistoryKey(GameConst::RelaxModeType), board->ToString()}});
+
+  LaunchIntoLevel(2);
+  ASSERT_THAT(Tray(), ElementsAre(1, 1, 1, 1, 4));
+  Tap("m_HintBtn");
+  Wait(1);
+  EXPECT_EQ(ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin), 250);
+  EXPECT_FALSE(HasPopup("VideoPropDialog"));
+  EXPECT_FALSE(FindBoard()->GetHistory()->HasUsedNum());
 }
 
 TEST_F(LevelJourney, ARestartClearsTheBoardAndNothingInFlightReachesTheNewOne) {

@@ -65,7 +65,9 @@ void GameSceneUI::OnInVaild(float delayTime) {
   LevelManager::Instance().SaveHistory();
 
   if (m_GameMode == GameMode::Main) return;
-  IsBattle() ? m_GameBattleUI->TriggerInVaild(delayTime) : LevelManager::Instance().TriggerInVaild();
+  // A daily game may be held while a battle is played, and only its own mistakes cost it a life.
+  if (m_GameMode == GameMode::Daily) LevelManager::Instance().TriggerInVaild();
+  if (IsBattle()) m_GameBattleUI->TriggerInVaild(delayTime);
   if (delayTime <= 0) return UpdateHealthUI();
   CallAfter(*m_Level, delayTime, Bind(&GameSceneUI::UpdateHealthUI));
 }

@@ -1,0 +1,338 @@
+#include "screens/rank/rank_templates.h"
+
+#include <fmt/format.h>
+
+#include "common/templates.h"
+#include "common/vertical_loop_scroll_rect.h"
+#include "game/frame/ui_path.h"
+#include "screens/battle/badge_ui.h"
+#include "screens/kit/kit.h"
+#include "screens/play/rewards/box_ani.h"
+#include "screens/rank/brain_start_dialog.h"
+#include "screens/rank/rank_change_panel.h"
+#include "screens/rank/rank_panel.h"
+#include "screens/rank/rank_reward_panel.h"
+#include "screens/rank/rank_tip_panel.h"
+#include "screens/rank/rank_user_item.h"
+
+namespace sumweave {
+namespace {
+
+using namespace Kit;
+
+constexpr Vec2 kRowSize{960, 124};
+constexpr float kRowSpacing = 12;
+constexpr float kFooterHeight = 196;
+constexpr float kPodiumTop = 236;
+constexpr float kPodiumHeight = 640;
+constexpr float kPodiumStep = 326;
+constexpr Vec2 kPodiumCard{320, 620};
+constexpr Color kCardWhite = Color::Hex(0xFFFEF9);
+// The podium's banners, from first to third place, and the shade of each for words on it.
+constexpr std::array kPodiumTones{kCoral, kSky, kPlum};
+
+template <size_t N>
+std::array<const Sprite*, N> Sprites(std::string_view format) {
+  std::array<const Sprite*, N> sprites{};
+  for (size_t i = 0; i < N; ++i) sprites[i] = FindSprite(fmt::format(fmt::runtime(format), i + 1));
+  return sprites;
+}
+
+// The score at the right of a row: hats, or a battle badge with its level.
+void AddRowScore(Node& content, RankRowBase& row) {
+  Node& chip = AddPill(In(content, "Score").Right(22).Size(214, 82), kSand).GetNode();
+  row.m_DoctoralHatObj = &AddGroup(In(chip, "m_DoctoralHatObj").Left(14).Size(70, 70));
+  row.m_HatRect = &AddPicture(In(*row.m_DoctoralHatObj, "m_HatRect").Size(70), "reward/hat").GetNode();
+  row.m_BadgeObj = &AddGroup(In(chip, "m_BadgeObj").Left(6).Size(90, 82));
+  row.m_BadgeUI = &BuildBadgeUI(*row.m_BadgeObj);
+  row.m_ScoreText = &AddText(In(chip, "m_ScoreText").Left(96).Right(20), kNumber.Sized(42).Right());
+}
+
+// A chest to tap for what the place wins, with the point that the bubble opens from above it.
+void AddRowBox(Node& content, RankRowBase& row) {
+  row.m_BoxObj = &AddGroup(In(content, "m_BoxObj").Right(252).Size(104, 104));
+  row.m_BoxBtn = &MakeButton(*row.m_BoxObj);
+  row.m_CommonBoxObj = &AddPicture(In(*row.m_BoxObj, "m_CommonBoxObj").Size(92), "chest/small_0").GetNode();
+  row.m_TopBoxImage = &AddPicture(In(*row.m_BoxObj, "m_TopBoxImage").Size(92));
+  row.m_TopBoxSprites = Sprites<3>("chest/small_{}");
+  row.m_PreviewRect = &AddGroup(In(*row.m_BoxObj, "m_PreviewRect").Top(-6).Size(0, 0));
+}
+
+// Everything of a row but its card.
+void FillRankRow(Node& content, RankRowBase& row, const Type& rankType) {
+  row.m_RankText = &AddText(In(content, "m_RankText").Left(16).Size(104, 70), rankType);
+  row.m_RankImage = &AddPicture(In(content, "m_RankImage").Left(26).Size(84));
+  row.m_RankSprites = Sprites<3>("rank/medal_{}");
+  row.m_AvatarImage = &AddPicture(In(content, "m_AvatarImage").Left(128).Size(96));
+
+  Node& who = AddRow(In(content, "Who").Left(244).Right(370), 16, Anchor::kLeft);
+  row.m_NameText = &AddInlineText(In(who, "m_NameText"), kBody.Sized(42).Heavy(), {}, 250);
+  row.m_MasterImage = &AddChip(In(who, "m_MasterImage").Height(50), kTeal.base, "", "k_you").node;
+  AddRowBox(content, row);
+  AddRowScore(content, row);
+}
+
+}  // namespace
+
+Node& BuildRankUserItem(Node& parent) {
+  Node& cell = AddGroup(In(parent, "RankUserItem").Size(kRowSize.x, kRowSize.y));
+  auto& row = cell.Add<RankUserItem>();
+  row.m_Content = &AddGroup(In(cell, "m_Content").Fill());
+  row.m_BGImage = &AddCardBacking(*row.m_Content);
+  row.m_BGSprites = {FindSprite("ui/card"), FindSprite("ui/card_gold")};
+  FillRankRow(*row.m_Content, row, kNumber.Sized(46).Colored(kSoftInk));
+  return cell;
+}
+
+RankMasterItem& BuildRankMasterItem(const Slot& slot) {
+  Node& node = Slot(slot).Size(kRowSize.x, kRowSize.y).Make("m_RankMasterItem", kRowSize);
+  auto& row = node.Add<RankMasterItem>();
+  row.m_ToMasterBtn = &MakeButton(node);
+  row.m_UserContent = &AddGroup(In(node, "m_UserContent").Fill());
+  AddCardBacking(*row.m_UserContent, CardLook::Gold);
+  FillRankRow(*row.m_UserContent, row, kNumber.Sized(46));
+  row.m_RewardParticleObj = &AddBurst(In(node, "m_RewardParticleObj"), 200);
+  return row;
+}
+
+RankRewardPreviewUI& BuildRankRewardPreviewUI(Node& parent) {
+  Node& root = AddGroup(In(parent, "m_PreviewUI").Size(0, 0).Hidden());
+  auto& bubble = root.Add<RankRewardPreviewUI>();
+  Node& body = AddBubble(In(root, "m_Content").Size(340, 110));
+  bubble.m_Content = &body;
+  Node& items = AddRow(In(body, "Items").Fill(), 24);
+  const auto addItem = [&](const char* name, std::string_view sprite, Label*& amount) -> Node& {
+    Node& item = AddRow(In(items, name), 8);
+    AddPicture(In(item, "Icon").Height(64), sprite);
+    amount = &AddInlineText(In(item, "Num"), kNumber.Sized(40));
+    return item;
+  };
+  bubble.m_CoinObj = &addItem("m_CoinObj", "reward/coin", bubble.m_CoinNumText);
+  bubble.m_HintObj = &addItem("m_HintObj", "reward/hint", bubble.m_HintNumText);
+  return bubble;
+}
+
+namespace {
+
+RankBarItem& BuildRankBarItem(Node& parent) {
+  const TabParts tab = AddTab(In(parent, "RankBarItem"));
+  auto& bar = tab.node.Add<RankBarItem>();
+  bar.m_Btn = &tab.button;
+  bar.m_SelectedText = &tab.selectedText;
+  bar.m_UnselectedText = &tab.unselectedText;
+  return bar;
+}
+
+RankSeasonBarItem& AddSeasonBar(Node& row, const char* name, float width, bool hasCountdown) {
+  const TabParts tab = AddPillTab(In(row, name).Size(width, 70));
+  auto& bar = tab.node.Add<RankSeasonBarItem>();
+  bar.m_Btn = &tab.button;
+  bar.m_SelectedObj = &tab.selected;
+  bar.m_SelectedText = &tab.selectedText;
+  bar.m_UnselectedObj = &tab.unselected;
+  bar.m_UnselectedText = &tab.unselectedText;
+  bar.m_CDObj = &AddRow(In(tab.selected, "m_CDObj").Hidden(), 8);
+  AddPicture(In(*bar.m_CDObj, "Clock").Size(40), "icon/clock");
+  bar.m_CDText = &AddInlineText(In(*bar.m_CDObj, "m_CDText"), kNumber.Sized(32).Colored(kGold.light));
+  bar.m_CDObj->SetActive(hasCountdown);
+  return bar;
+}
+
+RankTopThreeItem& AddPodiumCard(Node& podium, int place) {
+  const float x = place == 1 ? 0 : place == 2 ? -kPodiumStep : kPodiumStep;
+  Node& card = AddGroup(
+      In(podium, fmt::format("RankTopThreeItem{}", place)).Top(0).X(x).Size(kPodiumCard.x, kPodiumCard.y));
+  auto& item = card.Add<RankTopThreeItem>();
+  const Tone& tone = kPodiumTones[place - 1];
+  item.m_Rect = &card;
+  item.m_BGImage = &AddPicture(In(card, "m_BGImage").Fill());
+  item.m_BGSprites = Sprites<3>("rank/podium_{}");
+
+  item.m_AvatarContent = &AddGroup(In(card, "m_AvatarContent").Y(130).Size(240, 240));
+  if (place == 1) AddPicture(In(*item.m_AvatarContent, "Laurel").Y(-40).Size(330, 220), "rank/laurel");
+  AddPicture(In(*item.m_AvatarContent, "Ring").Size(240), fmt::format("rank/ring_{}", place));
+  item.m_AvatarImage = &AddPicture(In(*item.m_AvatarContent, "m_AvatarImage").Size(196));
+  item.m_RankImage = &AddPicture(In(*item.m_AvatarContent, "m_RankImage").Y(128).Size(88));
+  item.m_RankSprites = Sprites<3>("rank/medal_{}");
+
+  item.m_NameText = &AddText(In(card, "m_NameText").Width(290).Height(64), kHeading.Sized(46).On(tone));
+  item.m_ScoreParent = &AddGroup(In(card, "m_ScoreParent").Size(210, 72));
+  Node& chip = AddPill(In(*item.m_ScoreParent, "Chip").Fill(), kCardWhite).GetNode();
+  item.m_DoctoralHatObj = &AddRow(In(chip, "m_DoctoralHatObj").Fill(), 10);
+  AddPicture(In(*item.m_DoctoralHatObj, "Hat").Size(60), "reward/hat");
+  item.m_DoctoralHatScoreText =
+      &AddInlineText(In(*item.m_DoctoralHatObj, "m_DoctoralHatScoreText"), kNumber.Sized(40));
+  item.m_BattleObj = &AddGroup(In(chip, "m_BattleObj").Fill());
+  item.m_BadgeUI = &BuildBadgeUI(*item.m_BattleObj);
+  item.m_LevelText = &AddText(In(*item.m_BattleObj, "m_LevelText").Size(120, 56), kNumber.Sized(36));
+  item.m_ScoreText = &AddText(In(chip, "m_ScoreText").Fill(), kNumber.Sized(40));
+
+  item.m_BoxContent = &AddGroup(In(card, "m_BoxContent").Size(120, 110));
+  item.m_BoxBtn = &MakeButton(*item.m_BoxContent);
+  item.m_BoxImage = &AddPicture(In(*item.m_BoxContent, "m_BoxImage").Size(104));
+  item.m_BoxSprites = Sprites<3>("chest/small_{}");
+  item.m_PreviewRect = &AddGroup(In(*item.m_BoxContent, "m_PreviewRect").Top(-4).Size(0, 0));
+  return item;
+}
+
+void BuildRankPanel(Node& root) {
+  auto& view = root.Add<RankPanel>();
+  const PageParts page = BuildPage(view, "k_leaderboard");
+  view.m_BackBtn = &page.backButton;
+  view.m_TipBtn = AddRoundButton(In(page.header, "m_TipBtn").Right(34).Y(2), "glyph/help");
+  Node& body = page.body;
+
+  const TabStripParts strip = AddTabStrip(In(body, "m_ModeContent").Top(8).Width(920).Height(104), 2);
+  view.m_ModeContent = &strip.node;
+  view.m_SelectedRect = &strip.highlight;
+  view.m_RankBarParent = &strip.tabs;
+  view.m_RankBarTemplate = BuildRankBarItem;
+
+  Node& seasons = AddRow(In(body, "m_SeasonBarParent").Top(132).Height(74), 20);
+  view.m_BarList[0] = &AddSeasonBar(seasons, "m_TotalBar", 260, false);
+  view.m_BarList[1] = &AddSeasonBar(seasons, "m_SeasonBar", 430, true);
+
+  Node& podium = AddGroup(In(body, "m_TopThree").Top(kPodiumTop).Height(kPodiumHeight));
+  for (int place : {2, 3, 1}) view.m_TopThreeItems[place - 1] = &AddPodiumCard(podium, place);
+  AddPicture(In(body, "Rod").Top(kPodiumTop - 14).Size(1000, 26), "rank/rod");
+
+  const ViewportParts list =
+      AddViewport(In(body, "m_RankUserScroll").Top(kPodiumTop + kPodiumHeight - 4).Bottom(kFooterHeight + 4));
+  auto& scroll = list.node.Add<VerticalLoopScrollRect>(list.content, BuildRankUserItem);
+  scroll.m_Spacing = kRowSpacing;
+  scroll.m_Top = 10;
+  scroll.m_Bottom = 10;
+  scroll.m_Left = (list.node.Width() - kRowSize.x) / 2;
+  view.m_RankUserScroll = &scroll;
+
+  Node& footer = AddFooter(body, kFooterHeight);
+  view.m_RankMasterItem = &BuildRankMasterItem(In(footer).Y(6));
+  view.m_PreviewUI = &BuildRankRewardPreviewUI(view.GetNode());
+}
+
+void BuildRankTipPanel(Node& root) {
+  auto& view = root.Add<RankTipPanel>();
+  Node& body = BuildOverlay(view);
+  view.m_BgImage = &view.m_DialogBackground->GetNode();
+  view.m_TitleText =
+      &AddText(In(body, "m_TitleText").Top(260).Width(900).Height(100), kTitle.Outlined(kDarkWood));
+  constexpr std::array kHatRules{"picture/rule_hats", "picture/rule_climb", "picture/rule_chests"};
+  constexpr std::array kBattleRules{"picture/rule_race", "picture/rule_climb", "picture/rule_chests"};
+  for (int i = 0; i < RankTipPanel::kRules; ++i) {
+    const float top = 420 + 400 * static_cast<float>(i);
+    const float side = i % 2 == 0 ? -1 : 1;
+    Node& rule = AddGroup(In(body, fmt::format("Rule{}", i + 1)).Top(top).Size(900, 320));
+    view.m_RuleImages[i] =
+        &AddPicture(In(rule, fmt::format("m_RuleImage{}", i + 1)).X(side * -250).Size(300));
+    view.m_RuleSprites[i] = {FindSprite(kHatRules[i]), FindSprite(kBattleRules[i])};
+    Node& words = AddGroup(In(rule, "Words").X(side * 190).Size(500, 300));
+    view.m_RuleTexts[i] = &AddParagraph(In(words, fmt::format("m_RuleText{}", i + 1)).Width(500), {},
+                                        kHeading.Sized(48).Colored(kWhite).Wrapped());
+  }
+  for (int i = 0; i < 2; ++i) {
+    const float side = i % 2 == 0 ? 1 : -1;
+    view.m_ArrowRects[i] = &AddPicture(In(body, fmt::format("m_ArrowRect{}", i + 1))
+                                           .Top(720 + 400 * static_cast<float>(i))
+                                           .X(side * 120)
+                                           .Size(90),
+                                       "glyph/down", kGold.light)
+                                .GetNode();
+  }
+  view.m_TapText =
+      &AddText(In(body, "m_TapText").Bottom(160).Height(80), kHeading.Colored(kWhite), "k_tap_close")
+           .GetNode();
+}
+
+void BuildRankChangePanel(Node& root) {
+  auto& view = root.Add<RankChangePanel>();
+  Node& body = BuildOverlay(view);
+  view.m_DialogBackground->SetEnable(false);
+  Node& column = AddScreenColumn(body);
+
+  Node& head = AddGroup(In(column, "Head").Top(120).Size(kContentWidth, 260));
+  view.m_TitleText = &AddRibbon(In(head, "m_TitleText").Top(0).Width(860), kTeal).label;
+  const ChipParts countdown = AddNumberChip(In(head, "m_CDObj").Bottom(0), kDarkWood, "icon/clock");
+  view.m_CDText = &countdown.label;
+
+  view.m_UICG = &AddGroup(In(column, "m_UICG").Top(420).Bottom(330));
+  const ViewportParts list = AddViewport(In(*view.m_UICG, "m_RankScrollRect").Fill());
+  auto& scroll = list.node.Add<VerticalLoopScrollRect>(list.content, BuildRankUserItem);
+  scroll.m_Spacing = kRowSpacing;
+  scroll.m_Top = 10;
+  scroll.m_Bottom = 10;
+  scroll.m_Left = (list.node.Width() - kRowSize.x) / 2;
+  view.m_RankScrollRect = &scroll;
+
+  Node& continueArea = AddGroup(In(column, "m_CloseBtn").Bottom(0).Height(330));
+  view.m_CloseBtn = &MakeButton(continueArea);
+  view.m_ContinueText = &AddText(In(continueArea, "m_ContinueText").Y(20).Height(90),
+                                 kHeading.Colored(kWhite), "k_tap_continue")
+                             .GetNode();
+
+  view.m_HatObj = &AddGroup(In(column, "m_HatObj").Y(-60).Size(420, 420).Hidden());
+  view.m_HatContent = &AddGroup(In(*view.m_HatObj, "m_HatContent").Fill());
+  AddGlow(In(*view.m_HatContent, "Glow").Size(420));
+  AddPicture(In(*view.m_HatContent, "Hat").Size(260), "reward/hat");
+  view.m_HatNumText =
+      &AddText(In(*view.m_HatContent, "m_HatNumText").Bottom(0).Height(100), kBigNumber.Outlined(kGold.dark));
+  view.m_HatFlyParent = &AddGroup(In(body, "m_HatFlyParent").Fill());
+  view.m_FlyHatTemplate = [](Node& parent) -> Node& {
+    return AddPicture(In(parent, "FlyHat").Size(90), "reward/hat").GetNode();
+  };
+  view.m_PreviewUI = &BuildRankRewardPreviewUI(view.GetNode());
+}
+
+void BuildRankRewardPanel(Node& root) {
+  auto& view = root.Add<RankRewardPanel>();
+  Node& body = BuildOverlay(view);
+  view.ShowType = PanelShowType::None;
+  Node& column = AddScreenColumn(body);
+  view.m_TitleText = &AddRibbon(In(column, "m_TitleText").Y(600).Width(860), kTeal).label;
+
+  view.m_BoxContent = &AddGroup(In(column, "m_BoxContent").Y(150).Size(0, 0));
+  view.m_BoxAni = &BuildBoxAni(*view.m_BoxContent, 380);
+
+  view.m_RewardCG = &AddGroup(In(column, "m_RewardCG").Y(-130).Size(kContentWidth, 260));
+  const auto addItem = [&](const char* name, float x, std::string_view sprite, Label*& amount) -> Node& {
+    Node& item = AddGroup(In(*view.m_RewardCG, name).X(x).Size(300, 260));
+    view.m_PropParticleObjs.push_back(&AddSparkles(In(item, "Particles").Size(300, 260)));
+    AddGlow(In(item, "Glow").Y(30).Size(260));
+    AddPicture(In(item, "Icon").Y(30).Size(180), sprite);
+    amount = &AddText(In(item, "Num").Bottom(0).Height(80), kBigNumber.Sized(64).Outlined(kDarkWood));
+    return item;
+  };
+  view.m_HintRect = &addItem("m_HintRect", -170, "reward/hint", view.m_HintNumText);
+  view.m_CoinRect = &addItem("m_CoinRect", 170, "reward/coin_pile", view.m_CoinNumText);
+
+  view.m_BtnContentObj = &AddGroup(In(column, "m_BtnContentObj").Y(-480).Size(kScreenWidth, 0));
+  view.m_VideoContent = &AddGroup(In(*view.m_BtnContentObj, "m_VideoContent"));
+  const ButtonParts video =
+      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kCoral, "k_claim");
+  view.m_VideoBtn = video;
+  view.m_VideoText = &video.face.AddNumber("m_VideoText");
+  view.m_ClaimContent = &AddGroup(In(*view.m_BtnContentObj, "m_ClaimContent").Y(-180).Height(0));
+  view.m_ClaimBtn = AddButton(In(*view.m_ClaimContent, "m_ClaimBtn").Size(420, 108), kCream, "k_claim");
+  view.m_FlyContent = &AddGroup(In(column, "m_FlyContent").Top(80).Right(120).Size(0, 0));
+}
+
+void BuildBrainStartDialog(Node& root) {
+  auto& view = root.Add<BrainStartDialog>();
+  const DialogParts dialog = BuildDialog(view, "k_brain");
+  view.m_CloseBtn = dialog.closeButton;
+  AddPicture(dialog.body, "picture/hat_season");
+  AddParagraph(dialog.body, "k_brain_start_des");
+  view.m_CDText = &AddNumberChip(In(dialog.body, "m_CDObj"), kDarkWood, "icon/clock").label;
+  view.m_StartBtn = AddButton(In(dialog.body, "m_StartBtn"), kCoral, "k_go");
+}
+
+}  // namespace
+
+void RegisterRankTemplates() {
+  Templates::Register(UIPath::GetPath(Panel::Rank), BuildRankPanel);
+  Templates::Register(UIPath::GetPath(Panel::RankTip), BuildRankTipPanel);
+  Templates::Register(UIPath::GetPath(Panel::RankChange), BuildRankChangePanel);
+  Templates::Register(UIPath::GetPath(Panel::RankReward), BuildRankRewardPanel);
+  Templates::Register(UIPath::GetPath(Dialog::BrainStart), BuildBrainStartDialog);
+}
+
+}  // namespace sumweave

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "game/frame/ui_base.h"
+#include "game/rank/rank_type.h"
+
+namespace sumweave {
+
+class Image;
+class Label;
+struct Sprite;
+
+// The rules of a board. Parameter: its RankType.
+class RankTipPanel : public UIBase {
+ public:
+  static constexpr int kRules = 3;
+
+  // Set by the template.
+  Node* m_BgImage = nullptr;
+  Label* m_TitleText = nullptr;
+  std::array<Image*, kRules> m_RuleImages{};
+  std::array<std::array<const Sprite*, 2>, kRules> m_RuleSprites{};  // by RankType
+  std::array<Label*, kRules> m_RuleTexts{};
+  std::array<Node*, 2> m_ArrowRects{};
+  Node* m_TapText = nullptr;
+
+ private:
+  void OnShow(const BoxedList& param) override;
+  void OnShowOver() override;
+  void PlayShowAni();
+
+  RankType m_RankType = RankType::DoctoralHat;
+  Sequence m_Ani;
+};
+
+}  // namespace sumweave
