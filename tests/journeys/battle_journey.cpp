@@ -8,6 +8,7 @@ namespace {
 
 constexpr Vec2 kBesideEverything{270, 40};
 constexpr double kRulesRevealTime = 3.2;
+constexpr std::string_view kPlayButton = "m_PlayBtnContent/m_PlayBtn";
 
 }  // namespace
 
@@ -28,7 +29,9 @@ void BattleJourney::OpenBattleTab(Caller caller) {
   } else {
     Tap("m_BattleBar", caller);
   }
-  Wait(1);
+  // The first visit explains battles before Play can be tapped.
+  WaitUntil([this] { return HasPopup("BattleManualPanel") || CanTap(kPlayButton); }, "the Battle tab",
+            caller);
   if (HasPopup("BattleManualPanel")) CloseRules(caller);
 }
 
@@ -37,12 +40,13 @@ void BattleJourney::CloseRules(Caller caller) {
   Shot("rules");
   driver->Tap(kBesideEverything);
   WaitForNoPopup(caller);
+  Wait(0.5);
 }
 
 void BattleJourney::EnterBattle(Caller caller) {
   OpenBattleTab(caller);
   Shot("battle_tab");
-  Tap("m_PlayBtnContent/m_PlayBtn", caller);
+  Tap(kPlayButton, caller);
   WaitForPopup("BattleMatchDialog", caller);
   Wait(2);
   Shot("match_search");

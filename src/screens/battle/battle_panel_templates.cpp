@@ -38,8 +38,7 @@ void FillRulePanel(RulePanel& view, const RuleTerms& terms, bool hasRival) {
   view.m_AvatarImage1_1 = &AddRuleAvatar(first, "m_AvatarImage1_1", hasRival ? -110 : 0, terms.pictures[0]);
   if (hasRival) view.m_AvatarImage1_2 = &AddRuleAvatar(first, "m_AvatarImage1_2", 110, "avatar/3");
   view.m_RuleText1 =
-      &AddText(In(first, "m_RuleText1").Y(kRuleTextY).Width(860).Height(120), rule,
-               terms.rules[0]);
+      &AddText(In(first, "m_RuleText1").Y(kRuleTextY).Width(860).Height(120), rule, terms.rules[0]);
   view.m_ArrowRect1 =
       &AddPicture(In(first, "m_ArrowRect1").X(360).Y(-170).Size(80), "glyph/down", kWhite).GetNode();
 
@@ -47,16 +46,14 @@ void FillRulePanel(RulePanel& view, const RuleTerms& terms, bool hasRival) {
   view.m_RuleCG2 = &second;
   view.m_AvatarImage2 = &AddRuleAvatar(second, "m_AvatarImage2", 0, terms.pictures[1]);
   view.m_RuleText2 =
-      &AddText(In(second, "m_RuleText2").Y(kRuleTextY).Width(860).Height(120), rule,
-               terms.rules[1]);
+      &AddText(In(second, "m_RuleText2").Y(kRuleTextY).Width(860).Height(120), rule, terms.rules[1]);
   view.m_ArrowRect2 =
       &AddPicture(In(second, "m_ArrowRect2").X(-360).Y(-170).Size(80), "glyph/down", kWhite).GetNode();
 
   Node& third = AddGroup(In(body, "Rule3").Top(330 + 2 * kRuleRowHeight).Height(kRuleRowHeight));
   view.m_RuleImage3 = &AddPicture(In(third, "m_RuleImage3").Y(80).Size(220), terms.pictures[2]);
   view.m_RuleText3 =
-      &AddText(In(third, "m_RuleText3").Y(kRuleTextY).Width(860).Height(120), rule,
-               terms.rules[2]);
+      &AddText(In(third, "m_RuleText3").Y(kRuleTextY).Width(860).Height(120), rule, terms.rules[2]);
   view.m_TapText =
       &AddText(In(body, "m_TapText").Bottom(160).Width(800), kBody.Colored(kWhite), "k_tap_close");
 }

@@ -10,10 +10,8 @@
 namespace sumweave {
 namespace {
 
-constexpr RulePanelLook kManualLook{
-    Frames(6), {-30, -30, -20}, {0, 0, 0}, -50, -81};
-constexpr RulePanelLook kStreakTipLook{
-    Frames(8), {-30, -30, -30}, {0, 0, 1}, -34, -66.5f};
+constexpr RulePanelLook kManualLook{Frames(6), {-30, -30, -20}, {0, 0, 0}, -50, -81};
+constexpr RulePanelLook kStreakTipLook{Frames(8), {-30, -30, -30}, {0, 0, 1}, -34, -66.5f};
 constexpr Color kTitleStart = Color::Hex(0xF8E092, 0);
 constexpr float kStartScale = 1.1f;
 constexpr Color kRuleTextColor = Color::Hex(0xFFFFFF);
