@@ -61,10 +61,10 @@ void BuildBattleMatchDialog(Node& root) {
   view.m_PaperShadowImage = &AddPicture(In(paper, "m_PaperShadowImage").Fill(-12), "battle/paper", kBlack);
   view.m_PaperShadowImage1 = &AddPicture(In(paper, "m_PaperShadowImage1").Fill(), "battle/paper", kBlack);
   AddPicture(In(paper, "Paper").Fill(), "battle/paper");
-  view.m_PaperShadowRect2 = &AddPicture(In(paper, "m_PaperShadowRect2").Size(760, 120), "fx/glow", kShadow).GetNode();
+  view.m_PaperShadowRect2 =
+      &AddPicture(In(paper, "m_PaperShadowRect2").Size(760, 120), "fx/glow", kShadow).GetNode();
   AddText(In(paper, "Title").Top(120).Width(720), kTitle.Sized(60).Colored(kPlum.dark), "k_matching");
-  view.m_MatchCDText =
-      &AddNumberChip(In(paper, "m_MatchCDText").Top(236), kPlum.base, "glyph/timer").label;
+  view.m_MatchCDText = &AddNumberChip(In(paper, "m_MatchCDText").Top(236), kPlum.base, "glyph/timer").label;
 
   view.m_FrontEnvelopeRect = &AddPicture(In(panel, "m_FrontEnvelopeRect"), "battle/envelope_front").GetNode();
 

@@ -18,7 +18,8 @@ constexpr Vec2 kPennantSize{912, 830};
 constexpr float kBadgeScale = 1;
 constexpr Color kPennantNight = Color::Hex(0x3B2566, 0.85f);
 
-// The strip of table above the page: the profile and the tickets on the left, three round buttons on the right.
+// The strip of table above the page: the profile and the tickets on the left, three round buttons on the
+// right.
 void AddHeader(Node& root, BattleUI& view) {
   Node& header = AddGroup(In(root, "Header").Top(0).Height(kHeaderHeight));
   view.m_ProfileBtn = AddRoundButton(In(header, "m_ProfileBtn").Left(34).Y(-4), "icon/battle", kCream);
@@ -56,13 +57,15 @@ void AddLevelBar(Node& column, BattleUI& view) {
   view.m_LevelProgressSlider = &bar.slider;
   view.m_LevelProgressText = &bar.label;
   Node& seal = AddPicture(In(row, "TargetLevel").Right(0).Size(112), "battle/level_seal").GetNode();
-  view.m_TargetLevelText = &AddText(In(seal, "m_TargetLevelText").Fill(), kNumber.Sized(46).Outlined(kPlum.dark));
+  view.m_TargetLevelText =
+      &AddText(In(seal, "m_TargetLevelText").Fill(), kNumber.Sized(46).Outlined(kPlum.dark));
 }
 
 Label& AddCount(Node& row, std::string name, const char* term, Color numberColor) {
   Node& card = AddCard(In(row).Size(420, 140));
   AddText(In(card).Left(40).Width(220), kBody.Left().Colored(kSoftInk), term);
-  return AddText(In(card, std::move(name)).Right(40).Width(180), kBigNumber.Sized(68).Right().Colored(numberColor));
+  return AddText(In(card, std::move(name)).Right(40).Width(180),
+                 kBigNumber.Sized(68).Right().Colored(numberColor));
 }
 
 // Play shows its price of a ticket, or, while battles are locked, the lock and how far the player has come.
@@ -86,8 +89,12 @@ void BuildBattleUI(Node& root) {
   root.Place(Anchor::kCenter, {}, {kScreenWidth, 0}).SetAnchors({0.5f, 0}, {0.5f, 1});
   auto& view = root.Add<BattleUI>();
   AddHeader(root, view);
-  Node& page = AddGroup(In(root, "Page").Fill().Top(kPageMargins.top).Bottom(kPageMargins.bottom).Left(
-      kPageMargins.left).Right(kPageMargins.right));
+  Node& page = AddGroup(In(root, "Page")
+                            .Fill()
+                            .Top(kPageMargins.top)
+                            .Bottom(kPageMargins.bottom)
+                            .Left(kPageMargins.left)
+                            .Right(kPageMargins.right));
   AddPennant(page, view);
   Node& column = AddColumn(In(page, "Season").Bottom(40).Width(kContentWidth + 40), 36);
   AddLevelBar(column, view);

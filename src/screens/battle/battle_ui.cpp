@@ -117,8 +117,8 @@ void BattleUI::PlayBadgeLoopAni() {
 void BattleUI::GuideClickPlay() { m_GuideHandUI->Show(m_PlayBtnContent->WorldPosition(), true, 0); }
 
 void BattleUI::ShowLockToast() const {
-  UIManager::Instance().ShowToast(
-      Translate(LanguageKey::k_lock_des, PlayerModule::TotalCompleteNum(), GameConst::UnlockBattleCompleteNum));
+  UIManager::Instance().ShowToast(Translate(LanguageKey::k_lock_des, PlayerModule::TotalCompleteNum(),
+                                            GameConst::UnlockBattleCompleteNum));
 }
 
 void BattleUI::OnClickProfileBtn() { UIManager::Instance().ShowUI(Panel::Profile, {GameMode::Battle}); }

@@ -35,6 +35,7 @@ void BuildDailyTaskDialog(Node& root) {
 }  // namespace
 
 void RegisterDailyTemplates() {
+  RegisterDailyTabTemplate();
   Templates::Register(UIPath::GetPath(Dialog::DailyTask), BuildDailyTaskDialog);
 }
 

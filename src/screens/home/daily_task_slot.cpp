@@ -4,15 +4,20 @@
 
 namespace sumweave::DailyTaskSlot {
 
-// Waiting for BuildDailyTaskBtn, DailyTaskBtn::ShowUI and DailyTaskBtn::PlayIdleAni.
-DailyTaskBtn* Build(Node& /*parent*/, Vec2 /*anchor*/, Vec2 /*position*/) { return nullptr; }
+DailyTaskBtn* Build(Node& parent, Vec2 anchor, Vec2 position) {
+  return &BuildDailyTaskBtn(parent, anchor, position);
+}
 
-void Show(DailyTaskBtn* /*button*/, bool /*isDone*/) {}
+void Show(DailyTaskBtn* button, bool isDone) {
+  if (button) button->ShowUI(isDone);
+}
 
 void Hide(DailyTaskBtn* button) {
   if (button) button->HideUI();
 }
 
-void PlayIdleAni(DailyTaskBtn* /*button*/) {}
+void PlayIdleAni(DailyTaskBtn* button) {
+  if (button) button->PlayIdleAni();
+}
 
 }  // namespace sumweave::DailyTaskSlot

@@ -14,9 +14,7 @@ using ::testing::IsEmpty;
 
 class DailyTaskBtnTest : public ViewTest {
  protected:
-  DailyTaskBtnTest() {
-    RegisterDailyTemplates();
-  }
+  DailyTaskBtnTest() { RegisterDailyTemplates(); }
 
   void Show(int completeNum, bool isDone = false) {
     PlayerModule::SetTotalCompleteNum(completeNum);
