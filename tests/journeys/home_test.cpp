@@ -1,24 +1,118 @@
+#include <fstream>
+
+#include "common/templates.h"
+#include "game/economy/player_module.h"
+#include "game/frame/ui_base.h"
+#include "game/frame/ui_path.h"
+#include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
+#include "screens/home/home_templates.h"
+#include "screens/kit/kit.h"
 
 namespace sumweave {
 namespace {
 
+using namespace Kit;
+
+// Until the game has the daily unlock dialog, this stands in for it. The real one takes precedence, and the
+// journeys ask only what holds for both.
+class StandInUnlockDialog : public UIBase {
+ public:
+  ButtonTouchEffect* m_StartBtn = nullptr;
+
+ private:
+  void OnCreate() override {
+    m_StartBtn->AddListener([this] {
+      const auto action = m_IsOKAction ? m_CloseAction : nullptr;
+      CloseSelf();
+      if (action) action();
+    });
+  }
+  void OnShow(const BoxedList& param) override {
+    m_IsOKAction = param.Get<bool>(0).value_or(false);
+    m_CloseAction = param.GetAction(1);
+  }
+
+  bool m_IsOKAction = false;
+  std::function<void()> m_CloseAction;
+};
+
+void BuildStandInUnlockDialog(Node& root) {
+  auto& view = root.Add<StandInUnlockDialog>();
+  const DialogParts dialog = BuildDialog(view, LanguageKey::k_daily_challenge);
+  dialog.closeButton->AddListener([&view] { view.CloseSelf(); });
+  view.m_StartBtn = AddButton(In(dialog.body, "m_StartBtn"), kCoral, LanguageKey::k_go);
+}
+
+void RegisterStandIn(const std::string& path, Templates::Builder build) {
+  if (!Templates::Find(path)) Templates::Register(path, std::move(build));
+}
+
 class HomeJourney : public PlayJourney {
  protected:
-  void LaunchHome(int levelsWon) {
+  static constexpr double kDay = 24 * 3600;
+
+  // Launches a player who has won so many levels, and waits for Home.
+  void LaunchHome(int levelsWon, Caller caller = Caller::current()) {
     WriteProgress(levelsWon);
-    Launch();
-    WaitForScene("Home");
+    Launch(caller);
+    WaitForHome(caller);
+  }
+
+  void WaitForHome(Caller caller = Caller::current()) {
+    WaitForScene("Home", caller);
+    WaitFor("m_RelaxModeBtn", caller);
+  }
+
+  void LaunchWithStandIns(int levelsWon, Caller caller = Caller::current()) {
+    WriteProgress(levelsWon);
+    RelaunchWithStandIns(0, caller);
+  }
+
+  // They go in before the Home scene is first built.
+  void RelaunchWithStandIns(double secondsAway, Caller caller = Caller::current()) {
+    Relaunch(secondsAway, caller);
+    RegisterStandIn(UIPath::GetPath(Dialog::UnlockDaily), BuildStandInUnlockDialog);
+    WaitForHome(caller);
   }
 
   // From the level-complete page.
-  void WinAndGoHome() {
-    Solve();
-    WaitFor("m_NextBtn");
+  void WinAndGoHome(Caller caller = Caller::current()) {
+    Solve(caller);
+    WaitFor("m_NextBtn", caller);
     Wait(3);
-    if (HasPopup("RateDialog")) Tap("m_CloseBtn");
-    Tap("m_BackBtn");
-    WaitForScene("Home");
+    if (HasPopup("RateDialog")) Tap("m_CloseBtn", caller);
+    Tap("m_BackBtn", caller);
+    WaitForHome(caller);
+  }
+
+  // Taps a bookmark and lets the page turn.
+  void TurnTo(std::string_view bar, Caller caller = Caller::current()) {
+    Tap(bar, caller);
+    Wait(1);
+  }
+
+  static HomeBarType OpenTab() { return PlayerModule::Instance().HomeType(); }
+
+  int AnalyticsCount(std::string_view name) {
+    std::ifstream file(dataDir.Path() / "analytics.jsonl");
+    const std::string needle = fmt::format("\"name\":\"{}\"", name);
+    int count = 0;
+    for (std::string line; std::getline(file, line);) {
+      count += line.starts_with(R"({"to":"analytics")") && line.find(needle) != std::string::npos;
+    }
+    return count;
+  }
+
+  float PulseScale() const { return FindAll("m_PlayBtnContent").front().node->Scale().x; }
+  // The largest departure from rest in `seconds`.
+  float PulseIn(double seconds) {
+    float most = 0;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+      most = std::max(most, std::abs(PulseScale() - 1));
+      Wait(0.05);
+    }
+    return most;
   }
 };
 
@@ -39,6 +133,141 @@ TEST_F(HomeJourney, TheMainModesArePlayedFromHomeAtTheirLevelsAndLeadBackToIt) {
   WinAndGoHome();
   EXPECT_EQ(Text("m_ExpertModeBtn"), "Expert Lv.2");
   EXPECT_EQ(Text("m_RelaxModeBtn"), "Relax Lv.3");
+}
+
+TEST_F(HomeJourney, BookmarksTurnToTheirTabsAndTheOpenOneDoesNothing) {
+  LaunchWithStandIns(20);
+  TurnTo("m_DailyBar");
+  EXPECT_EQ(OpenTab(), HomeBarType::Daily);
+  EXPECT_FALSE(Sees("m_RelaxModeBtn"));
+  EXPECT_EQ(AnalyticsCount("tap_daily_challenge"), 1);
+
+  TurnTo("m_DailyBar");
+  EXPECT_EQ(OpenTab(), HomeBarType::Daily);
+  EXPECT_EQ(AnalyticsCount("tap_daily_challenge"), 1);
+
+  TurnTo("m_BattleBar");
+  EXPECT_EQ(OpenTab(), HomeBarType::Battle);
+  EXPECT_EQ(AnalyticsCount("tap_battle"), 1);
+  Shot("home_battle_tab");
+
+  TurnTo("m_HomeBar");
+  EXPECT_EQ(OpenTab(), HomeBarType::Home);
+  EXPECT_TRUE(Sees("m_RelaxModeBtn"));
+  EXPECT_EQ(AnalyticsCount("tap_daily_challenge") + AnalyticsCount("tap_battle"), 2);
+}
+
+TEST_F(HomeJourney, LockedFeaturesAnswerWithTheirThresholdAndOpenNothing) {
+  LaunchHome(3);
+  EXPECT_EQ(Text("m_PlayBtnLockedText"), "(3/5)");
+  Tap("m_ChallengeUI/m_PlayBtn");
+  Tap("m_RankBtn");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf(
+                           {"Complete 5 levels to unlock (3/5)", "Complete 7 levels to unlock (3/7)"}));
+  EXPECT_TRUE(driver->Popups().empty());
+  EXPECT_EQ(driver->Scene(), "Home");
+}
+
+TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoint) {
+  LaunchWithStandIns(4);
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  WinAndGoHome();
+  WaitForPopup("UnlockDailyDialog");
+  Shot("home_unlock_daily");
+  EXPECT_EQ(Text("m_PlayBtnUnlockedText"), "Play");
+  Tap("m_StartBtn");
+  WaitForNoPopup();
+  Wait(1);
+  EXPECT_EQ(OpenTab(), HomeBarType::Daily);
+
+  // The dialog is shown once. Once the Daily tab has shown its own tip, the tab is marked from the next day
+  // until its level is played.
+  TurnTo("m_HomeBar");
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
+  EXPECT_FALSE(Sees("m_ModeRedPointObj"));
+  PlayerModule::ShowUnlockTip("Daily", false);
+  Relaunch(kDay);
+  WaitForHome();
+  EXPECT_TRUE(Sees("m_DailyBar/Corner/m_ModeRedPointObj"));
+  EXPECT_TRUE(Sees("m_ChallengeUI/m_PlayBtn/m_ModeRedPointObj"));
+  EXPECT_FALSE(Sees("m_HomeBar/Corner/m_ModeRedPointObj"));
+  Wait(0.5);
+  Shot("home_red_point");
+  PlayerModule::SetModeRedPoint("Daily");
+  Wait(0.1);
+  EXPECT_FALSE(Sees("m_ModeRedPointObj"));
+}
+
+TEST_F(HomeJourney, ThePlayButtonPulsesAfterTenIdleSecondsUntilATouch) {
+  LaunchHome(1);
+  Wait(1);
+  EXPECT_EQ(PulseIn(8), 0);
+  EXPECT_GT(PulseIn(3), 0.02f);
+
+  driver->Tap({20, 500});
+  EXPECT_EQ(PulseIn(9), 0);
+  EXPECT_GT(PulseIn(2), 0.02f);
+
+  // With a dialog open, touches neither end the pulse's wait nor start it again.
+  Tap("m_SettingBtn");
+  EXPECT_EQ(PulseScale(), 1);
+  const Vec2 onDialog = WaitFor("m_VersionText").rect.Center();
+  for (int i = 0; i < 12; ++i) {
+    driver->Tap(onDialog);
+    Wait(1);
+  }
+  EXPECT_EQ(PulseScale(), 1);
+  Tap("m_CloseBtn");
+  WaitForNoPopup();
+  EXPECT_EQ(PulseIn(9), 0);
+  EXPECT_GT(PulseIn(2), 0.02f);
+}
+
+TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {
+  using namespace std::chrono;
+  options.now = local_days(March / 10 / 2026) + 23h + 59min;
+  LaunchHome(5);
+  EXPECT_EQ(Text("m_DateText"), "March 10");
+  Wait(60);
+  EXPECT_EQ(Text("m_DateText"), "March 11");
+}
+
+TEST_F(HomeJourney, TheRewardOfAFinishedWeekGoesBeforeAnyOtherPopup) {
+  LaunchWithStandIns(10);
+  RankManager::Instance().GainDoctoralHat(100000, 0);
+  Tap("m_SettingBtn");
+  WaitForPopup("SettingDialog");
+
+  driver->JumpClock(8 * kDay);
+  WaitForPopup("RankPanel");
+  Wait(1);
+  EXPECT_FALSE(HasPopup("SettingDialog"));
+  WaitForPopup("RankRewardPanel");
+}
+
+TEST_F(HomeJourney, AModeOpenedWhileASeasonsRewardIsShownIsAnnouncedOnceThatCloses) {
+  LaunchWithStandIns(10);
+  RankManager::Instance().GainDoctoralHat(100000, 0);
+  Close();
+  WriteSave({{"UnlockTipValue_Daily", 1}});
+  RelaunchWithStandIns(8 * kDay);
+  WaitForPopup("RankPanel");
+  Wait(1);
+  WaitForPopup("RankRewardPanel");
+  Shot("home_season_reward");
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
+
+  // The leaderboard goes on to the new week and announces it, and only then does the screen come free.
+  Tap("m_ClaimBtn");
+  WaitForPopup("BrainStartDialog");
+  Tap("m_CloseBtn");
+  WaitUntil([this] { return !HasPopup("BrainStartDialog"); }, "the new week's dialog to close");
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
+  Tap("m_BackBtn");
+  WaitForPopup("UnlockDailyDialog");
+  EXPECT_EQ(driver->Popups().size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/home/home_challenge_ui.h"
 
+#include "common/event_manager.h"
 #include "common/extension_method.h"
 #include "engine/ui/label.h"
 #include "game/daily/daily_challenge_manager.h"
@@ -17,8 +18,22 @@ void HomeChallengeUI::OnStart() {
   m_PlayBtn->AddListener([this] { OnClickPlayBtn(); });
 }
 
+// The calendar follows the clock on the same tick, and before the card, which subscribes later.
+void HomeChallengeUI::OnEnable() {
+  EventManager::Instance().RegisterEvent(EventName::TriggerOneSecond, *this, [this] { FollowDate(); });
+}
+
+void HomeChallengeUI::OnDisable() {
+  if (EventManager::CheckInstance()) EventManager::Instance().RemoveEvent(EventName::TriggerOneSecond, *this);
+}
+
+void HomeChallengeUI::FollowDate() {
+  if (DailyChallengeManager::Instance().GetNowDate() != m_ShownDate) ShowUI();
+}
+
 void HomeChallengeUI::ShowUI() {
   const DailyChallengeManager::Today today = DailyChallengeManager::Instance().GetTodayData();
+  m_ShownDate = today.dayData->Date;
   m_DateText->SetText(LanguageController::Instance().GetMonthDateString(today.dayData->Date));
   m_NowStampUI->Show(*today.monthData, StampUI::kOnHomeCard);
 

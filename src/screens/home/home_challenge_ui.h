@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/date_time.h"
 #include "engine/core/component.h"
 
 namespace sumweave {
@@ -11,7 +12,7 @@ class Label;
 class StampUI;
 
 // Today's daily challenge on the Home tab: the date, the month's trophy, and a play button that is locked,
-// ready, or ticked off.
+// ready, or ticked off. At midnight it turns to the new day.
 class HomeChallengeUI : public Component {
  public:
   void Init(std::function<void()> clickAction) { m_ClickAction = std::move(clickAction); }
@@ -31,9 +32,13 @@ class HomeChallengeUI : public Component {
 
  private:
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void FollowDate();
   void OnClickPlayBtn();
 
   std::function<void()> m_ClickAction;
+  DateTime m_ShownDate;
 };
 
 }  // namespace sumweave

@@ -3,14 +3,16 @@
 #include "common/templates.h"
 #include "engine/core/log.h"
 #include "game/frame/scene_controller.h"
+#include "game/frame/ui_path.h"
+#include "screens/daily/daily_task_btn.h"
 #include "screens/daily/stamp_ui.h"
-#include "screens/home/daily_task_slot.h"
 #include "screens/home/home_bar_item.h"
 #include "screens/home/home_challenge_ui.h"
 #include "screens/home/home_scene_ui.h"
 #include "screens/home/home_ui.h"
 #include "screens/home/no_ads_btn.h"
 #include "screens/home/tab_frame.h"
+#include "screens/home/z_cheat_dialog.h"
 #include "screens/kit/kit.h"
 
 namespace sumweave {
@@ -34,6 +36,7 @@ constexpr float kModesBottom = 86;
 constexpr float kCardHeight = 340;
 constexpr Vec2 kModeButtonSize{kContentWidth, 140};
 constexpr float kModeGap = 40;
+constexpr float kModesHeight = kCardHeight + 2 * (kModeButtonSize.y + kModeGap);
 
 HomeBarItem& AddBarItem(Node& column, std::string name, float x, std::string_view icon) {
   Node& node = AddGroup(
@@ -51,7 +54,8 @@ HomeBarItem& AddBarItem(Node& column, std::string name, float x, std::string_vie
   };
   std::tie(item.m_SelectedObj, item.m_HomeBarText) = addLook("m_SelectedObj", true);
   std::tie(item.m_UnselectedObj, item.m_UnselectedText) = addLook("m_UnselectedObj", false);
-  item.m_ModeRedPointObj = &AddRedPoint(AddGroup(In(node).Top(0).Size(200, 180)), "m_ModeRedPointObj");
+  item.m_ModeRedPointObj =
+      &AddRedPoint(AddGroup(In(node, "Corner").Top(0).Size(200, 180)), "m_ModeRedPointObj");
   return item;
 }
 
@@ -138,8 +142,10 @@ void AddTestEntrance(Node& emblem, HomeUI& view) {
            .node;
 }
 
+// In the middle of the room above the modes, which a taller screen makes larger.
 void AddLogo(Node& page, HomeUI& view) {
-  Node& logo = AddColumn(In(page, "Logo").Top(kLogoTop).Width(kContentWidth), 8);
+  Node& room = AddGroup(In(page, "LogoRoom").Top(kLogoTop).Bottom(kModesBottom + kModesHeight));
+  Node& logo = AddColumn(In(room, "Logo").Width(kContentWidth), 8);
   Node& emblem = AddPicture(In(logo).Width(370), "logo/emblem").GetNode();
   AddPicture(logo, "logo/wordmark");
   AddPicture(logo, "logo/thread");
@@ -147,7 +153,7 @@ void AddLogo(Node& page, HomeUI& view) {
 }
 
 void AddCornerButtons(Node& page, HomeUI& view) {
-  view.m_DailyTaskBtn = DailyTaskSlot::Build(page, Anchor::kTopLeft, kCornerButtonCentre);
+  view.m_DailyTaskBtn = &BuildDailyTaskBtn(page, Anchor::kTopLeft, kCornerButtonCentre);
 
   Node& noAds = AddGroup(In(page, "m_NoAdsBtn")
                              .Right(kCornerButtonCentre.x - kCornerButtonSize / 2)
@@ -173,11 +179,81 @@ void BuildHomeUI(Node& root) {
   AddModes(frame.page, view);
 }
 
+// The test dialog
+
+constexpr float kToolHeight = 96;
+constexpr float kToolGap = 20;
+constexpr Type kToolType = kBody.Sized(36);
+
+Node& AddToolRow(Node& body) { return AddRow(In(body).Height(kToolHeight + 14), kToolGap); }
+
+ButtonTouchEffect* AddTool(Node& row, std::string name, float width, const Tone& tone,
+                           std::string_view words) {
+  return AddButton(In(row, std::move(name)).Size(width, kToolHeight), tone, Verbatim(std::string(words)));
+}
+
+// A button whose words the dialog writes: two short lines.
+ButtonTouchEffect* AddToolWithText(Node& row, std::string name, std::string textName, float width,
+                                   Label*& text) {
+  const ButtonParts button = AddBlankButton(In(row, std::move(name)).Size(width, kToolHeight + 14), kSky);
+  text = &AddParagraph(In(button.face.content, std::move(textName)).Fill(8), {}, kToolType.On(kSky));
+  return button;
+}
+
+TextInput& AddOffsetInput(Node& row, std::string name, std::string_view unit) {
+  Node& field = AddGroup(In(row).Size(170, kToolHeight));
+  TextInput& input = AddInput(In(field, std::move(name)).Left(0).Width(120));
+  AddText(In(field).Right(0).Width(44), kToolType.Colored(kSoftInk), Verbatim(std::string(unit)));
+  return input;
+}
+
+void BuildZCheatDialog(Node& root) {
+  auto& view = root.Add<ZCheatDialog>();
+  const DialogParts dialog = BuildDialog(view, Verbatim("Test"));
+  view.m_CloseBtn = dialog.closeButton;
+  Node& body = dialog.body;
+
+  Node& jump = AddToolRow(body);
+  view.m_JumpLevelInput =
+      &AddInput(In(jump, "m_JumpLevelInput").Size(500, kToolHeight), Verbatim("20001-15"));
+  view.m_JumpLevelBtn = AddTool(jump, "m_JumpLevelBtn", 260, kTeal, "Jump");
+
+  Node& wallet = AddToolRow(body);
+  view.m_AddCoinBtn = AddTool(wallet, "m_AddCoinBtn", 246, kGold, "+100 Coins");
+  view.m_AddPropBtn = AddTool(wallet, "m_AddPropBtn", 246, kGold, "+3 Hints");
+  view.m_RemoveTicketBtn = AddTool(wallet, "m_RemoveTicketBtn", 246, kCoral, "No Tickets");
+
+  Node& switches = AddToolRow(body);
+  view.m_LevelConfigBtn =
+      AddToolWithText(switches, "m_LevelConfigBtn", "m_LevelConfigText", 380, view.m_LevelConfigText);
+  view.m_ResetGuideBtn =
+      AddToolWithText(switches, "m_ResetGuideBtn", "m_ResetGuideText", 380, view.m_ResetGuideText);
+
+  Node& clock = AddToolRow(body);
+  view.m_TimeTestBtn = AddToolWithText(clock, "m_TimeTestBtn", "m_TimeTestText", 380, view.m_TimeTestText);
+  view.m_MediationDebugBtn = AddTool(clock, "m_MediationDebugBtn", 380, kCream, "Ad Debugger");
+
+  Node& offset = AddToolRow(body);
+  view.m_DayInput = &AddOffsetInput(offset, "m_DayInput", "d");
+  view.m_HourInput = &AddOffsetInput(offset, "m_HourInput", "h");
+  view.m_MinuteInput = &AddOffsetInput(offset, "m_MinuteInput", "m");
+  view.m_SecondInput = &AddOffsetInput(offset, "m_SecondInput", "s");
+
+  Node& daily = AddToolRow(body);
+  view.m_DailyTestBtn = AddTool(daily, "m_DailyTestBtn", 780, kPlum, "Solve the Calendar");
+
+  // Last, so that its list opens over nothing.
+  Node& vibrate = AddToolRow(body);
+  view.m_VibrateDropdown = &AddDropdown(In(vibrate, "m_VibrateDropdown").Size(500, kToolHeight));
+  view.m_VibrateBtn = AddTool(vibrate, "m_VibrateBtn", 260, kCream, "Vibrate");
+}
+
 }  // namespace
 
 void RegisterHomeTemplates() {
   Templates::Register(SceneController::GetPath(GameScene::Home), BuildHomeSceneUI);
   Templates::Register(kHomeUIPath, BuildHomeUI);
+  Templates::Register(UIPath::GetPath(Dialog::ZCheat), BuildZCheatDialog);
 }
 
 }  // namespace sumweave

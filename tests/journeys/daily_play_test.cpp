@@ -1,0 +1,57 @@
+#include "driver/solver.h"
+#include "engine/ui/image.h"
+#include "game/daily/daily_challenge_manager.h"
+#include "game/economy/player_module.h"
+#include "journeys/play_journey.h"
+#include "screens/play/board/board_base.h"
+
+namespace sumweave {
+namespace {
+
+class DailyPlayJourney : public PlayJourney {
+ protected:
+  // Today's challenge, entered from the tutorial's last page as the calendar would enter it.
+  void LaunchIntoTodaysChallenge() {
+    WriteProgress(5);
+    WriteSave({{"HasGuided", "0"}});
+    Launch();
+    for (const char* button : {"m_SkipBtn", "m_ConfirmBtn"}) Tap(button);
+    WaitFor("m_NewGameBtn");
+    PlayerModule::Instance().EnterDailyLevel(DailyChallengeManager::Instance().GetTodayData().dayData,
+                                             EnterCode::kDailyFromCalendar);
+    WaitForPlay();
+  }
+
+  // Such as "+-" for full, empty.
+  std::string Hearts() const {
+    std::string hearts;
+    for (const SeenNode& heart : FindAll("m_HeartGroupObj/Heart")) {
+      hearts += heart.node->Get<Image>()->GetSprite()->name == "heart/full" ? '+' : '-';
+    }
+    return hearts;
+  }
+};
+
+TEST_F(DailyPlayJourney, EachWrongPutCostsAHeartAndTheLastEndsTheChallengeAsItsTileLands) {
+  LaunchIntoTodaysChallenge();
+  EXPECT_EQ(Hearts(), "+++");
+  for (const std::string_view hearts : {"++-", "+--"}) {
+    PutWrong();
+    Wait(1);
+    EXPECT_EQ(Hearts(), hearts);
+  }
+  Shot("daily_one_life");
+
+  PutWrong();
+  Wait(0.1);
+  EXPECT_EQ(FindBoard()->State(), GameState::Start);
+  Wait(0.1);
+  EXPECT_EQ(FindBoard()->State(), GameState::Over);
+  EXPECT_EQ(Hearts(), "---");
+  // The failure dialog belongs to the daily screens, which may not be there yet.
+  Wait(1);
+  EXPECT_THAT(TakeProblems(), testing::Each(testing::HasSubstr("DailyFailureDialog")));
+}
+
+}  // namespace
+}  // namespace sumweave
