@@ -69,6 +69,7 @@ TEST_F(BattleTest, ALeftBattleIsBookedOnceAsLost) {
   WaitForPlay();
   Tap("m_BackBtn");
   WaitForPopup("BattleExitDialog");
+  Wait(0.5);
   Shot("exit_dialog");
   Tap("m_CancelBtn");
   WaitForNoPopup();

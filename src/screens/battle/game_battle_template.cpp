@@ -135,9 +135,11 @@ BattleOverUI& AddOverUI(Node& parent) {
 GameBattleUI& BuildGameBattleUI(Node& parent) {
   Node& root = AddGroup(In(parent, "m_GameBattleUI").Hidden());
   auto& view = root.Add<GameBattleUI>();
+  // Like the game screen's title, it hangs from its top edge.
   Node& title = AddGroup(In(root, "m_TitleObj").Top(0).Height(158).Hidden());
+  title.SetPivot(Anchor::kTop);
   view.m_TitleObj = &title;
-  view.m_TitleContent = &AddGroup(In(title, "m_TitleContent").Y(-70));
+  view.m_TitleContent = &AddGroup(In(title, "m_TitleContent"));
   view.m_MasterBattleItem = &AddBattleSide(*view.m_TitleContent, "m_MasterBattleItem", true);
   view.m_EnemyBattleItem = &AddBattleSide(*view.m_TitleContent, "m_EnemyBattleItem", false);
 
