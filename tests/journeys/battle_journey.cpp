@@ -62,9 +62,9 @@ void BattleJourney::FinishBattle(Caller caller) {
   }
   Tap("m_BattleResultUI", caller);
   Wait(kOverPageTime);
-  Shot("battle_over");
   // After a win the game may ask for a rating, a moment after the page has come to rest.
   Wait(kRatePromptDelay);
+  Shot("battle_over");
   if (HasPopup("RateDialog")) {
     Tap("m_CloseBtn", caller);
     WaitForNoPopup(caller);
