@@ -5,6 +5,7 @@
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "journeys/battle_journey.h"
+#include "puzzle/game_const.h"
 #include "screens/play/board/board_base.h"
 
 namespace sumweave {
@@ -249,6 +250,33 @@ TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
   Tap("m_BattleBar");
   Wait(1);
   EXPECT_FALSE(HasPopup("BattleManualPanel"));
+  Tap("m_ManualBtn");
+  WaitForPopup("BattleManualPanel");
+  CloseRules();
+  TakeProblems();
+}
+
+}  // namespace
+}  // namespace sumweave
+
+namespace sumweave {
+namespace {
+
+TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
+  WriteProgress(GameConst::UnlockBattleCompleteNum - 1);
+  Relaunch();
+  WaitForScene("Home");
+  Tap("m_BattleBar");
+  Wait(1);
+  Shot("battle_locked");
+  EXPECT_EQ(Text("m_LockedText"), "(19/20)");
+  for (const char* button : {"m_PlayBtnContent/m_PlayBtn", "m_RankBtn"}) {
+    Tap(button);
+    Wait(0.3);
+    EXPECT_THAT(Texts(), testing::Contains("Complete 20 levels to unlock (19/20)")) << button;
+    EXPECT_FALSE(HasPopup("BattleMatchDialog") || HasPopup("VideoHeartDialog") || HasPopup("RankPanel"));
+    Wait(3);
+  }
   Tap("m_ManualBtn");
   WaitForPopup("BattleManualPanel");
   CloseRules();
