@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/economy/consumable_manager.h"
 #include "game/economy/player_module.h"
 #include "game/frame/asset_manager.h"
 #include "game/frame/audio_manager.h"
@@ -280,6 +281,15 @@ void BattleMatchDialog::CloseUI() {
   InitLoopVSAni(false);
   SceneController::Instance().SetInBattleMatch(false);
   UIManager::Instance().CloseUI(this);
+}
+
+void PlayBattleForTicket(const Object& owner, int enterGameType) {
+  const Action start = owner.Guard([enterGameType] {
+    if (!ConsumableManager::Instance().UseHeart(HeartType::Ticket, enterGameType)) return;
+    UIManager::Instance().ShowUI(Dialog::BattleMatch, {enterGameType});
+  });
+  if (ConsumableManager::Instance().GetHeartNum(HeartType::Ticket) > 0) return start();
+  UIManager::Instance().ShowUI(Dialog::VideoHeart, {HeartType::Ticket, false, start});
 }
 
 void BattleMatchDialog::KillTimer() {

@@ -5,6 +5,7 @@
 #include "screens/battle/battle_over_ui.h"
 #include "screens/battle/battle_result_ui.h"
 #include "screens/battle/game_battle_ui.h"
+#include "screens/battle/season_parts.h"
 #include "screens/battle/win_streak_item.h"
 #include "screens/daily/daily_task_btn.h"
 #include "screens/kit/kit.h"
@@ -71,12 +72,6 @@ BattleResultUI& AddResultUI(Node& parent) {
   return view;
 }
 
-Label& AddOverCount(Node& row, std::string name, const char* term, Color color) {
-  Node& card = AddCard(In(row).Size(400, 130));
-  AddText(In(card).Left(36).Width(200), kBody.Left().Colored(kSoftInk), term);
-  return AddText(In(card, std::move(name)).Right(36).Width(160), kBigNumber.Sized(64).Right().Colored(color));
-}
-
 BattleOverUI& AddOverUI(Node& parent) {
   Node& root = AddGroup(In(parent, "m_BattleOverUI").Hidden());
   auto& view = root.Add<BattleOverUI>();
@@ -91,19 +86,15 @@ BattleOverUI& AddOverUI(Node& parent) {
   view.m_BadgeUIAni = &BuildBadgeUIAni(badge);
   view.m_BadgeUIAni->GetNode().SetScale(0.8f);
 
-  Node& bar = AddGroup(In(column, "m_LevelProgressRect").Height(112));
-  view.m_LevelProgressRect = &bar;
-  const BarParts progress = AddBar(In(bar, "m_LevelProgressSlider").Left(20).Right(70).Height(58));
-  view.m_LevelProgressSlider = &progress.slider;
-  view.m_LevelProgressText = &progress.label;
-  Node& seal = AddPicture(In(bar, "TargetLevel").Right(0).Size(112), "battle/level_seal").GetNode();
-  view.m_TargetLevelText =
-      &AddText(In(seal, "m_TargetLevelText").Fill(), kNumber.Sized(46).Outlined(kPlum.dark));
-
-  Node& message = AddRow(In(column, "m_MessageRect").Height(130), 24);
-  view.m_MessageRect = &message;
-  view.m_WinNumText = &AddOverCount(message, "m_WinNumText", "k_wins", kTeal.base);
-  view.m_LostNumText = &AddOverCount(message, "m_LostNumText", "k_losses", kInk);
+  const SeasonParts::LevelBarParts bar = SeasonParts::AddLevelBar(In(column, "m_LevelProgressRect"));
+  view.m_LevelProgressRect = &bar.node;
+  view.m_LevelProgressSlider = &bar.slider;
+  view.m_LevelProgressText = &bar.text;
+  view.m_TargetLevelText = &bar.targetLevel;
+  const SeasonParts::CountParts counts = SeasonParts::AddCounts(In(column, "m_MessageRect"));
+  view.m_MessageRect = &counts.node;
+  view.m_WinNumText = &counts.winNum;
+  view.m_LostNumText = &counts.lostNum;
 
   Node& streak = AddCardColumn(In(column, "m_WinStreakRect"), 12, {30, 24, 30, 28});
   view.m_WinStreakRect = &streak;
