@@ -42,7 +42,7 @@ void BattleJourney::OpenBattleTab(Caller caller) {
 
 void BattleJourney::CloseRules(Caller caller) {
   Wait(kRulesRevealTime);
-  Shot("rules");
+  Shot(HasPopup("WinStreakTipPanel") ? "streak_rules" : "rules");
   driver->Tap(kBesideEverything);
   WaitForNoPopup(caller);
   Wait(0.5);

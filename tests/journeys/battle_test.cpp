@@ -32,6 +32,9 @@ TEST_F(BattleTest, ABattleWonOnTheBoardIsBookedOnceAndEndsOnTheBattleOverPage) {
   EXPECT_EQ(SeasonCounts().winNum, 1);
   EXPECT_EQ(Battles(), 1);
   EXPECT_EQ(Text("m_WinNumText"), "1");
+  Tap("m_WinStreakTipBtn");
+  WaitForPopup("WinStreakTipPanel");
+  CloseRules();
   Tap("m_HomeBtn");
   WaitForScene("Home");
   EXPECT_EQ(Battles(), 1);

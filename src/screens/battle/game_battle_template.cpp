@@ -19,6 +19,7 @@ using namespace Kit;
 constexpr float kSideWidth = 360;
 constexpr float kBattleAvatar = 200;
 constexpr float kResultAvatar = 300;
+constexpr float kResultRaysTurn = 12;
 
 // The avatar's slot is on the outer edge; the hearts and the bar run towards the middle.
 PlayerBattleItem& AddBattleSide(Node& title, std::string name, bool isMaster) {
@@ -51,7 +52,7 @@ PlayerResultItem& AddResultItem(Node& parent, std::string name, bool isMaster) {
   AddCircle(In(*item.m_AvatarRect).Size(kResultAvatar + 14), isMaster ? kCoral.base : kSky.base);
   item.m_AvatarImage = &AddPicture(In(*item.m_AvatarRect, "m_AvatarImage").Size(kResultAvatar));
   item.m_NameRect = &AddGroup(In(*item.m_Content, "m_NameRect").Y(-170).Size(400, 90));
-  item.m_NameBGGradient = &AddFill(In(*item.m_NameRect).Fill(), kWhite);
+  item.m_NameBGGradient = &AddPill(In(*item.m_NameRect).Fill(), kWhite);
   item.m_NameText = &AddText(In(*item.m_NameRect, "m_NameText").Fill(), kHeading.Sized(48).Colored(kWhite));
   item.m_CrownRect = &AddPicture(In(*item.m_Content, "m_CrownObj").Size(180), "battle/crown").GetNode();
   return item;
@@ -60,11 +61,16 @@ PlayerResultItem& AddResultItem(Node& parent, std::string name, bool isMaster) {
 BattleResultUI& AddResultUI(Node& parent) {
   Node& root = AddGroup(In(parent, "m_BattleResultUI").Hidden());
   auto& view = root.Add<BattleResultUI>();
-  view.m_BGImage = &AddFill(In(root, "m_BGImage").Fill(-400), kDarkScrim);
+  view.m_BGImage = &AddFill(In(root, "m_BGImage").Fill(-400), kScrim.WithAlpha(0.94f));
+  // Light behind the two players, which comes and goes with the backdrop.
+  Node& light = AddGroup(In(view.m_BGImage->GetNode(), "Light").Y(20).Size(0));
+  KeepTurning(AddRays(In(light).Size(1100), kGold.base.WithAlpha(0.3f)).GetNode(), kResultRaysTurn);
+  AddSparkles(In(light).Size(1000, 700), kGold.light);
   view.m_Btn = &root.Add<Button>();
   view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -420});
   view.m_TitleStartRect = &AddGroup(In(root, "m_TitleStartRect").Top(200).Size(0));
   Node& cards = AddGroup(In(root, "Cards").Y(-40).Size(1000, 560));
+
   view.m_MasterItem = &AddResultItem(cards, "m_MasterItem", true);
   view.m_EnemyItem = &AddResultItem(cards, "m_EnemyItem", false);
   view.m_VSImage = &AddPicture(In(cards, "m_VSImage").Y(60).Size(220, 190), "battle/vs");
