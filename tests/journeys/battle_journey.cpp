@@ -89,6 +89,16 @@ void BattleJourney::EnterBattle(Caller caller) {
   WaitForPopup("BattleMatchDialog", caller);
   Wait(2);
   Shot("match_search");
+  WaitUntil(
+      [this] {
+        for (const SeenNode& name :
+             FindAll("m_EnemyMatchItem/m_NameContent/m_NameCG/m_NameParent/m_NameText"))
+          if (name.text && !name.text->empty()) return true;
+        return false;
+      },
+      "the rival", caller);
+  Wait(0.6);
+  Shot("match_found");
   WaitForScene("Game", caller);
 }
 

@@ -45,8 +45,11 @@ void PlayerMatchItem::SetData(const BattlePlayer& player, bool isMaster) {
   m_NameImage->SetSprite(m_NameSprites[isMaster ? 0 : 1]);
   const Vec2 edge = isMaster ? Anchor::kLeft : Anchor::kRight;
   m_NameParent->SetAnchors(edge, edge).SetPivot(edge).SetAnchoredPosition({});
+  // The name stands above the level, both flush with the badge's side.
   for (Label* text : {m_NameText, m_LevelText}) {
-    text->GetNode().SetAnchors(edge, edge).SetPivot(edge).SetAnchoredPosition({});
+    Node& node = text->GetNode();
+    const float y = node.AnchoredPosition().y;
+    node.SetAnchors({edge.x, 0.5f}, {edge.x, 0.5f}).SetPivot(edge).SetAnchoredPosition({0, y});
     text->SetAlignment(edge);
   }
   if (isMaster) {
