@@ -61,7 +61,8 @@ class HomeJourney : public PlayJourney {
 
   void WaitForHome(Caller caller = Caller::current()) {
     WaitForScene("Home", caller);
-    WaitFor("m_RelaxModeBtn", caller);
+    WaitFor("m_HomeBar", caller);
+    Wait(0.5);
   }
 
   void LaunchWithStandIns(int levelsWon, Caller caller = Caller::current()) {
@@ -198,6 +199,60 @@ TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoi
   PlayerModule::SetModeRedPoint("Daily");
   Wait(0.1);
   EXPECT_FALSE(Sees("m_ModeRedPointObj"));
+}
+
+TEST_F(HomeJourney, ARelaxGameLeftUnfinishedIsContinuedFromHomeAndTheNextOneIsNew) {
+  LaunchHome(5);
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  PutWrong();
+  Wait(1);
+  Tap("m_BackBtn");
+  WaitForHome();
+
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kContinue);
+  WinAndGoHome();
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kNewFromHome);
+}
+
+TEST_F(HomeJourney, TodaysChallengeIsPlayedFromTheCardWhichThenLeadsToTheCalendar) {
+  LaunchHome(5);
+  EXPECT_EQ(Text("m_PlayBtnUnlockedText"), "Play");
+  Tap("m_ChallengeUI/m_PlayBtn");
+  WaitForPlay();
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kDailyFromCard);
+  WinAndGoHome();
+  TurnTo("m_HomeBar");
+  EXPECT_TRUE(Sees("m_PlayBtnCompletedObj"));
+  Shot("home_daily_done");
+
+  Tap("m_ChallengeUI/m_PlayBtn");
+  Wait(1);
+  EXPECT_EQ(driver->Scene(), "Home");
+  EXPECT_EQ(OpenTab(), HomeBarType::Daily);
+}
+
+TEST_F(HomeJourney, TheNoAdsButtonLeavesForGoodOnceAdsAreBought) {
+  LaunchHome(1);
+  Tap("m_NoAdsBtn/m_Obj");
+  WaitForPopup("NoAdsDialog");
+  Tap("m_BuyBtn");
+  Tap("StoreConfirm");
+  WaitForNoPopup();
+  EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
+
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  Tap("m_BackBtn");
+  WaitForHome();
+  EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
+  Relaunch();
+  WaitForHome();
+  EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
 }
 
 TEST_F(HomeJourney, ThePlayButtonPulsesAfterTenIdleSecondsUntilATouch) {
