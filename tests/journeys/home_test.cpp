@@ -168,6 +168,13 @@ TEST_F(HomeJourney, LockedFeaturesAnswerWithTheirThresholdAndOpenNothing) {
                            {"Complete 5 levels to unlock (3/5)", "Complete 7 levels to unlock (3/7)"}));
   EXPECT_TRUE(driver->Popups().empty());
   EXPECT_EQ(driver->Scene(), "Home");
+
+  Close();
+  WriteSave({{"TotalCompleteNum", 7}});
+  Relaunch();
+  WaitForHome();
+  Tap("m_RankBtn");
+  WaitForPopup("RankPanel");
 }
 
 TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoint) {
