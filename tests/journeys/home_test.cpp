@@ -1,52 +1,11 @@
 #include <fstream>
 
-#include "common/templates.h"
 #include "game/economy/player_module.h"
-#include "game/frame/ui_base.h"
-#include "game/frame/ui_path.h"
 #include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
-#include "screens/home/home_templates.h"
-#include "screens/kit/kit.h"
 
 namespace sumweave {
 namespace {
-
-using namespace Kit;
-
-// Until the game has the daily unlock dialog, this stands in for it. The real one takes precedence, and the
-// journeys ask only what holds for both.
-class StandInUnlockDialog : public UIBase {
- public:
-  ButtonTouchEffect* m_StartBtn = nullptr;
-
- private:
-  void OnCreate() override {
-    m_StartBtn->AddListener([this] {
-      const auto action = m_IsOKAction ? m_CloseAction : nullptr;
-      CloseSelf();
-      if (action) action();
-    });
-  }
-  void OnShow(const BoxedList& param) override {
-    m_IsOKAction = param.Get<bool>(0).value_or(false);
-    m_CloseAction = param.GetAction(1);
-  }
-
-  bool m_IsOKAction = false;
-  std::function<void()> m_CloseAction;
-};
-
-void BuildStandInUnlockDialog(Node& root) {
-  auto& view = root.Add<StandInUnlockDialog>();
-  const DialogParts dialog = BuildDialog(view, LanguageKey::k_daily_challenge);
-  dialog.closeButton->AddListener([&view] { view.CloseSelf(); });
-  view.m_StartBtn = AddButton(In(dialog.body, "m_StartBtn"), kCoral, LanguageKey::k_go);
-}
-
-void RegisterStandIn(const std::string& path, Templates::Builder build) {
-  if (!Templates::Find(path)) Templates::Register(path, std::move(build));
-}
 
 class HomeJourney : public PlayJourney {
  protected:
@@ -63,18 +22,6 @@ class HomeJourney : public PlayJourney {
     WaitForScene("Home", caller);
     WaitFor("m_HomeBar", caller);
     Wait(0.5);
-  }
-
-  void LaunchWithStandIns(int levelsWon, Caller caller = Caller::current()) {
-    WriteProgress(levelsWon);
-    RelaunchWithStandIns(0, caller);
-  }
-
-  // They go in before the Home scene is first built.
-  void RelaunchWithStandIns(double secondsAway, Caller caller = Caller::current()) {
-    Relaunch(secondsAway, caller);
-    RegisterStandIn(UIPath::GetPath(Dialog::UnlockDaily), BuildStandInUnlockDialog);
-    WaitForHome(caller);
   }
 
   // From the level-complete page.
@@ -137,7 +84,7 @@ TEST_F(HomeJourney, TheMainModesArePlayedFromHomeAtTheirLevelsAndLeadBackToIt) {
 }
 
 TEST_F(HomeJourney, BookmarksTurnToTheirTabsAndTheOpenOneDoesNothing) {
-  LaunchWithStandIns(20);
+  LaunchHome(20);
   TurnTo("m_DailyBar");
   EXPECT_EQ(OpenTab(), HomeBarType::Daily);
   EXPECT_FALSE(Sees("m_RelaxModeBtn"));
@@ -178,7 +125,7 @@ TEST_F(HomeJourney, LockedFeaturesAnswerWithTheirThresholdAndOpenNothing) {
 }
 
 TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoint) {
-  LaunchWithStandIns(4);
+  LaunchHome(4);
   Tap("m_RelaxModeBtn");
   WaitForPlay();
   WinAndGoHome();
@@ -297,7 +244,7 @@ TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {
 }
 
 TEST_F(HomeJourney, TheRewardOfAFinishedWeekGoesBeforeAnyOtherPopup) {
-  LaunchWithStandIns(10);
+  LaunchHome(10);
   RankManager::Instance().GainDoctoralHat(100000, 0);
   Tap("m_SettingBtn");
   WaitForPopup("SettingDialog");
@@ -310,11 +257,12 @@ TEST_F(HomeJourney, TheRewardOfAFinishedWeekGoesBeforeAnyOtherPopup) {
 }
 
 TEST_F(HomeJourney, AModeOpenedWhileASeasonsRewardIsShownIsAnnouncedOnceThatCloses) {
-  LaunchWithStandIns(10);
+  LaunchHome(10);
   RankManager::Instance().GainDoctoralHat(100000, 0);
   Close();
   WriteSave({{"UnlockTipValue_Daily", 1}});
-  RelaunchWithStandIns(8 * kDay);
+  Relaunch(8 * kDay);
+  WaitForHome();
   WaitForPopup("RankPanel");
   Wait(1);
   WaitForPopup("RankRewardPanel");
