@@ -54,6 +54,8 @@ inline constexpr std::string_view ChangeAvatar = "ChangeAvatar";
 inline constexpr std::string_view ChangeName = "ChangeName";
 // list: both sides, then both avatars' world positions
 inline constexpr std::string_view PlayBattleEnterAni = "PlayBattleEnterAni";
+// no value: the player has confirmed leaving the battle
+inline constexpr std::string_view BattleExitConfirm = "BattleExitConfirm";
 // CurrencyType
 inline constexpr std::string_view UpdateCurrencyNum = "UpdateCurrencyNum";
 // list: CurrencyType, amount, world position

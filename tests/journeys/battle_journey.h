@@ -4,15 +4,17 @@
 
 namespace sumweave {
 
-class BattleUI;
-
 // The steps of journeys through battles.
 class BattleJourney : public PlayJourney {
  public:
   // Launches a player for whom battles have just opened, on Home.
   void LaunchBattleReady(Caller caller = Caller::current());
-  // Puts the Battle tab on the screen, as the Home scene does when it is chosen.
-  BattleUI& ShowBattleTab();
+  // Goes to the Battle tab by touch, through what its first visit shows.
+  void OpenBattleTab(Caller caller = Caller::current());
+  // From the Battle tab through the match, up to the countdown.
+  void EnterBattle(Caller caller = Caller::current());
+  // Closes a rules panel as a player does, once it has shown everything.
+  void CloseRules(Caller caller = Caller::current());
 };
 
 }  // namespace sumweave

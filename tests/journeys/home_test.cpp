@@ -4,10 +4,9 @@
 #include "game/economy/player_module.h"
 #include "game/frame/ui_base.h"
 #include "game/frame/ui_path.h"
+#include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
 #include "screens/home/home_templates.h"
-#include "screens/home/mode_ui_base.h"
-#include "screens/home/tab_frame.h"
 #include "screens/kit/kit.h"
 
 namespace sumweave {
@@ -15,20 +14,8 @@ namespace {
 
 using namespace Kit;
 
-// Until the game has the Daily and Battle tabs and the daily unlock dialog, these stand in for them. The real
-// ones take precedence, and the journeys ask only what holds for both.
-class StandInPage : public ModeUIBase {
- public:
-  void OnShowOver() override {}
-};
-
-void BuildStandInPage(Node& root, const std::string& title) {
-  auto& page = root.Add<StandInPage>();
-  const TabFrameParts frame = BuildTabFrame(root);
-  AddText(In(frame.page, "StandInTitle").Width(600), kTitle, Verbatim(title));
-  page.m_PlayBtnContent = &AddGroup(In(frame.page, "Play").Size(200));
-}
-
+// Until the game has the daily unlock dialog, this stands in for it. The real one takes precedence, and the
+// journeys ask only what holds for both.
 class StandInUnlockDialog : public UIBase {
  public:
   ButtonTouchEffect* m_StartBtn = nullptr;
@@ -77,12 +64,14 @@ class HomeJourney : public PlayJourney {
     WaitFor("m_RelaxModeBtn", caller);
   }
 
-  // Before the Home scene is first built.
   void LaunchWithStandIns(int levelsWon, Caller caller = Caller::current()) {
     WriteProgress(levelsWon);
-    Launch(caller);
-    RegisterStandIn(kDailyChallengeUIPath, [](Node& root) { BuildStandInPage(root, "Daily page"); });
-    RegisterStandIn(kBattleUIPath, [](Node& root) { BuildStandInPage(root, "Battle page"); });
+    RelaunchWithStandIns(0, caller);
+  }
+
+  // They go in before the Home scene is first built.
+  void RelaunchWithStandIns(double secondsAway, Caller caller = Caller::current()) {
+    Relaunch(secondsAway, caller);
     RegisterStandIn(UIPath::GetPath(Dialog::UnlockDaily), BuildStandInUnlockDialog);
     WaitForHome(caller);
   }
@@ -168,14 +157,6 @@ TEST_F(HomeJourney, BookmarksTurnToTheirTabsAndTheOpenOneDoesNothing) {
   EXPECT_EQ(AnalyticsCount("tap_daily_challenge") + AnalyticsCount("tap_battle"), 2);
 }
 
-TEST_F(HomeJourney, ATabWithoutItsPageStaysClosed) {
-  LaunchHome(20);
-  if (Templates::Find(kDailyChallengeUIPath)) GTEST_SKIP() << "the Daily tab has its page";
-  TurnTo("m_DailyBar");
-  EXPECT_EQ(OpenTab(), HomeBarType::Home);
-  EXPECT_TRUE(Sees("m_RelaxModeBtn"));
-}
-
 TEST_F(HomeJourney, LockedFeaturesAnswerWithTheirThresholdAndOpenNothing) {
   LaunchHome(3);
   EXPECT_EQ(Text("m_PlayBtnLockedText"), "(3/5)");
@@ -251,6 +232,42 @@ TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {
   EXPECT_EQ(Text("m_DateText"), "March 10");
   Wait(60);
   EXPECT_EQ(Text("m_DateText"), "March 11");
+}
+
+TEST_F(HomeJourney, TheRewardOfAFinishedWeekGoesBeforeAnyOtherPopup) {
+  LaunchWithStandIns(10);
+  RankManager::Instance().GainDoctoralHat(100000, 0);
+  Tap("m_SettingBtn");
+  WaitForPopup("SettingDialog");
+
+  driver->JumpClock(8 * kDay);
+  WaitForPopup("RankPanel");
+  Wait(1);
+  EXPECT_FALSE(HasPopup("SettingDialog"));
+  WaitForPopup("RankRewardPanel");
+}
+
+TEST_F(HomeJourney, AModeOpenedWhileASeasonsRewardIsShownIsAnnouncedOnceThatCloses) {
+  LaunchWithStandIns(10);
+  RankManager::Instance().GainDoctoralHat(100000, 0);
+  Close();
+  WriteSave({{"UnlockTipValue_Daily", 1}});
+  RelaunchWithStandIns(8 * kDay);
+  WaitForPopup("RankPanel");
+  Wait(1);
+  WaitForPopup("RankRewardPanel");
+  Shot("home_season_reward");
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
+
+  // The leaderboard goes on to the new week and announces it, and only then does the screen come free.
+  Tap("m_ClaimBtn");
+  WaitForPopup("BrainStartDialog");
+  Tap("m_CloseBtn");
+  WaitUntil([this] { return !HasPopup("BrainStartDialog"); }, "the new week's dialog to close");
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
+  Tap("m_BackBtn");
+  WaitForPopup("UnlockDailyDialog");
+  EXPECT_EQ(driver->Popups().size(), 1u);
 }
 
 }  // namespace

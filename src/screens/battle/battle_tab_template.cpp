@@ -4,6 +4,7 @@
 #include "screens/battle/battle_templates.h"
 #include "screens/battle/battle_ui.h"
 #include "screens/guide/guide_hand_ui.h"
+#include "screens/home/tab_frame.h"
 #include "screens/kit/kit.h"
 #include "screens/offers/heart_num_btn.h"
 
@@ -12,31 +13,9 @@ namespace {
 
 using namespace Kit;
 
-constexpr float kHeaderHeight = 196;
-constexpr float kHeaderButtonStep = 124;
 constexpr Vec2 kPennantSize{912, 830};
 constexpr float kBadgeScale = 1;
 constexpr Color kPennantNight = Color::Hex(0x3B2566, 0.85f);
-
-// The strip of table above the page: the profile and the tickets on the left, three round buttons on the
-// right.
-void AddHeader(Node& root, BattleUI& view) {
-  Node& header = AddGroup(In(root, "Header").Top(0).Height(kHeaderHeight));
-  view.m_ProfileBtn = AddRoundButton(In(header, "m_ProfileBtn").Left(34).Y(-4), "icon/battle", kCream);
-  view.m_HeartNumBtn = &BuildHeartNumBtn(header, Anchor::kLeft, {318, -4});
-  const struct {
-    const char* name;
-    const char* icon;
-    ButtonTouchEffect* BattleUI::*field;
-  } buttons[] = {{"m_ManualBtn", "glyph/help", &BattleUI::m_ManualBtn},
-                 {"m_RankBtn", "icon/ranks", &BattleUI::m_RankBtn},
-                 {"m_CollectionBtn", "icon/collection", &BattleUI::m_CollectionBtn}};
-  float right = 34;
-  for (const auto& button : buttons) {
-    view.*button.field = AddRoundButton(In(header, button.name).Right(right).Y(-4), button.icon, kCream);
-    right += kHeaderButtonStep;
-  }
-}
 
 // The season hangs on the page as a pennant, with the month on its ribbon and the badge in its middle.
 void AddPennant(Node& page, BattleUI& view) {
@@ -85,16 +64,14 @@ void AddPlayButton(Node& column, BattleUI& view) {
 }
 
 void BuildBattleUI(Node& root) {
-  // As large as a screen column, in whatever the Home scene puts it.
-  root.Place(Anchor::kCenter, {}, {kScreenWidth, 0}).SetAnchors({0.5f, 0}, {0.5f, 1});
   auto& view = root.Add<BattleUI>();
-  AddHeader(root, view);
-  Node& page = AddGroup(In(root, "Page")
-                            .Fill()
-                            .Top(kPageMargins.top)
-                            .Bottom(kPageMargins.bottom)
-                            .Left(kPageMargins.left)
-                            .Right(kPageMargins.right));
+  const TabFrameParts frame = BuildTabFrame(root, TabCounter::Tickets);
+  Node& page = frame.page;
+  view.m_ProfileBtn = &frame.profileButton;
+  view.m_HeartNumBtn = frame.tickets;
+  view.m_CollectionBtn = AddHeaderButton(frame.header, "m_CollectionBtn", "icon/collection", 2);
+  view.m_RankBtn = AddHeaderButton(frame.header, "m_RankBtn", "icon/ranks", 1);
+  view.m_ManualBtn = AddHeaderButton(frame.header, "m_ManualBtn", "glyph/help", 0);
   AddPennant(page, view);
   Node& column = AddColumn(In(page, "Season").Bottom(40).Width(kContentWidth + 40), 36);
   AddLevelBar(column, view);

@@ -5,6 +5,8 @@ namespace sumweave {
 void RegisterBattleTemplates() {
   RegisterBattleTabTemplate();
   RegisterBattleMatchTemplate();
+  RegisterBattleDialogTemplates();
+  RegisterBattlePanelTemplates();
 }
 
 }  // namespace sumweave

@@ -8,5 +8,7 @@ void RegisterBattleTemplates();
 // Each file of templates registers its own.
 void RegisterBattleTabTemplate();
 void RegisterBattleMatchTemplate();
+void RegisterBattleDialogTemplates();
+void RegisterBattlePanelTemplates();
 
 }  // namespace sumweave

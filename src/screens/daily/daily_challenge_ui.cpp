@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "common/event_manager.h"
+#include "common/event_name.h"
 #include "common/flip_page_scroll_rect.h"
 #include "engine/ui/label.h"
 #include "game/economy/player_module.h"
@@ -44,6 +46,21 @@ void DailyChallengeUI::InitUI(HomeBarType homeType) {
 
 void DailyChallengeUI::ShowUI() {
   ModeUIBase::ShowUI();
+  ShowCalendar();
+}
+
+// The calendar moves on at midnight while the tab is open: it is drawn again for the new day.
+void DailyChallengeUI::OnEnable() {
+  EventManager::Instance().RegisterEvent(EventName::TriggerOneSecond, *this, [this] {
+    if (DailyChallengeManager::Instance().GetNowDate() != m_EnterDate) ShowCalendar();
+  });
+}
+
+void DailyChallengeUI::OnDisable() {
+  if (EventManager::CheckInstance()) EventManager::Instance().RemoveEvent(EventName::TriggerOneSecond, *this);
+}
+
+void DailyChallengeUI::ShowCalendar() {
   const DailyChallengeManager& calendar = DailyChallengeManager::Instance();
   m_EnterDate = calendar.GetNowDate();
   m_MonthDataList = calendar.GetNowMonthList();

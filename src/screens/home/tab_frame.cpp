@@ -5,6 +5,7 @@
 #include "game/rank/player_manager.h"
 #include "screens/kit/kit.h"
 #include "screens/offers/currency_num_ui.h"
+#include "screens/offers/heart_num_btn.h"
 
 namespace sumweave {
 
@@ -44,7 +45,7 @@ class ProfileAvatar : public Component {
 
 }  // namespace
 
-TabFrameParts BuildTabFrame(Node& root) {
+TabFrameParts BuildTabFrame(Node& root, TabCounter counter) {
   root.Stretch();
   Node& header = AddGroup(In(root, "Header").Top(0).Height(kPageMargins.top));
   Node& page = AddGroup(In(root, "Page")
@@ -57,7 +58,11 @@ TabFrameParts BuildTabFrame(Node& root) {
       In(header, "m_ProfileBtn").Left(kProfileLeft).Y(kHeaderRise).Size(kProfileSize), "avatar/0");
   profile.icon.GetNode().SetSize(Vec2{1, 1} * (kProfileSize * kAvatarShare));
   profile.node.Add<ProfileAvatar>(profile.icon);
-  BuildCurrencyNumBtn(header, Anchor::kLeft, {kCounterLeft + kCoinCounterSize.x / 2, kHeaderRise});
+  const Vec2 counterPos{kCounterLeft + kCoinCounterSize.x / 2, kHeaderRise};
+  if (counter == TabCounter::Tickets) {
+    return {header, page, profile.button, &BuildHeartNumBtn(header, Anchor::kLeft, counterPos)};
+  }
+  BuildCurrencyNumBtn(header, Anchor::kLeft, counterPos);
   return {header, page, profile.button};
 }
 

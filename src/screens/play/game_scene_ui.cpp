@@ -17,6 +17,7 @@
 #include "game/publishing/game_manager.h"
 #include "game/publishing/placement.h"
 #include "puzzle/game_const.h"
+#include "screens/battle/game_battle_ui.h"
 #include "screens/offers/currency_num_ui.h"
 #include "screens/play/bars/message_ui.h"
 #include "screens/play/bars/prop_region.h"
@@ -46,6 +47,8 @@ void GameSceneUI::InitUI() {
                                               .success = [this] { GameOver(true, GameResult::kWon); },
                                               .successOver = Bind(&GameSceneUI::OnSuccessOver)});
   m_SuccessUI->Init(layout.titleSpacing);
+  m_GameBattleUI->Init(layout.titleSpacing, Bind(&GameSceneUI::GameStart),
+                       Bind(&GameSceneUI::BattleEnemyOver));
   m_TipTimer = &ExtensionMethod::CreateTimer(GetNode());
   m_BannerTimer = &ExtensionMethod::CreateTimer(GetNode());
   SetUpdating(true);
@@ -118,6 +121,7 @@ bool GameSceneUI::SetData() {
   m_MessageUI->SetData(*m_History, *m_Record);
   m_BoardRegion->SetData(m_History);
   m_PropRegion->SetData();
+  if (IsBattle()) m_GameBattleUI->SetData(m_History);
   return true;
 }
 
@@ -142,6 +146,7 @@ void GameSceneUI::ClearLevel() {
   m_CoinRewardUI->Hide();
   m_AppraisalUI->Hide();
   m_SuccessUI->Hide();
+  m_GameBattleUI->Hide();
   m_BoardRegion->Recycle();
   m_History = nullptr;
   m_Record = nullptr;

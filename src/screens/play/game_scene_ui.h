@@ -16,6 +16,7 @@ class Button;
 class ButtonTouchEffect;
 class CoinRewardUI;
 class CurrencyNumUI;
+class GameBattleUI;
 class History;
 class Label;
 class LevelRecord;
@@ -58,6 +59,7 @@ class GameSceneUI : public SceneUIBase {
   PropRegion* m_PropRegion = nullptr;
   BoardRegion* m_BoardRegion = nullptr;
   SuccessUI* m_SuccessUI = nullptr;
+  GameBattleUI* m_GameBattleUI = nullptr;
 
  private:
   // Setting up and leaving: game_scene_ui.cpp

@@ -11,6 +11,7 @@
 #include "game/publishing/sale_manager.h"
 #include "puzzle/appraisal_config.h"
 #include "puzzle/game_const.h"
+#include "screens/battle/game_battle_ui.h"
 #include "screens/play/bars/group_fade.h"
 #include "screens/play/bars/message_ui.h"
 #include "screens/play/bars/prop_region.h"
@@ -34,6 +35,7 @@ void GameSceneUI::GameOver(bool isSuccess, int result) {
   m_IsUserPause = false;
   m_ResumeBtn->GetNode().SetActive(false);
   StopPlay();
+  if (IsBattle()) m_GameBattleUI->OnGameOver(isSuccess);
   if (isSuccess) return LevelManager::Instance().GameComplete(*m_History, result);
   LevelManager::Instance().GameFailure(*m_History, result);
   CallAfter(*m_Level, GameConst::GameFailureDelayTime, Bind(&GameSceneUI::ShowFailureUI));
@@ -96,7 +98,9 @@ void GameSceneUI::BattleOver() {
       .Join(FadeOutGroup(*m_BannerContent, kBattleFadeTime))
       .Join(m_BoardRegion->PlayOverAni(kBattleFadeTime))
       .Join(m_MessageUI->PlayOverAni(kBattleFadeTime))
-      .Join(m_PropRegion->PlayOverAni(kBattleFadeTime));
+      .Join(m_PropRegion->PlayOverAni(kBattleFadeTime))
+      .Join(m_GameBattleUI->PlayOverAni(kBattleFadeTime))
+      .OnComplete([this] { m_GameBattleUI->ShowResultUI(); });
 }
 
 void GameSceneUI::ShowFailureUI() {

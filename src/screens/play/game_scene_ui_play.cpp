@@ -18,6 +18,7 @@
 #include "game/publishing/inter_config.h"
 #include "game/publishing/placement.h"
 #include "game/publishing/remote_manager.h"
+#include "screens/battle/game_battle_ui.h"
 #include "screens/play/bars/message_ui.h"
 #include "screens/play/bars/prop_region.h"
 #include "screens/play/board/board_region.h"
@@ -50,7 +51,9 @@ void GameSceneUI::OnPause(bool isPause) {
   UpdatePauseState();
 }
 
-void GameSceneUI::OnStep(float) {}
+void GameSceneUI::OnStep(float delayTime) {
+  if (IsBattle()) m_GameBattleUI->OnMasterStep(delayTime);
+}
 
 void GameSceneUI::OnInVaild(float delayTime) {
   if (++m_TipInvaildNum >= kWrongPutsForTip) {
@@ -64,13 +67,14 @@ void GameSceneUI::OnInVaild(float delayTime) {
   if (m_GameMode == GameMode::Main) return;
   // A daily game may be held while a battle is played, and only its own mistakes cost it a life.
   if (m_GameMode == GameMode::Daily) LevelManager::Instance().TriggerInVaild();
+  if (IsBattle()) m_GameBattleUI->TriggerInVaild(delayTime);
   if (delayTime <= 0) return UpdateHealthUI();
   CallAfter(*m_Level, delayTime, Bind(&GameSceneUI::UpdateHealthUI));
 }
 
 void GameSceneUI::UpdateHealthUI() {
   if (m_GameMode == GameMode::Main) return;
-  const int lives = LevelManager::Instance().GetErrorRemain();
+  const int lives = IsBattle() ? m_GameBattleUI->GetErrorRemain() : LevelManager::Instance().GetErrorRemain();
   m_MessageUI->UpdateErrorText(lives);
   // The opponent may have ended the battle while the wrong tile was in the air.
   if (lives > 0 || m_BoardRegion->State() == GameState::Over) return;
@@ -104,6 +108,7 @@ void GameSceneUI::UpdateBattleTime(bool focus) {
     BattleManager::Instance().GamePause(m_Record);
   } else if (leftAt) {
     BattleManager::Instance().GameResume();
+    m_GameBattleUI->Recover(static_cast<float>((now - *leftAt).TotalSeconds()));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "common/templates.h"
 #include "game/frame/scene_controller.h"
 #include "puzzle/game_const.h"
+#include "screens/battle/game_battle_ui.h"
 #include "screens/guide/guide_hand_ui.h"
 #include "screens/kit/kit.h"
 #include "screens/offers/currency_num_ui.h"
@@ -103,6 +104,7 @@ void BuildGameSceneUI(Node& root) {
   view.m_CoinRewardUI = &BuildCoinRewardUI(overBoard, {0, 170});
   AddTitle(safeArea, view);
   view.m_SuccessUI = &BuildSuccessUI(safeArea);
+  view.m_GameBattleUI = &BuildGameBattleUI(safeArea);
   AddTestTools(safeArea, view);
 }
 

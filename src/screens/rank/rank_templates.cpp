@@ -22,6 +22,7 @@ using namespace Kit;
 
 constexpr Vec2 kRowSize{960, 124};
 constexpr float kRowSpacing = 12;
+constexpr float kRisingRowWidth = 840;
 constexpr float kFooterHeight = 196;
 constexpr float kPodiumTop = 236;
 constexpr float kPodiumHeight = 640;
@@ -74,8 +75,8 @@ void FillRankRow(Node& content, RankRowBase& row, const Type& rankType) {
 
 }  // namespace
 
-Node& BuildRankUserItem(Node& parent) {
-  Node& cell = AddGroup(In(parent, "RankUserItem").Size(kRowSize.x, kRowSize.y));
+Node& BuildRankUserItem(Node& parent, float width) {
+  Node& cell = AddGroup(In(parent, "RankUserItem").Size(width, kRowSize.y));
   auto& row = cell.Add<RankUserItem>();
   row.m_Content = &AddGroup(In(cell, "m_Content").Fill());
   row.m_BGImage = &AddCardBacking(*row.m_Content);
@@ -113,6 +114,16 @@ RankRewardPreviewUI& BuildRankRewardPreviewUI(Node& parent) {
 }
 
 namespace {
+
+VerticalLoopScrollRect& AddRankList(const ViewportParts& viewport, float rowWidth) {
+  auto& list = viewport.node.Add<VerticalLoopScrollRect>(
+      viewport.content, [rowWidth](Node& parent) -> Node& { return BuildRankUserItem(parent, rowWidth); });
+  list.m_Spacing = kRowSpacing;
+  list.m_Top = 10;
+  list.m_Bottom = 10;
+  list.m_Left = (viewport.node.Width() - rowWidth) / 2;
+  return list;
+}
 
 RankBarItem& BuildRankBarItem(Node& parent) {
   const TabParts tab = AddTab(In(parent, "RankBarItem"));
@@ -198,12 +209,7 @@ void BuildRankPanel(Node& root) {
 
   const ViewportParts list =
       AddViewport(In(body, "m_RankUserScroll").Top(kPodiumTop + kPodiumHeight - 4).Bottom(kFooterHeight + 4));
-  auto& scroll = list.node.Add<VerticalLoopScrollRect>(list.content, BuildRankUserItem);
-  scroll.m_Spacing = kRowSpacing;
-  scroll.m_Top = 10;
-  scroll.m_Bottom = 10;
-  scroll.m_Left = (list.node.Width() - kRowSize.x) / 2;
-  view.m_RankUserScroll = &scroll;
+  view.m_RankUserScroll = &AddRankList(list, kRowSize.x);
 
   Node& footer = AddFooter(body, kFooterHeight);
   view.m_RankMasterItem = &BuildRankMasterItem(In(footer).Y(6));
@@ -256,12 +262,8 @@ void BuildRankChangePanel(Node& root) {
 
   view.m_UICG = &AddGroup(In(column, "m_UICG").Top(420).Bottom(330));
   const ViewportParts list = AddViewport(In(*view.m_UICG, "m_RankScrollRect").Fill());
-  auto& scroll = list.node.Add<VerticalLoopScrollRect>(list.content, BuildRankUserItem);
-  scroll.m_Spacing = kRowSpacing;
-  scroll.m_Top = 10;
-  scroll.m_Bottom = 10;
-  scroll.m_Left = (list.node.Width() - kRowSize.x) / 2;
-  view.m_RankScrollRect = &scroll;
+  // Narrower, so that the rising row still fits the screen while it swells.
+  view.m_RankScrollRect = &AddRankList(list, kRisingRowWidth);
 
   Node& continueArea = AddGroup(In(column, "m_CloseBtn").Bottom(0).Height(330));
   view.m_CloseBtn = &MakeButton(continueArea);

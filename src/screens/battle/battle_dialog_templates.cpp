@@ -1,0 +1,61 @@
+#include "common/templates.h"
+#include "engine/ui/image.h"
+#include "game/frame/ui_path.h"
+#include "screens/battle/battle_dialogs.h"
+#include "screens/battle/battle_templates.h"
+#include "screens/kit/kit.h"
+
+namespace sumweave {
+namespace {
+
+using namespace Kit;
+
+void BuildBattleExitDialog(Node& root) {
+  auto& view = root.Add<BattleExitDialog>();
+  const DialogParts dialog = BuildDialog(view, "k_leave_battle");
+  view.m_CloseBtn = dialog.closeButton;
+  AddParagraph(dialog.body, "k_leave_battle_des");
+  Node& steps = AddCardColumn(In(dialog.body, "Steps"), 12, {24, 20, 24, 24});
+  AddText(In(steps).Height(56), kHeading.Sized(40), "k_win_streak");
+  Node& row = AddRow(In(steps).Height(100), 4);
+  view.m_LeftParent = &AddRow(In(row, "m_LeftParent").Height(100), 4);
+  view.m_RightParent = &AddRow(In(row, "m_RightParent").Height(100), 4);
+  Node& buttons = AddRow(In(dialog.body, "Buttons").Height(132), 28);
+  view.m_ConfirmBtn = AddButton(In(buttons, "m_ConfirmBtn").Size(330, 124), kCream, "k_leave");
+  view.m_CancelBtn = AddButton(In(buttons, "m_CancelBtn").Size(330, 124), kTeal, "k_keep_playing");
+}
+
+void BuildBattleKeepWinStreakDialog(Node& root) {
+  auto& view = root.Add<BattleKeepWinStreakDialog>();
+  const DialogParts dialog = BuildDialog(view, "k_keep_streak", Leaving::ByChoice);
+  AddPicture(In(dialog.body).Height(240), "picture/rule_streak");
+  AddParagraph(dialog.body, "k_keep_streak_des");
+  Node& steps = AddCard(In(dialog.body, "Steps").Height(130));
+  view.m_WinStreakParent = &AddRow(In(steps, "m_WinStreakParent").Height(100), 4);
+  const ButtonParts coins = AddBlankButton(In(dialog.body, "m_CoinKeepBtn").Size(600, 128), kTeal);
+  view.m_CoinKeepBtn = coins;
+  const PriceParts price = coins.face.AddPrice("reward/coin_small", "m_CurrencyNumText");
+  view.m_CurrencyImage = &price.icon;
+  view.m_CurrencyNumText = &price.number;
+  view.m_VideoKeepBtn = AddVideoButton(In(dialog.body, "m_VideoKeepBtn").Size(600, 128), kCoral, "k_free");
+  view.m_GiveUpBtn = &AddQuietButton(In(dialog.body, "m_GiveUpBtn"), "k_give_up");
+}
+
+void BuildUnlockBattleDialog(Node& root) {
+  auto& view = root.Add<UnlockBattleDialog>();
+  const DialogParts dialog = BuildDialog(view, LanguageKey::k_battle);
+  view.m_CloseBtn = dialog.closeButton;
+  AddPicture(In(dialog.body).Height(380), "picture/unlock_battle");
+  view.m_MessageText = &AddParagraph(In(dialog.body, "m_MessageText"));
+  view.m_GoBtn = AddButton(In(dialog.body, "m_GoBtn"), kCoral, LanguageKey::k_go);
+}
+
+}  // namespace
+
+void RegisterBattleDialogTemplates() {
+  Templates::Register(UIPath::GetPath(Dialog::BattleExit), BuildBattleExitDialog);
+  Templates::Register(UIPath::GetPath(Dialog::BattleKeepWinStreak), BuildBattleKeepWinStreakDialog);
+  Templates::Register(UIPath::GetPath(Dialog::UnlockBattle), BuildUnlockBattleDialog);
+}
+
+}  // namespace sumweave

@@ -1,0 +1,156 @@
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "screens/battle/badge_ui_ani.h"
+#include "screens/battle/battle_over_ui.h"
+#include "screens/battle/battle_result_ui.h"
+#include "screens/battle/game_battle_ui.h"
+#include "screens/battle/win_streak_item.h"
+#include "screens/daily/daily_task_btn.h"
+#include "screens/kit/kit.h"
+#include "screens/play/rewards/success_title_ui.h"
+
+namespace sumweave {
+namespace {
+
+using namespace Kit;
+
+constexpr float kSideWidth = 360;
+constexpr float kBattleAvatar = 200;
+constexpr float kResultAvatar = 300;
+
+// The avatar's slot is on the outer edge; the hearts and the bar run towards the middle.
+PlayerBattleItem& AddBattleSide(Node& title, std::string name, bool isMaster) {
+  const float side = isMaster ? -1 : 1;
+  Node& root =
+      AddGroup(In(title, std::move(name)).X(side * (kSideWidth / 2 + 10)).Size(kSideWidth, 150).Hidden());
+  auto& item = root.Add<PlayerBattleItem>();
+  Node& slot = AddGroup(In(root, "AvatarSlot").X(side * (kSideWidth / 2 - 56)).Size(0));
+  item.m_AvatarRect = &AddGroup(In(slot, "m_AvatarRect").Size(kBattleAvatar));
+  AddCircle(In(*item.m_AvatarRect).Size(kBattleAvatar + 28), kWhite);
+  AddCircle(In(*item.m_AvatarRect).Size(kBattleAvatar + 10), isMaster ? kCoral.base : kSky.base);
+  item.m_AvatarImage = &AddPicture(In(*item.m_AvatarRect, "m_AvatarImage").Size(kBattleAvatar));
+
+  Node& hearts = AddRow(In(root, "Hearts").X(-side * 50).Y(28).Size(180, 56), 6);
+  for (Image*& heart : item.m_HeartImages) heart = &AddPicture(In(hearts, "Heart").Size(52), "heart/full");
+  item.m_HeartSprites = {FindSprite("heart/full"), FindSprite("heart/rival")};
+  const BarParts bar =
+      AddBar(In(root, "m_ProgressSlider").X(-side * 50).Y(-34).Size(240, 44), isMaster ? kCoral : kSky);
+  item.m_ProgressSlider = &bar.slider;
+  item.m_ProgressText = &bar.label;
+  return item;
+}
+
+PlayerResultItem& AddResultItem(Node& parent, std::string name, bool isMaster) {
+  Node& root = AddGroup(In(parent, std::move(name)).X(isMaster ? -250 : 250).Size(420, 520));
+  auto& item = root.Add<PlayerResultItem>();
+  item.m_Content = &AddGroup(In(root, "m_Content"));
+  item.m_AvatarRect = &AddGroup(In(*item.m_Content, "m_AvatarRect").Y(60).Size(kResultAvatar));
+  AddCircle(In(*item.m_AvatarRect).Size(kResultAvatar + 36), kWhite);
+  AddCircle(In(*item.m_AvatarRect).Size(kResultAvatar + 14), isMaster ? kCoral.base : kSky.base);
+  item.m_AvatarImage = &AddPicture(In(*item.m_AvatarRect, "m_AvatarImage").Size(kResultAvatar));
+  item.m_NameRect = &AddGroup(In(*item.m_Content, "m_NameRect").Y(-170).Size(400, 90));
+  item.m_NameBGGradient = &AddFill(In(*item.m_NameRect).Fill(), kWhite);
+  item.m_NameText = &AddText(In(*item.m_NameRect, "m_NameText").Fill(), kHeading.Sized(48).Colored(kWhite));
+  item.m_CrownRect = &AddPicture(In(*item.m_Content, "m_CrownObj").Size(180), "battle/crown").GetNode();
+  return item;
+}
+
+BattleResultUI& AddResultUI(Node& parent) {
+  Node& root = AddGroup(In(parent, "m_BattleResultUI").Hidden());
+  auto& view = root.Add<BattleResultUI>();
+  view.m_BGImage = &AddFill(In(root, "m_BGImage").Fill(-400), kDarkScrim);
+  view.m_Btn = &root.Add<Button>();
+  view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -420});
+  view.m_TitleStartRect = &AddGroup(In(root, "m_TitleStartRect").Top(200).Size(0));
+  Node& cards = AddGroup(In(root, "Cards").Y(-40).Size(1000, 560));
+  view.m_MasterItem = &AddResultItem(cards, "m_MasterItem", true);
+  view.m_EnemyItem = &AddResultItem(cards, "m_EnemyItem", false);
+  view.m_VSImage = &AddPicture(In(cards, "m_VSImage").Y(60).Size(220, 190), "battle/vs");
+  view.m_TapText = &AddText(In(root, "m_TapText").Bottom(260), kHeading.Colored(kWhite), "k_tap_continue");
+  return view;
+}
+
+Label& AddOverCount(Node& row, std::string name, const char* term, Color color) {
+  Node& card = AddCard(In(row).Size(400, 130));
+  AddText(In(card).Left(36).Width(200), kBody.Left().Colored(kSoftInk), term);
+  return AddText(In(card, std::move(name)).Right(36).Width(160), kBigNumber.Sized(64).Right().Colored(color));
+}
+
+BattleOverUI& AddOverUI(Node& parent) {
+  Node& root = AddGroup(In(parent, "m_BattleOverUI").Hidden());
+  auto& view = root.Add<BattleOverUI>();
+  Node& title = AddGroup(In(root, "m_TitleContent").Top(0).Height(158));
+  view.m_TitleContent = &title;
+  view.m_BackBtn = AddRoundButton(In(title, "m_BackBtn").Left(34).Y(7), "glyph/back");
+  view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -400});
+
+  Node& column = AddColumn(In(root, "Column").Top(560).Width(900), 30);
+  Node& badge = AddGroup(In(column, "Badge").Size(500, 340));
+  view.m_BadgeUIAni = &BuildBadgeUIAni(badge);
+  view.m_BadgeUIAni->GetNode().SetScale(0.8f);
+
+  Node& bar = AddGroup(In(column, "m_LevelProgressRect").Height(112));
+  view.m_LevelProgressRect = &bar;
+  const BarParts progress = AddBar(In(bar, "m_LevelProgressSlider").Left(20).Right(70).Height(58));
+  view.m_LevelProgressSlider = &progress.slider;
+  view.m_LevelProgressText = &progress.label;
+  Node& seal = AddPicture(In(bar, "TargetLevel").Right(0).Size(112), "battle/level_seal").GetNode();
+  view.m_TargetLevelText =
+      &AddText(In(seal, "m_TargetLevelText").Fill(), kNumber.Sized(46).Outlined(kPlum.dark));
+
+  Node& message = AddRow(In(column, "m_MessageRect").Height(130), 24);
+  view.m_MessageRect = &message;
+  view.m_WinNumText = &AddOverCount(message, "m_WinNumText", "k_wins", kTeal.base);
+  view.m_LostNumText = &AddOverCount(message, "m_LostNumText", "k_losses", kInk);
+
+  Node& streak = AddCardColumn(In(column, "m_WinStreakRect"), 12, {30, 24, 30, 28});
+  view.m_WinStreakRect = &streak;
+  Node& head = AddGroup(In(streak, "Head").Height(150));
+  AddText(In(head).Left(0).Top(0).Width(400).Height(60), kHeading.Sized(44).Left(), "k_win_streak");
+  view.m_WinStreakTipBtn =
+      AddRoundButton(In(head, "m_WinStreakTipBtn").Right(0).Top(0).Size(84), "glyph/help");
+  view.m_WSLevelUI = &BuildWinStreakLevelUI(head);
+  view.m_WinStreakParent = &AddRow(In(streak, "m_WinStreakParent").Height(100), 4);
+
+  Node& buttons = AddRow(In(root, "Buttons").Bottom(120).Height(170), 30);
+  view.m_HomeBtnCG = &AddGroup(In(buttons, "m_HomeBtnCG").Size(300, 150));
+  view.m_HomeRect = &AddGroup(In(*view.m_HomeBtnCG, "m_HomeRect"));
+  view.m_HomeBtn = AddIconButton(In(*view.m_HomeRect, "m_HomeBtn").Size(280, 140), kCream, "icon/home");
+  view.m_StartBtnCG = &AddGroup(In(buttons, "m_StartBtnCG").Size(560, 150));
+  view.m_StartBGRect = &AddGroup(In(*view.m_StartBtnCG, "m_StartBGRect"));
+  const ButtonParts again = AddBlankButton(In(*view.m_StartBGRect, "m_StartBtn").Size(540, 140), kCoral);
+  view.m_StartBtn = again;
+  view.m_StartTextRect = &again.face.content;
+  again.face.AddLabel(LanguageKey::k_play);
+  const PriceParts price = again.face.AddPrice("reward/ticket_small", "m_HeartSpendText");
+  view.m_StartHeartImage = &price.icon;
+  view.m_HeartSpendText = &price.number;
+  view.m_DailyTaskBtn = &BuildDailyTaskBtn(root, Anchor::kTopRight, {-110, -250});
+  return view;
+}
+
+}  // namespace
+
+GameBattleUI& BuildGameBattleUI(Node& parent) {
+  Node& root = AddGroup(In(parent, "m_GameBattleUI").Hidden());
+  auto& view = root.Add<GameBattleUI>();
+  Node& title = AddGroup(In(root, "m_TitleObj").Top(0).Height(158).Hidden());
+  view.m_TitleObj = &title;
+  view.m_TitleContent = &AddGroup(In(title, "m_TitleContent").Y(-70));
+  view.m_MasterBattleItem = &AddBattleSide(*view.m_TitleContent, "m_MasterBattleItem", true);
+  view.m_EnemyBattleItem = &AddBattleSide(*view.m_TitleContent, "m_EnemyBattleItem", false);
+
+  Node& countdown = AddGroup(In(root, "m_StartCDObj").Hidden());
+  view.m_StartCDObj = &countdown;
+  view.m_StartBGCG = &AddFill(In(countdown, "m_StartBGCG").Fill(-400), kScrim).GetNode();
+  countdown.Add<TouchArea>();
+  view.m_StartCDText =
+      &AddText(In(countdown, "m_StartCDText").Size(800, 300), kBanner.Sized(220).Outlined(kPlum.dark));
+
+  view.m_BattleResultUI = &AddResultUI(root);
+  view.m_BattleOverUI = &AddOverUI(root);
+  return view;
+}
+
+}  // namespace sumweave
