@@ -16,10 +16,12 @@ class GameBattleUITest : public ViewTest {
   GameBattleUITest() {
     PlayerModule::SetTotalCompleteNum(GameConst::UnlockBattleCompleteNum);
     game = GamePlay::Enter(GameConst::BattleModeType);
-    view.Init(0, [this] { ++starts; }, [this](bool isSuccess) {
-      enemyOvers.push_back(isSuccess);
-      view.OnGameOver(!isSuccess);
-    });
+    view.Init(
+        0, [this] { ++starts; },
+        [this](bool isSuccess) {
+          enemyOvers.push_back(isSuccess);
+          view.OnGameOver(!isSuccess);
+        });
     view.SetData(game.history);
   }
 
@@ -32,7 +34,8 @@ class GameBattleUITest : public ViewTest {
   std::string EnemyProgress() const { return view.m_EnemyBattleItem->m_ProgressText->Text(); }
   int EnemyHearts() const {
     int hearts = 0;
-    for (const Image* heart : view.m_EnemyBattleItem->m_HeartImages) hearts += heart->GetNode().IsActiveSelf();
+    for (const Image* heart : view.m_EnemyBattleItem->m_HeartImages)
+      hearts += heart->GetNode().IsActiveSelf();
     return hearts;
   }
   std::string Lines(int done) const { return fmt::format("{}/{}", done, game.history->LineDic().size()); }
@@ -48,8 +51,7 @@ TEST_F(GameBattleUITest, TheCountdownStartsPlayAndTheOpponentTogether) {
   std::vector<std::string> labels;
   for (float t = 0; t < kEntryTime - 0.05f; t += 0.05f) {
     Wait(0.05);
-    if (view.m_StartCDObj->IsActiveSelf() &&
-        (labels.empty() || labels.back() != view.m_StartCDText->Text()))
+    if (view.m_StartCDObj->IsActiveSelf() && (labels.empty() || labels.back() != view.m_StartCDText->Text()))
       labels.push_back(view.m_StartCDText->Text());
   }
   EXPECT_EQ(starts, 0);
