@@ -117,6 +117,28 @@ const View kViews[] = {
        j.Opens("m_RankBtn", "RankPanel");
        j.Opens("m_TipBtn", "RankTipPanel");
      }},
+    {"leaderboard_battle", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_RankBtn", "RankPanel");
+       j.Shows("m_ModeContent/Tabs/RankBarItem", "m_RankMasterItem");
+     }},
+    {"profile", Start::Player, [](ViewJourney& j) { j.Opens("m_ProfileBtn", "ProfilePanel"); }},
+    {"change_name", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_ProfileBtn", "ProfilePanel");
+       j.Opens("m_ChangeNameBtn", "ChangeNameDialog");
+     }},
+    {"change_avatar", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_ProfileBtn", "ProfilePanel");
+       j.Opens("m_ChangeAvatarBtn", "ChangeAvatarDialog");
+     }},
+    {"clear_data", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_ProfileBtn", "ProfilePanel");
+       j.Opens("m_ResetBtn", "ConfirmClearDataDialog");
+     }},
+    {"collection", Start::Player, [](ViewJourney& j) { j.Opens("m_CollectionBtn", "CollectionPanel"); }},
     {"battle_match", Start::Player,
      [](ViewJourney& j) {
        j.Shows("m_BattleBar", "m_ManualBtn");
