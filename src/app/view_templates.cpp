@@ -8,6 +8,7 @@
 #include "screens/load/load_templates.h"
 #include "screens/offers/offer_templates.h"
 #include "screens/play/play_templates.h"
+#include "screens/profile/profile_templates.h"
 #include "screens/rank/rank_templates.h"
 #include "screens/settings/settings_templates.h"
 
@@ -24,6 +25,7 @@ void RegisterViewTemplates() {
   RegisterSettingsTemplates();
   RegisterBattleTemplates();
   RegisterRankTemplates();
+  RegisterProfileTemplates();
 }
 
 }  // namespace sumweave

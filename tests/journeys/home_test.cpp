@@ -1,65 +1,11 @@
 #include <fstream>
 
-#include "common/templates.h"
 #include "game/economy/player_module.h"
-#include "game/frame/ui_base.h"
-#include "game/frame/ui_path.h"
+#include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
-#include "screens/home/home_templates.h"
-#include "screens/home/mode_ui_base.h"
-#include "screens/home/tab_frame.h"
-#include "screens/kit/kit.h"
 
 namespace sumweave {
 namespace {
-
-using namespace Kit;
-
-// Until the game has the Daily and Battle tabs and the daily unlock dialog, these stand in for them. The real
-// ones take precedence, and the journeys ask only what holds for both.
-class StandInPage : public ModeUIBase {
- public:
-  void OnShowOver() override {}
-};
-
-void BuildStandInPage(Node& root, const std::string& title) {
-  auto& page = root.Add<StandInPage>();
-  const TabFrameParts frame = BuildTabFrame(root);
-  AddText(In(frame.page, "StandInTitle").Width(600), kTitle, Verbatim(title));
-  page.m_PlayBtnContent = &AddGroup(In(frame.page, "Play").Size(200));
-}
-
-class StandInUnlockDialog : public UIBase {
- public:
-  ButtonTouchEffect* m_StartBtn = nullptr;
-
- private:
-  void OnCreate() override {
-    m_StartBtn->AddListener([this] {
-      const auto action = m_IsOKAction ? m_CloseAction : nullptr;
-      CloseSelf();
-      if (action) action();
-    });
-  }
-  void OnShow(const BoxedList& param) override {
-    m_IsOKAction = param.Get<bool>(0).value_or(false);
-    m_CloseAction = param.GetAction(1);
-  }
-
-  bool m_IsOKAction = false;
-  std::function<void()> m_CloseAction;
-};
-
-void BuildStandInUnlockDialog(Node& root) {
-  auto& view = root.Add<StandInUnlockDialog>();
-  const DialogParts dialog = BuildDialog(view, LanguageKey::k_daily_challenge);
-  dialog.closeButton->AddListener([&view] { view.CloseSelf(); });
-  view.m_StartBtn = AddButton(In(dialog.body, "m_StartBtn"), kCoral, LanguageKey::k_go);
-}
-
-void RegisterStandIn(const std::string& path, Templates::Builder build) {
-  if (!Templates::Find(path)) Templates::Register(path, std::move(build));
-}
 
 class HomeJourney : public PlayJourney {
  protected:
@@ -74,17 +20,8 @@ class HomeJourney : public PlayJourney {
 
   void WaitForHome(Caller caller = Caller::current()) {
     WaitForScene("Home", caller);
-    WaitFor("m_RelaxModeBtn", caller);
-  }
-
-  // Before the Home scene is first built.
-  void LaunchWithStandIns(int levelsWon, Caller caller = Caller::current()) {
-    WriteProgress(levelsWon);
-    Launch(caller);
-    RegisterStandIn(kDailyChallengeUIPath, [](Node& root) { BuildStandInPage(root, "Daily page"); });
-    RegisterStandIn(kBattleUIPath, [](Node& root) { BuildStandInPage(root, "Battle page"); });
-    RegisterStandIn(UIPath::GetPath(Dialog::UnlockDaily), BuildStandInUnlockDialog);
-    WaitForHome(caller);
+    WaitFor("m_HomeBar", caller);
+    Wait(0.5);
   }
 
   // From the level-complete page.
@@ -147,7 +84,7 @@ TEST_F(HomeJourney, TheMainModesArePlayedFromHomeAtTheirLevelsAndLeadBackToIt) {
 }
 
 TEST_F(HomeJourney, BookmarksTurnToTheirTabsAndTheOpenOneDoesNothing) {
-  LaunchWithStandIns(20);
+  LaunchHome(20);
   TurnTo("m_DailyBar");
   EXPECT_EQ(OpenTab(), HomeBarType::Daily);
   EXPECT_FALSE(Sees("m_RelaxModeBtn"));
@@ -168,14 +105,6 @@ TEST_F(HomeJourney, BookmarksTurnToTheirTabsAndTheOpenOneDoesNothing) {
   EXPECT_EQ(AnalyticsCount("tap_daily_challenge") + AnalyticsCount("tap_battle"), 2);
 }
 
-TEST_F(HomeJourney, ATabWithoutItsPageStaysClosed) {
-  LaunchHome(20);
-  if (Templates::Find(kDailyChallengeUIPath)) GTEST_SKIP() << "the Daily tab has its page";
-  TurnTo("m_DailyBar");
-  EXPECT_EQ(OpenTab(), HomeBarType::Home);
-  EXPECT_TRUE(Sees("m_RelaxModeBtn"));
-}
-
 TEST_F(HomeJourney, LockedFeaturesAnswerWithTheirThresholdAndOpenNothing) {
   LaunchHome(3);
   EXPECT_EQ(Text("m_PlayBtnLockedText"), "(3/5)");
@@ -186,10 +115,17 @@ TEST_F(HomeJourney, LockedFeaturesAnswerWithTheirThresholdAndOpenNothing) {
                            {"Complete 5 levels to unlock (3/5)", "Complete 7 levels to unlock (3/7)"}));
   EXPECT_TRUE(driver->Popups().empty());
   EXPECT_EQ(driver->Scene(), "Home");
+
+  Close();
+  WriteSave({{"TotalCompleteNum", 7}});
+  Relaunch();
+  WaitForHome();
+  Tap("m_RankBtn");
+  WaitForPopup("RankPanel");
 }
 
 TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoint) {
-  LaunchWithStandIns(4);
+  LaunchHome(4);
   Tap("m_RelaxModeBtn");
   WaitForPlay();
   WinAndGoHome();
@@ -217,6 +153,60 @@ TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoi
   PlayerModule::SetModeRedPoint("Daily");
   Wait(0.1);
   EXPECT_FALSE(Sees("m_ModeRedPointObj"));
+}
+
+TEST_F(HomeJourney, ARelaxGameLeftUnfinishedIsContinuedFromHomeAndTheNextOneIsNew) {
+  LaunchHome(5);
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  PutWrong();
+  Wait(1);
+  Tap("m_BackBtn");
+  WaitForHome();
+
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kContinue);
+  WinAndGoHome();
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kNewFromHome);
+}
+
+TEST_F(HomeJourney, TodaysChallengeIsPlayedFromTheCardWhichThenLeadsToTheCalendar) {
+  LaunchHome(5);
+  EXPECT_EQ(Text("m_PlayBtnUnlockedText"), "Play");
+  Tap("m_ChallengeUI/m_PlayBtn");
+  WaitForPlay();
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kDailyFromCard);
+  WinAndGoHome();
+  TurnTo("m_HomeBar");
+  EXPECT_TRUE(Sees("m_PlayBtnCompletedObj"));
+  Shot("home_daily_done");
+
+  Tap("m_ChallengeUI/m_PlayBtn");
+  Wait(1);
+  EXPECT_EQ(driver->Scene(), "Home");
+  EXPECT_EQ(OpenTab(), HomeBarType::Daily);
+}
+
+TEST_F(HomeJourney, TheNoAdsButtonLeavesForGoodOnceAdsAreBought) {
+  LaunchHome(1);
+  Tap("m_NoAdsBtn/m_Obj");
+  WaitForPopup("NoAdsDialog");
+  Tap("m_BuyBtn");
+  Tap("StoreConfirm");
+  WaitForNoPopup();
+  EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
+
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  Tap("m_BackBtn");
+  WaitForHome();
+  EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
+  Relaunch();
+  WaitForHome();
+  EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
 }
 
 TEST_F(HomeJourney, ThePlayButtonPulsesAfterTenIdleSecondsUntilATouch) {
@@ -251,6 +241,43 @@ TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {
   EXPECT_EQ(Text("m_DateText"), "March 10");
   Wait(60);
   EXPECT_EQ(Text("m_DateText"), "March 11");
+}
+
+TEST_F(HomeJourney, TheRewardOfAFinishedWeekGoesBeforeAnyOtherPopup) {
+  LaunchHome(10);
+  RankManager::Instance().GainDoctoralHat(100000, 0);
+  Tap("m_SettingBtn");
+  WaitForPopup("SettingDialog");
+
+  driver->JumpClock(8 * kDay);
+  WaitForPopup("RankPanel");
+  Wait(1);
+  EXPECT_FALSE(HasPopup("SettingDialog"));
+  WaitForPopup("RankRewardPanel");
+}
+
+TEST_F(HomeJourney, AModeOpenedWhileASeasonsRewardIsShownIsAnnouncedOnceThatCloses) {
+  LaunchHome(10);
+  RankManager::Instance().GainDoctoralHat(100000, 0);
+  Close();
+  WriteSave({{"UnlockTipValue_Daily", 1}});
+  Relaunch(8 * kDay);
+  WaitForHome();
+  WaitForPopup("RankPanel");
+  Wait(1);
+  WaitForPopup("RankRewardPanel");
+  Shot("home_season_reward");
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
+
+  // The leaderboard goes on to the new week and announces it, and only then does the screen come free.
+  Tap("m_ClaimBtn");
+  WaitForPopup("BrainStartDialog");
+  Tap("m_CloseBtn");
+  WaitUntil([this] { return !HasPopup("BrainStartDialog"); }, "the new week's dialog to close");
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
+  Tap("m_BackBtn");
+  WaitForPopup("UnlockDailyDialog");
+  EXPECT_EQ(driver->Popups().size(), 1u);
 }
 
 }  // namespace

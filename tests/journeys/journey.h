@@ -15,6 +15,12 @@
 
 namespace sumweave {
 
+// The number in the environment variable `name`, for the length of a long run, or else `fallback`.
+std::uint64_t NumberSetting(const char* name, std::uint64_t fallback);
+
+// For long runs that look only for errors: collects them, but for those of popups that are still to come.
+LogSink CollectErrors(std::vector<std::string>& errors);
+
 // The fixture of the tests that play the whole game by touch, in English, from noon on Tuesday 10 March 2026,
 // universal time. A NAME is the end of a node's path, such as "m_CloseBtn" or "SettingDialog/m_CloseBtn".
 //

@@ -40,6 +40,7 @@ Driver::Driver(std::unique_ptr<Installation> installation, const DriverOptions& 
 void Driver::Step() {
   m_Clock.Advance(kFrame);
   m_App.GetEngine().Step(kFrame);
+  if (m_OnFrame) m_OnFrame();
 }
 
 void Driver::Wait(double seconds) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,8 @@ class Driver {
   // The centre of any node, seen or not.
   Vec2 CenterOf(const Node& node) const;
   const VirtualClock& GetClock() const { return m_Clock; }
+  // Called at the end of every frame after the first, once the frame's changes are saved.
+  void OnFrame(std::function<void()> listener) { m_OnFrame = std::move(listener); }
 
   // Draws the screen as it is now.
   const Bitmap& Draw();
@@ -93,6 +96,7 @@ class Driver {
   SilentAudio m_Audio;
   App m_App;
   DrawList m_DrawList;
+  std::function<void()> m_OnFrame;
 };
 
 }  // namespace sumweave

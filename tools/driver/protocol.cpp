@@ -175,7 +175,11 @@ Json Execute(Driver& driver, std::string_view line) {
                                      command->argument.empty() ? "nothing" : command->argument));
 }
 
+std::string Print(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 }  // namespace
+
+std::string AnswerCommand(Driver& driver, std::string_view line) { return Print(Execute(driver, line)); }
 
 void ServeCommands(Driver& driver, std::istream& input, std::ostream& output) {
   for (std::string line; std::getline(input, line);) {
@@ -183,7 +187,7 @@ void ServeCommands(Driver& driver, std::istream& input, std::ostream& output) {
     // Whoever reads the answer to `quit` may look at the save at once.
     const bool isLast = Engine::Get().IsQuitRequested();
     if (isLast) driver.Quit();
-    output << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    output << Print(answer) << std::endl;
     if (isLast) return;
   }
   driver.Quit();

@@ -1,9 +1,10 @@
 #include "screens/daily/daily_challenge_ui.h"
 
-#include <fmt/format.h>
-
+#include "common/event_manager.h"
+#include "common/event_name.h"
 #include "common/flip_page_scroll_rect.h"
 #include "engine/ui/label.h"
+#include "game/economy/lock_toast.h"
 #include "game/economy/player_module.h"
 #include "game/frame/button_touch_effect.h"
 #include "game/frame/language_controller.h"
@@ -44,6 +45,21 @@ void DailyChallengeUI::InitUI(HomeBarType homeType) {
 
 void DailyChallengeUI::ShowUI() {
   ModeUIBase::ShowUI();
+  ShowCalendar();
+}
+
+// The calendar moves on at midnight while the tab is open: it is drawn again for the new day.
+void DailyChallengeUI::OnEnable() {
+  EventManager::Instance().RegisterEvent(EventName::TriggerOneSecond, *this, [this] {
+    if (DailyChallengeManager::Instance().GetNowDate() != m_EnterDate) ShowCalendar();
+  });
+}
+
+void DailyChallengeUI::OnDisable() {
+  if (EventManager::CheckInstance()) EventManager::Instance().RemoveEvent(EventName::TriggerOneSecond, *this);
+}
+
+void DailyChallengeUI::ShowCalendar() {
   const DailyChallengeManager& calendar = DailyChallengeManager::Instance();
   m_EnterDate = calendar.GetNowDate();
   m_MonthDataList = calendar.GetNowMonthList();
@@ -115,8 +131,7 @@ void DailyChallengeUI::UpdatePlayBtnState() {
     play.SetActive(true);
     m_LockedObj->SetActive(true);
     m_UnlockedObj->SetActive(false);
-    m_LockedText->SetText(
-        fmt::format("({}/{})", PlayerModule::TotalCompleteNum(), GameConst::UnlockChallengeCompleteNum));
+    m_LockedText->SetText(LockProgressText(GameConst::UnlockChallengeCompleteNum));
     return;
   }
   switch (m_CheckedDayData ? m_CheckedDayData->State : DailyDayState::None) {
@@ -185,7 +200,7 @@ void DailyChallengeUI::OnClickRightBtn() {
 
 void DailyChallengeUI::OnClickPlayBtn() {
   if (!PlayerModule::IsChallengeUnlocked()) {
-    return PlayerModule::ShowLockMessage(GameConst::UnlockChallengeCompleteNum);
+    return ShowLockToast(GameConst::UnlockChallengeCompleteNum);
   }
   if (!m_CheckedDayData || m_CheckedDayData->State != DailyDayState::Unlocked) return UpdatePlayBtnState();
   const bool hasHistory = LevelManager::Instance().HasDailyHistory(*m_CheckedDayData);

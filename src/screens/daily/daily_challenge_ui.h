@@ -51,6 +51,10 @@ class DailyChallengeUI : public ModeUIBase {
 
  private:
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // Rebuilds the months and the selection from the calendar.
+  void ShowCalendar();
   // Picks the page and the day that the tab opens on.
   void ChooseShowMonth();
   DailyMonthItem& MonthItem(Node& page) const;

@@ -94,12 +94,13 @@ DailyDayItem& BuildDailyDayItem(Node& parent) {
   view.m_Content = &content;
   view.m_CanClickObj =
       &AddPicture(In(content, "m_CanClickObj").Size(DailyDayItem::Height - 8), "ui/day_open").GetNode();
+  // A solved day that is selected wears the ring behind its stamp.
+  view.m_CheckedObj =
+      &AddPicture(In(content, "m_CheckedObj").Size(DailyDayItem::Height - 4), "ui/day_selected").GetNode();
   view.m_CompleteImage = &AddPicture(In(content, "m_CompleteImage").Size(kStampSide), "stamp/0");
   for (int weekday = 0; weekday < 7; ++weekday) {
     view.m_CompleteSprites[weekday] = FindSprite(fmt::format("stamp/{}", weekday));
   }
-  view.m_CheckedObj =
-      &AddPicture(In(content, "m_CheckedObj").Size(DailyDayItem::Height - 4), "ui/day_selected").GetNode();
   view.m_DayText =
       &AddText(In(content, "m_DayText").Size(DailyDayItem::Width, 70), kNumber.Sized(46).Heavy());
   root.SetActive(false);

@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_path.h"
+#include "screens/daily/daily_task_btn.h"
 #include "screens/daily/stamp_ui.h"
-#include "screens/home/daily_task_slot.h"
 #include "screens/home/home_bar_item.h"
 #include "screens/home/home_challenge_ui.h"
 #include "screens/home/home_scene_ui.h"
@@ -36,6 +36,7 @@ constexpr float kModesBottom = 86;
 constexpr float kCardHeight = 340;
 constexpr Vec2 kModeButtonSize{kContentWidth, 140};
 constexpr float kModeGap = 40;
+constexpr float kModesHeight = kCardHeight + 2 * (kModeButtonSize.y + kModeGap);
 
 HomeBarItem& AddBarItem(Node& column, std::string name, float x, std::string_view icon) {
   Node& node = AddGroup(
@@ -141,8 +142,10 @@ void AddTestEntrance(Node& emblem, HomeUI& view) {
            .node;
 }
 
+// In the middle of the room above the modes, which a taller screen makes larger.
 void AddLogo(Node& page, HomeUI& view) {
-  Node& logo = AddColumn(In(page, "Logo").Top(kLogoTop).Width(kContentWidth), 8);
+  Node& room = AddGroup(In(page, "LogoRoom").Top(kLogoTop).Bottom(kModesBottom + kModesHeight));
+  Node& logo = AddColumn(In(room, "Logo").Width(kContentWidth), 8);
   Node& emblem = AddPicture(In(logo).Width(370), "logo/emblem").GetNode();
   AddPicture(logo, "logo/wordmark");
   AddPicture(logo, "logo/thread");
@@ -150,7 +153,7 @@ void AddLogo(Node& page, HomeUI& view) {
 }
 
 void AddCornerButtons(Node& page, HomeUI& view) {
-  view.m_DailyTaskBtn = DailyTaskSlot::Build(page, Anchor::kTopLeft, kCornerButtonCentre);
+  view.m_DailyTaskBtn = &BuildDailyTaskBtn(page, Anchor::kTopLeft, kCornerButtonCentre);
 
   Node& noAds = AddGroup(In(page, "m_NoAdsBtn")
                              .Right(kCornerButtonCentre.x - kCornerButtonSize / 2)

@@ -21,7 +21,7 @@
 #include "game/rank/rank_type.h"
 #include "puzzle/game_const.h"
 #include "puzzle/game_mode.h"
-#include "screens/home/daily_task_slot.h"
+#include "screens/daily/daily_task_btn.h"
 #include "screens/home/home_challenge_ui.h"
 #include "screens/home/no_ads_btn.h"
 
@@ -63,18 +63,18 @@ void HomeUI::ShowUI() {
   UpdateBtnState();
   m_ChallengeUI->ShowUI();
   const std::shared_ptr<DayTaskData> tasks = DailyTaskManager::Instance().GetNowData();
-  DailyTaskSlot::Show(m_DailyTaskBtn, tasks && tasks->IsRewarded);
+  m_DailyTaskBtn->ShowUI(tasks && tasks->IsRewarded);
   m_NoAdsBtn->UpdateState();
 }
 
 void HomeUI::HideUI() {
   TabUIBase::HideUI();
   TipPlayBtn(false);
-  DailyTaskSlot::Hide(m_DailyTaskBtn);
+  m_DailyTaskBtn->HideUI();
 }
 
 void HomeUI::OnShowOver() {
-  DailyTaskSlot::PlayIdleAni(m_DailyTaskBtn);
+  m_DailyTaskBtn->PlayIdleAni();
   CheckShowModeGuide();
 }
 

@@ -36,7 +36,7 @@ class HomeUI : public ModeUIBase {
   ButtonTouchEffect* m_CollectionBtn = nullptr;
   ButtonTouchEffect* m_RankBtn = nullptr;
   ButtonTouchEffect* m_SettingBtn = nullptr;
-  DailyTaskBtn* m_DailyTaskBtn = nullptr;  // may be missing
+  DailyTaskBtn* m_DailyTaskBtn = nullptr;
   NoAdsBtn* m_NoAdsBtn = nullptr;
   ButtonTouchEffect* m_RelaxModeBtn = nullptr;
   Label* m_RelaxLevelText = nullptr;

@@ -28,6 +28,7 @@ constexpr float kContinuePopTime = 0.3f;
 }  // namespace
 
 void RankChangePanel::OnCreate() {
+  SetUpdating(true);
   m_CloseBtn->AddListener([this] { OnClickCloseBtn(); });
 }
 

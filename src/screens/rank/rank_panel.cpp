@@ -144,6 +144,7 @@ void RankTopThreeItem::ShowUI(std::shared_ptr<RankUserData> userData) {
 }
 
 void RankPanel::OnCreate() {
+  SetUpdating(true);
   m_BackBtn->AddListener([this] { CloseSelf(); });
   m_TipBtn->AddListener([this] { UIManager::Instance().ShowUI(Panel::RankTip, {m_RankType}); });
 }

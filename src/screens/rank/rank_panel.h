@@ -9,6 +9,7 @@
 #include "common/insertion_map.h"
 #include "common/object_pool.h"
 #include "game/frame/ui_base.h"
+#include "game/rank/i_rank_panel.h"
 #include "game/rank/rank_type.h"
 #include "screens/home/common_ui_base.h"
 
@@ -105,14 +106,14 @@ class RankTopThreeItem : public CommonUIBase {
 
 // The leaderboards. Parameter: the RankType to show first. It also shows the rewards of seasons that have
 // ended, one after another, and then moves each board on to its new season.
-class RankPanel : public UIBase {
+class RankPanel : public UIBase, public IRankPanel {
  public:
   static constexpr std::array RankTypeList{RankType::DoctoralHat, RankType::Battle};
 
   // Shows the season's reward popup once the screen is open and no other is, else queues it, once a board.
-  void GetRankReward(RankType rankType, int rank);
+  void GetRankReward(RankType rankType, int rank) override;
   // Moves the board on to its new season; without `hasCache`, also shows it and its intro.
-  void UpdateNewSeason(RankType rankType, bool hasCache);
+  void UpdateNewSeason(RankType rankType, bool hasCache) override;
 
   // Set by the template.
   ButtonTouchEffect* m_BackBtn = nullptr;

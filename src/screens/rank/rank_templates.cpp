@@ -22,6 +22,7 @@ using namespace Kit;
 
 constexpr Vec2 kRowSize{960, 124};
 constexpr float kRowSpacing = 12;
+constexpr float kRisingRowWidth = 840;
 constexpr float kFooterHeight = 196;
 constexpr float kPodiumTop = 236;
 constexpr float kPodiumHeight = 640;
@@ -68,14 +69,15 @@ void FillRankRow(Node& content, RankRowBase& row, const Type& rankType) {
   Node& who = AddRow(In(content, "Who").Left(244).Right(370), 16, Anchor::kLeft);
   row.m_NameText = &AddInlineText(In(who, "m_NameText"), kBody.Sized(42).Heavy(), {}, 250);
   row.m_MasterImage = &AddChip(In(who, "m_MasterImage").Height(50), kTeal.base, "", "k_you").node;
+  LimitWidth(who, who.Width());
   AddRowBox(content, row);
   AddRowScore(content, row);
 }
 
 }  // namespace
 
-Node& BuildRankUserItem(Node& parent) {
-  Node& cell = AddGroup(In(parent, "RankUserItem").Size(kRowSize.x, kRowSize.y));
+Node& BuildRankUserItem(Node& parent, float width) {
+  Node& cell = AddGroup(In(parent, "RankUserItem").Size(width, kRowSize.y));
   auto& row = cell.Add<RankUserItem>();
   row.m_Content = &AddGroup(In(cell, "m_Content").Fill());
   row.m_BGImage = &AddCardBacking(*row.m_Content);
@@ -104,7 +106,8 @@ RankRewardPreviewUI& BuildRankRewardPreviewUI(Node& parent) {
   const auto addItem = [&](const char* name, std::string_view sprite, Label*& amount) -> Node& {
     Node& item = AddRow(In(items, name), 8);
     AddPicture(In(item, "Icon").Height(64), sprite);
-    amount = &AddInlineText(In(item, "Num"), kNumber.Sized(40));
+    amount = &AddInlineText(In(item, std::string(name) == "m_CoinObj" ? "m_CoinNumText" : "m_HintNumText"),
+                            kNumber.Sized(40));
     return item;
   };
   bubble.m_CoinObj = &addItem("m_CoinObj", "reward/coin", bubble.m_CoinNumText);
@@ -113,6 +116,16 @@ RankRewardPreviewUI& BuildRankRewardPreviewUI(Node& parent) {
 }
 
 namespace {
+
+VerticalLoopScrollRect& AddRankList(const ViewportParts& viewport, float rowWidth) {
+  auto& list = viewport.node.Add<VerticalLoopScrollRect>(
+      viewport.content, [rowWidth](Node& parent) -> Node& { return BuildRankUserItem(parent, rowWidth); });
+  list.m_Spacing = kRowSpacing;
+  list.m_Top = 10;
+  list.m_Bottom = 10;
+  list.m_Left = (viewport.node.Width() - rowWidth) / 2;
+  return list;
+}
 
 RankBarItem& BuildRankBarItem(Node& parent) {
   const TabParts tab = AddTab(In(parent, "RankBarItem"));
@@ -198,12 +211,7 @@ void BuildRankPanel(Node& root) {
 
   const ViewportParts list =
       AddViewport(In(body, "m_RankUserScroll").Top(kPodiumTop + kPodiumHeight - 4).Bottom(kFooterHeight + 4));
-  auto& scroll = list.node.Add<VerticalLoopScrollRect>(list.content, BuildRankUserItem);
-  scroll.m_Spacing = kRowSpacing;
-  scroll.m_Top = 10;
-  scroll.m_Bottom = 10;
-  scroll.m_Left = (list.node.Width() - kRowSize.x) / 2;
-  view.m_RankUserScroll = &scroll;
+  view.m_RankUserScroll = &AddRankList(list, kRowSize.x);
 
   Node& footer = AddFooter(body, kFooterHeight);
   view.m_RankMasterItem = &BuildRankMasterItem(In(footer).Y(6));
@@ -212,7 +220,8 @@ void BuildRankPanel(Node& root) {
 
 void BuildRankTipPanel(Node& root) {
   auto& view = root.Add<RankTipPanel>();
-  Node& body = BuildOverlay(view);
+  // Darker than other overlays: the rules are read over a busy board.
+  Node& body = BuildOverlay(view, kDarkScrim.WithAlpha(1));
   view.m_BgImage = &view.m_DialogBackground->GetNode();
   view.m_TitleText =
       &AddText(In(body, "m_TitleText").Top(260).Width(900).Height(100), kTitle.Outlined(kDarkWood));
@@ -256,12 +265,8 @@ void BuildRankChangePanel(Node& root) {
 
   view.m_UICG = &AddGroup(In(column, "m_UICG").Top(420).Bottom(330));
   const ViewportParts list = AddViewport(In(*view.m_UICG, "m_RankScrollRect").Fill());
-  auto& scroll = list.node.Add<VerticalLoopScrollRect>(list.content, BuildRankUserItem);
-  scroll.m_Spacing = kRowSpacing;
-  scroll.m_Top = 10;
-  scroll.m_Bottom = 10;
-  scroll.m_Left = (list.node.Width() - kRowSize.x) / 2;
-  view.m_RankScrollRect = &scroll;
+  // Narrower, so that the rising row still fits the screen while it swells.
+  view.m_RankScrollRect = &AddRankList(list, kRisingRowWidth);
 
   Node& continueArea = AddGroup(In(column, "m_CloseBtn").Bottom(0).Height(330));
   view.m_CloseBtn = &MakeButton(continueArea);
@@ -293,16 +298,17 @@ void BuildRankRewardPanel(Node& root) {
   view.m_BoxAni = &BuildBoxAni(*view.m_BoxContent, 380);
 
   view.m_RewardCG = &AddGroup(In(column, "m_RewardCG").Y(-130).Size(kContentWidth, 260));
-  const auto addItem = [&](const char* name, float x, std::string_view sprite, Label*& amount) -> Node& {
+  const auto addItem = [&](const char* name, float x, std::string_view sprite, const char* amountName,
+                           Label*& amount) -> Node& {
     Node& item = AddGroup(In(*view.m_RewardCG, name).X(x).Size(300, 260));
     view.m_PropParticleObjs.push_back(&AddSparkles(In(item, "Particles").Size(300, 260)));
     AddGlow(In(item, "Glow").Y(30).Size(260));
     AddPicture(In(item, "Icon").Y(30).Size(180), sprite);
-    amount = &AddText(In(item, "Num").Bottom(0).Height(80), kBigNumber.Sized(64).Outlined(kDarkWood));
+    amount = &AddText(In(item, amountName).Bottom(0).Height(80), kBigNumber.Sized(64).Outlined(kDarkWood));
     return item;
   };
-  view.m_HintRect = &addItem("m_HintRect", -170, "reward/hint", view.m_HintNumText);
-  view.m_CoinRect = &addItem("m_CoinRect", 170, "reward/coin_pile", view.m_CoinNumText);
+  view.m_HintRect = &addItem("m_HintRect", -170, "reward/hint", "m_HintNumText", view.m_HintNumText);
+  view.m_CoinRect = &addItem("m_CoinRect", 170, "reward/coin_pile", "m_CoinNumText", view.m_CoinNumText);
 
   view.m_BtnContentObj = &AddGroup(In(column, "m_BtnContentObj").Y(-480).Size(kScreenWidth, 0));
   view.m_VideoContent = &AddGroup(In(*view.m_BtnContentObj, "m_VideoContent"));

@@ -144,7 +144,7 @@ class RankRewardPreviewUI : public CommonUIBase {
 };
 
 // The cells of a board's list and its other rows, hidden, under `parent`.
-Node& BuildRankUserItem(Node& parent);
+Node& BuildRankUserItem(Node& parent, float width);
 RankMasterItem& BuildRankMasterItem(const Kit::Slot& slot);
 RankRewardPreviewUI& BuildRankRewardPreviewUI(Node& parent);
 

@@ -6,10 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/frame/button_touch_effect.h"
-#include "screens/guide/guide_hand_ui.h"
 #include "screens/daily/daily_month_item.h"
 #include "screens/daily/daily_templates.h"
 #include "screens/daily/star_particle.h"
+#include "screens/guide/guide_hand_ui.h"
 #include "support/bare_templates.h"
 #include "support/view_test.h"
 
@@ -148,6 +148,19 @@ TEST_F(DailyChallengeUITest, ADayWhoseMonthHasLeftTheWindowOpensAsIfNoneWereReme
   Show();
   EXPECT_EQ(Selected(), "2026-3-10");
   EXPECT_EQ(Page().m_MonthText->Text(), "03-2026");
+}
+
+TEST_F(DailyChallengeUITest, MidnightRedrawsTheOpenTab) {
+  Show();
+  ASSERT_EQ(Selected(), "2026-3-10");
+  const DateTime lateAtNight(2026, 3, 10, 23, 59, 59);
+  clock.SetNow(UtcTime(std::chrono::microseconds((lateAtNight - DateTime::UnixEpoch()).Ticks() / 10)));
+  Wait(2);
+  EXPECT_EQ(Selected(), "2026-3-11");
+  TapDay(*Day(2026, 3, 9));
+  EXPECT_EQ(Selected(), "2026-3-9");
+  TapDay(*Day(2026, 3, 11));
+  EXPECT_EQ(Selected(), "2026-3-11") << "the new day can be picked";
 }
 
 TEST_F(DailyChallengeUITest, PickingDaysChangesWhatPlayOffers) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sumweave {
+
+void RegisterProfileTemplates();
+
+}  // namespace sumweave

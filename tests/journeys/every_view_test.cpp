@@ -1,0 +1,233 @@
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "common/enum_util.h"
+#include "common/templates.h"
+#include "game/frame/language_controller.h"
+#include "game/frame/ui_path.h"
+#include "journeys/play_journey.h"
+#include "puzzle/game_const.h"
+
+namespace sumweave {
+namespace {
+
+using testing::Combine;
+using testing::Values;
+using testing::ValuesIn;
+
+class ViewJourney;
+
+// Where a view's way begins.
+enum class Start {
+  FirstLaunch,  // an empty data folder
+  Tutorial,     // the privacy policy accepted
+  Beginner,     // two levels won
+  Player,       // thirty levels won, all that they unlock announced
+  NoHints,      // a player with no hint left
+  NoTickets,    // a player with no battle ticket left
+};
+
+// A view that the player can reach, and the way there by touch.
+struct View {
+  std::string_view name;
+  Start start;
+  std::function<void(ViewJourney&)> open;
+};
+
+class ViewJourney : public PlayJourney,
+                    public testing::WithParamInterface<std::tuple<std::string_view, View>> {
+ protected:
+  static constexpr int kPlayerLevels = 30;
+  static constexpr int kBeginnerLevels = 2;
+
+  void LaunchAt(Start start) {
+    if (start == Start::Tutorial) WriteSave({{"nuvo_privacy_policy_shown", 1}});
+    if (start == Start::Beginner) WriteProgress(kBeginnerLevels);
+    if (start >= Start::Player) WriteProgress(kPlayerLevels);
+    if (start == Start::NoHints) WriteSave({{"PropData", "0_0"}});
+    if (start == Start::NoTickets) WriteSave({{"HeartData", "0_0"}});
+    Launch();
+    if (start >= Start::Beginner) WaitForScene("Home");
+  }
+
+ public:
+  void Opens(std::string_view tap, std::string_view popup) {
+    Tap(tap);
+    WaitForPopup(popup);
+  }
+  void Shows(std::string_view tap, std::string_view node) {
+    Tap(tap);
+    WaitFor(node);
+  }
+  void Play(std::string_view mode) {
+    Tap(mode);
+    WaitForPlay();
+  }
+  void Win() {
+    Play("m_RelaxModeBtn");
+    Solve();
+  }
+};
+
+// Each from the start that it names, as a player gets there. The popups that are not reached by a tap on Home
+// follow from playing: a win, a new player's second win in a launch.
+const View kViews[] = {
+    {"loading", Start::FirstLaunch, [](ViewJourney& j) { j.WaitFor("m_ProgressText"); }},
+    {"privacy", Start::FirstLaunch, [](ViewJourney& j) { j.WaitForPopup("PrivacyUIDialog"); }},
+    {"tutorial", Start::Tutorial, [](ViewJourney& j) { j.WaitForScene("Guide"); }},
+    {"skip_tutorial", Start::Tutorial, [](ViewJourney& j) { j.Opens("m_SkipBtn", "SkipTutorialDialog"); }},
+    {"home", Start::Player, [](ViewJourney& j) { j.WaitFor("m_RelaxModeBtn"); }},
+    {"battle_tab", Start::Player, [](ViewJourney& j) { j.Shows("m_BattleBar", "m_ManualBtn"); }},
+    {"settings", Start::Player, [](ViewJourney& j) { j.Opens("m_SettingBtn", "SettingDialog"); }},
+    {"division_sign", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_SettingBtn", "SettingDialog");
+       j.Opens("m_DivisionStyleBtn", "DiviSignPanel");
+     }},
+    {"how_to_play", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_SettingBtn", "SettingDialog");
+       j.Opens("m_HowToPlayBtn", "RuleUIPanel");
+     }},
+    {"privacy_page", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_SettingBtn", "SettingDialog");
+       j.Shows("m_PrivacyBtn", "PageClose");
+     }},
+    {"free_coins", Start::Player,
+     [](ViewJourney& j) { j.Opens("m_CurrencyNumUI/m_Btn", "VideoCoinDialog"); }},
+    {"simulated_ad", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_CurrencyNumUI/m_Btn", "VideoCoinDialog");
+       j.Shows("m_VideoBtn", "AdClose");
+     }},
+    {"no_ads", Start::Player, [](ViewJourney& j) { j.Opens("m_NoAdsBtn/m_Obj", "NoAdsDialog"); }},
+    {"simulated_store", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_NoAdsBtn/m_Obj", "NoAdsDialog");
+       j.Shows("m_BuyBtn", "StoreConfirm");
+     }},
+    {"leaderboard", Start::Player, [](ViewJourney& j) { j.Opens("m_RankBtn", "RankPanel"); }},
+    {"leaderboard_tip", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_RankBtn", "RankPanel");
+       j.Opens("m_TipBtn", "RankTipPanel");
+     }},
+    {"leaderboard_battle", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_RankBtn", "RankPanel");
+       j.Shows("m_ModeContent/Tabs/RankBarItem", "m_RankMasterItem");
+     }},
+    {"profile", Start::Player, [](ViewJourney& j) { j.Opens("m_ProfileBtn", "ProfilePanel"); }},
+    {"change_name", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_ProfileBtn", "ProfilePanel");
+       j.Opens("m_ChangeNameBtn", "ChangeNameDialog");
+     }},
+    {"change_avatar", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_ProfileBtn", "ProfilePanel");
+       j.Opens("m_ChangeAvatarBtn", "ChangeAvatarDialog");
+     }},
+    {"clear_data", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_ProfileBtn", "ProfilePanel");
+       j.Opens("m_ResetBtn", "ConfirmClearDataDialog");
+     }},
+    {"collection", Start::Player, [](ViewJourney& j) { j.Opens("m_CollectionBtn", "CollectionPanel"); }},
+    {"battle_match", Start::Player,
+     [](ViewJourney& j) {
+       j.Shows("m_BattleBar", "m_ManualBtn");
+       j.Opens("m_PlayBtn", "BattleMatchDialog");
+     }},
+    {"more_tickets", Start::NoTickets,
+     [](ViewJourney& j) {
+       j.Shows("m_BattleBar", "m_ManualBtn");
+       j.Opens("m_PlayBtn", "VideoHeartDialog");
+     }},
+    {"daily_tab", Start::Player,
+     [](ViewJourney& j) { j.Shows("m_DailyBar", "DailyChallengeUI/Page/m_ScrollRect"); }},
+    {"daily_tasks", Start::Player, [](ViewJourney& j) { j.Opens("m_DailyTaskBtn", "DailyTaskDialog"); }},
+    {"daily_exit", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       j.Opens("m_BackBtn", "DailyExitDialog");
+     }},
+    {"daily_failure", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       for (int mistake = 0; mistake < GameConst::MaxDailyErrorNum; ++mistake) {
+         j.PutWrong();
+         j.Wait(1);
+       }
+       j.WaitForPopup("DailyFailureDialog");
+     }},
+    {"relax_level", Start::Player, [](ViewJourney& j) { j.Play("m_RelaxModeBtn"); }},
+    {"expert_level", Start::Player, [](ViewJourney& j) { j.Play("m_ExpertModeBtn"); }},
+    {"daily_level", Start::Player, [](ViewJourney& j) { j.Play("m_ChallengeUI/m_PlayBtn"); }},
+    {"paused", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_RelaxModeBtn");
+       j.Shows("m_TimerBtn", "m_ResumeBtn");
+     }},
+    {"need_a_hint", Start::NoHints,
+     [](ViewJourney& j) {
+       j.Play("m_RelaxModeBtn");
+       j.Opens("m_HintBtn", "VideoPropDialog");
+     }},
+    {"rank_change", Start::Player,
+     [](ViewJourney& j) {
+       j.Win();
+       j.WaitForPopup("RankChangePanel");
+     }},
+    {"level_complete", Start::Player,
+     [](ViewJourney& j) {
+       j.Win();
+       j.WaitForPopup("RankChangePanel");
+       j.Shows("m_CloseBtn", "m_NextBtn");
+     }},
+    {"tasks_locked", Start::Beginner,
+     [](ViewJourney& j) {
+       j.Win();
+       j.WaitFor("m_NextBtn");
+     }},
+    {"rate", Start::Beginner,
+     [](ViewJourney& j) {
+       j.Win();
+       j.Play("m_NextBtn");
+       j.Solve();
+       j.WaitForPopup("RateDialog");
+     }},
+};
+
+// Opens the view in each language and waits a while on it: the fixture fails on a label that overflows on the
+// way or once all has settled.
+TEST_P(ViewJourney, ShowsEveryLabelWhole) {
+  const auto& [language, view] = GetParam();
+  options.language = std::string(language);
+  LaunchAt(view.start);
+  view.open(*this);
+  Wait(2);
+  Shot(fmt::format("{}_{}", language, view.name));
+}
+
+std::vector<std::string_view> LanguageCodes() {
+  std::vector<std::string_view> codes;
+  for (const LanguageType language : EnumMembers<LanguageType>())
+    codes.push_back(LanguageController::GetLanguageCode(language));
+  return codes;
+}
+
+std::string CaseName(const testing::TestParamInfo<ViewJourney::ParamType>& tested) {
+  return fmt::format("{}_{}", std::get<0>(tested.param), std::get<1>(tested.param).name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ViewJourney, Combine(ValuesIn(LanguageCodes()), ValuesIn(kViews)),
+                         CaseName);
+
+}  // namespace
+}  // namespace sumweave

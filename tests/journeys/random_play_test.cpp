@@ -1,0 +1,211 @@
+#include <fmt/ranges.h>
+
+#include <deque>
+
+#include "common/number_text.h"
+#include "driver/solver.h"
+#include "engine/core/random.h"
+#include "engine/platform/system/environment.h"
+#include "journeys/journey.h"
+#include "services/local/local_services.h"
+
+namespace sumweave {
+namespace {
+
+// How many actions a run takes, and from which seed, unless SUMWEAVE_RANDOM_ACTIONS and SUMWEAVE_RANDOM_SEED
+// say otherwise.
+constexpr std::uint64_t kActions = 1000;
+constexpr std::uint64_t kRandomSeed = 20260310;
+// In virtual seconds, how long the game may show nothing that takes a touch.
+constexpr double kDeadEndSeconds = 10;
+constexpr double kDeadEndPoll = 0.1;
+
+// Plays from a fresh install by touching whatever can be touched, in whatever state the game is: in the
+// middle of a page turn, under an ad, with services that fail, a clock that jumps either way, and relaunches.
+// It fails on a crash, on an error in the log, and on a dead end. Run under the sanitizers, it also fails on
+// a leak.
+class RandomPlay : public Journey {
+ protected:
+  enum class Action { Tap, DoubleTap, Drag, TapAnywhere, Wait, Solve, Pause, Clock, Fail, Type, Relaunch };
+  static constexpr std::string_view kActionNames[] = {"tap",  "double tap", "drag",    "tap anywhere",
+                                                      "wait", "solve",      "pause",   "clock",
+                                                      "fail", "type",       "relaunch"};
+  // How many of the last actions a failure tells of.
+  static constexpr size_t kToldActions = 12;
+  // How often each is chosen, out of their sum.
+  static constexpr std::pair<Action, int> kWeights[] = {
+      {Action::Tap, 40},  {Action::DoubleTap, 8}, {Action::Drag, 14},    {Action::TapAnywhere, 5},
+      {Action::Wait, 16}, {Action::Solve, 5},     {Action::Pause, 3},    {Action::Clock, 3},
+      {Action::Fail, 3},  {Action::Type, 1},      {Action::Relaunch, 2},
+  };
+
+  RandomPlay() : random(NumberSetting("SUMWEAVE_RANDOM_SEED", kRandomSeed)) {
+    options.seed = random.Next();
+    options.log = CollectErrors(errors);
+  }
+
+  Action Choose() {
+    int total = 0;
+    for (const auto& [action, weight] : kWeights) total += weight;
+    int drawn = random.Range(0, total);
+    for (const auto& [action, weight] : kWeights) {
+      if ((drawn -= weight) < 0) return action;
+    }
+    return Action::Wait;
+  }
+
+  std::vector<SeenNode> Tappable() const {
+    std::vector<SeenNode> nodes = driver->Nodes();
+    std::erase_if(nodes, [](const SeenNode& seen) { return !seen.isTappable; });
+    return nodes;
+  }
+
+  Vec2 Anywhere() {
+    const Vec2Int size = options.size;
+    return {random.Range(0.0f, static_cast<float>(size.x)), random.Range(0.0f, static_cast<float>(size.y))};
+  }
+
+  // A short pause, often shorter than an animation.
+  double Moment() { return random.Pick(std::array{0.0, 1 / 60.0, 0.1, 0.3, 0.7, 1.5, 4.0}); }
+
+  void Take(Action action) {
+    const std::vector<SeenNode> tappable = Tappable();
+    const auto target = [&]() -> std::optional<Vec2> {
+      if (tappable.empty()) return std::nullopt;
+      return random.Pick(tappable).rect.Center();
+    };
+    switch (action) {
+      case Action::Tap:
+        if (const auto at = target()) driver->Tap(*at);
+        break;
+      case Action::DoubleTap:
+        if (const auto at = target()) {
+          driver->Tap(*at);
+          driver->Tap(*at);
+        }
+        break;
+      case Action::Drag:
+        if (const auto from = target()) {
+          const Vec2 to = random.Value() < 0.5f ? target().value_or(Anywhere()) : Anywhere();
+          driver->Down(*from);
+          const int frames = random.Range(1, 12);
+          for (int frame = 1; frame <= frames; ++frame)
+            driver->Move(Lerp(*from, to, static_cast<float>(frame) / frames));
+          if (random.Value() < 0.2f) driver->Wait(Moment());
+          driver->Up();
+        }
+        break;
+      case Action::TapAnywhere: driver->Tap(Anywhere()); break;
+      case Action::Wait: driver->Wait(Moment()); break;
+      case Action::Solve:
+        // It may well find no level on screen.
+        if (FindBoard()) SolveLevel(*driver);
+        break;
+      case Action::Pause:
+        driver->SetPaused(true);
+        driver->Wait(Moment());
+        if (random.Value() < 0.3f) driver->JumpClock(random.Range(1, 3 * 3600));
+        driver->SetPaused(false);
+        break;
+      case Action::Clock: {
+        constexpr int kLongestJump = 3 * 86400;
+        const int seconds = random.Pick(std::array{60, 3600, 6 * 3600, 86400, kLongestJump});
+        driver->JumpClock(random.Value() < 0.25f ? -seconds : random.Range(1, seconds));
+        break;
+      }
+      case Action::Fail: ScriptFailures(); break;
+      case Action::Type:
+        driver->Type(random.Pick(std::array{"a", "Zoë", "数字", "12345678901234567890", " "}));
+        break;
+      case Action::Relaunch:
+        if (random.Value() < 0.5f) Kill();
+        Relaunch(random.Pick(std::array{0.0, 60.0, 3600.0, 86400.0, 8 * 86400.0}));
+        break;
+    }
+  }
+
+  // Makes the coming calls of one of the stand-ins fail, in one of the ways that they can.
+  void ScriptFailures() {
+    LocalServices* services = TheRegistry().Find<LocalServices>();
+    if (!services) return;
+    const int count = random.Range(1, 4);
+    switch (random.Range(0, 6)) {
+      case 0:
+        services->store.script.failedStarts = count;
+        services->store.script.declinedPayments = count;
+        break;
+      case 1: services->store.script.failedRestores = count; break;
+      case 2:
+        services->remoteConfig.script.failedFetches = count;
+        services->remoteConfig.script.failedActivations = count;
+        break;
+      case 3:
+        services->consent.script.failedUpdates = count;
+        services->consent.script.failedForms = count;
+        break;
+      case 4: {
+        using Network = LocalAdNetwork;
+        const auto load = random.Pick(std::array{Network::LoadFault::NoFill, Network::LoadFault::Silence});
+        services->ads.network.script.load = [load, left = count](const std::string&) mutable {
+          return left-- > 0 ? load : Network::LoadFault::None;
+        };
+        break;
+      }
+      default: {
+        using Network = LocalAdNetwork;
+        const auto fault =
+            random.Pick(std::array{Network::ShowFault::Silence, Network::ShowFault::DisplayFailure,
+                                   Network::ShowFault::LateClose, Network::ShowFault::LostClose});
+        services->ads.network.script.show = [fault, left = count]() mutable {
+          return left-- > 0 ? fault : Network::ShowFault::None;
+        };
+        break;
+      }
+    }
+  }
+
+  // Something must take a touch again within a little while.
+  void CheckForDeadEnd() {
+    for (double waited = 0; Tappable().empty(); waited += kDeadEndPoll) {
+      if (waited >= kDeadEndSeconds)
+        Fail(fmt::format("Nothing could be touched for {} s{}", kDeadEndSeconds,
+                         Engine::Get().IsPaused() ? ", and the app is paused" : ""));
+      driver->Wait(kDeadEndPoll);
+    }
+  }
+
+  // What happened lately, for the message of a failure.
+  void Remember(std::uint64_t index, Action action) {
+    recent.push_back(fmt::format("{}: {} in {} {}", index, kActionNames[static_cast<int>(action)],
+                                 driver->Scene(), driver->Popups()));
+    if (recent.size() > kToldActions) recent.pop_front();
+  }
+
+  [[noreturn]] void Fail(const std::string& why) {
+    Abandon(fmt::format("{}\n  lately:\n    {}", why, fmt::join(recent, "\n    ")), Caller::current());
+  }
+
+  Random random;
+  std::vector<std::string> errors;
+  std::deque<std::string> recent;
+};
+
+TEST_F(RandomPlay, NeverCrashesLogsAnErrorOrLeavesNothingToTouch) {
+  const std::uint64_t actions = NumberSetting("SUMWEAVE_RANDOM_ACTIONS", kActions);
+  std::map<std::string, int> scenes;
+  Launch();
+  for (std::uint64_t index = 0; index < actions; ++index) {
+    const Action action = Choose();
+    Remember(index, action);
+    Take(action);
+    CheckForDeadEnd();
+    ++scenes[driver->Scene()];
+    if (!errors.empty()) Fail(fmt::format("An error was logged: {}", fmt::join(errors, "; ")));
+  }
+  // Otherwise the play never left the start, and proved little.
+  EXPECT_GE(scenes.size(), 3u) << fmt::format("{}", scenes);
+  std::cout << fmt::format("{} actions, actions in each scene: {}\n", actions, scenes);
+}
+
+}  // namespace
+}  // namespace sumweave
