@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 #include "game/rank/player_manager.h"
+#include "screens/battle/badge_ui.h"
+#include "screens/battle/badge_ui_ani.h"
 #include "screens/battle/battle_over_ui.h"
 #include "screens/battle/battle_result_ui.h"
 #include "screens/battle/battle_templates.h"
@@ -76,6 +78,32 @@ TEST_F(BattlePagesTest, AWinFillsTheBarAndLightsTheNextStep) {
   EXPECT_EQ(over.m_LevelProgressText->Text(), "1/3");
   EXPECT_EQ(over.m_WinNumText->Text(), "1");
   EXPECT_TRUE(over.GetNode().IsInteractable());
+}
+
+// Level 5 at 4 of 5 points, and a win at a streak of one brings 2: the bar fills in 0.16 s, the new badge
+// comes in during a pause, and the bar goes on from 0 to 1 of 8 in 0.1 s.
+TEST_F(BattlePagesTest, AWinAcrossABadgeFillsTheBarThenShowsTheNewBadge) {
+  constexpr float kEntry = Frames(53);
+  over.Init(0);
+  const auto season = std::make_shared<BattleSeasonData>(0, TimeCenter::Instance().GetNowMonth(), 5, 4, 1, 1,
+                                                         0, AllBattleRecord(0));
+  over.SetData(season);
+  const auto won = std::make_shared<LevelRecord>(GameConst::BattleModeType, GameConst::BattleLevelType, 1,
+                                                 LevelState::Success, 30, 1, 0, 0, 0);
+  ASSERT_EQ(season->GameOver(won, 5), 2);
+  over.Show(true);
+  const auto badgeText = [this] { return over.m_BadgeUIAni->m_BadgeUI->m_LevelText->Text(); };
+
+  Wait(kEntry + 0.1f);
+  EXPECT_EQ(badgeText(), "5");
+  Wait(0.1);
+  EXPECT_EQ(over.m_LevelProgressText->Text(), "0/8");
+  EXPECT_EQ(over.m_TargetLevelText->Text(), "7");
+  Wait(1.2);
+  EXPECT_EQ(over.m_LevelProgressText->Text(), "0/8") << "the bar waits for the badge";
+  Wait(0.3);
+  EXPECT_EQ(over.m_LevelProgressText->Text(), "1/8");
+  EXPECT_EQ(badgeText(), "6");
 }
 
 // The offer comes at the very end of the chain, and giving it up puts the lit steps out one by one.
