@@ -145,8 +145,14 @@ GameBattleUI& BuildGameBattleUI(Node& parent) {
   view.m_StartCDObj = &countdown;
   view.m_StartBGCG = &AddFill(In(countdown, "m_StartBGCG").Fill(-400), kScrim).GetNode();
   countdown.Add<TouchArea>();
+  // The count stands on a plum seal in a burst of light.
+  KeepTurning(AddRays(In(countdown, "Rays").Size(900), kGold.light.WithAlpha(0.45f)).GetNode(),
+              kResultRaysTurn);
+  AddCircle(In(countdown, "Seal").Size(392), kWhite);
+  AddCircle(In(countdown, "SealFace").Size(368), kPlum.base);
+  AddCircle(In(countdown, "SealRing").Size(312), kPlum.light.WithAlpha(0.35f));
   view.m_StartCDText =
-      &AddText(In(countdown, "m_StartCDText").Size(800, 300), kBanner.Sized(220).Outlined(kPlum.dark));
+      &AddText(In(countdown, "m_StartCDText").Size(340, 260), kBanner.Sized(200).Outlined(kPlum.dark));
 
   view.m_BattleResultUI = &AddResultUI(root);
   view.m_BattleOverUI = &AddOverUI(root);
