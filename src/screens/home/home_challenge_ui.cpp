@@ -4,7 +4,6 @@
 #include "common/extension_method.h"
 #include "engine/ui/label.h"
 #include "game/daily/daily_challenge_manager.h"
-#include "game/economy/lock_toast.h"
 #include "game/economy/player_module.h"
 #include "game/frame/button_touch_effect.h"
 #include "game/frame/language_controller.h"
@@ -58,7 +57,8 @@ void HomeChallengeUI::UpdateModeRedPoint() {
 }
 
 void HomeChallengeUI::OnClickPlayBtn() {
-  if (!PlayerModule::IsChallengeUnlocked()) return ShowLockToast(GameConst::UnlockChallengeCompleteNum);
+  if (!PlayerModule::IsChallengeUnlocked())
+    return PlayerModule::ShowLockMessage(GameConst::UnlockChallengeCompleteNum);
   if (const auto action = m_ClickAction) action();
 }
 

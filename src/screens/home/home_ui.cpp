@@ -10,7 +10,6 @@
 #include "engine/ui/label.h"
 #include "game/daily/daily_task_manager.h"
 #include "game/daily/day_task_data.h"
-#include "game/economy/lock_toast.h"
 #include "game/economy/player_module.h"
 #include "game/frame/button_touch_effect.h"
 #include "game/frame/language_controller.h"
@@ -102,7 +101,8 @@ void HomeUI::OnClickProfileBtn() { UIManager::Instance().ShowUI(Panel::Profile, 
 void HomeUI::OnClickCollectionBtn() { UIManager::Instance().ShowUI(Panel::Collection, {GameMode::Daily}); }
 
 void HomeUI::OnClickRankBtn() {
-  if (!PlayerModule::IsCommonRankUnlocked()) return ShowLockToast(GameConst::UnlockCommonRankCompleteNum);
+  if (!PlayerModule::IsCommonRankUnlocked())
+    return PlayerModule::ShowLockMessage(GameConst::UnlockCommonRankCompleteNum);
   UIManager::Instance().ShowUI(Panel::Rank, {RankType::DoctoralHat});
 }
 
