@@ -10,6 +10,7 @@
 #include "game/frame/language_controller.h"
 #include "game/frame/ui_path.h"
 #include "journeys/play_journey.h"
+#include "puzzle/game_const.h"
 
 namespace sumweave {
 namespace {
@@ -148,6 +149,23 @@ const View kViews[] = {
      [](ViewJourney& j) {
        j.Shows("m_BattleBar", "m_ManualBtn");
        j.Opens("m_PlayBtn", "VideoHeartDialog");
+     }},
+    {"daily_tab", Start::Player,
+     [](ViewJourney& j) { j.Shows("m_DailyBar", "DailyChallengeUI/Page/m_ScrollRect"); }},
+    {"daily_tasks", Start::Player, [](ViewJourney& j) { j.Opens("m_DailyTaskBtn", "DailyTaskDialog"); }},
+    {"daily_exit", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       j.Opens("m_BackBtn", "DailyExitDialog");
+     }},
+    {"daily_failure", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       for (int mistake = 0; mistake < GameConst::MaxDailyErrorNum; ++mistake) {
+         j.PutWrong();
+         j.Wait(1);
+       }
+       j.WaitForPopup("DailyFailureDialog");
      }},
     {"relax_level", Start::Player, [](ViewJourney& j) { j.Play("m_RelaxModeBtn"); }},
     {"expert_level", Start::Player, [](ViewJourney& j) { j.Play("m_ExpertModeBtn"); }},
