@@ -135,6 +135,23 @@ TEST_P(RankRiseTest, TheUserCountsItsHatsThenRisesAndEveryRowEndsInPlace) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(RankScreensTest, AFinishedSeasonsRewardFollowsThePanelAndThenItClosesByItself) {
+  PlaceRise(2, 2, 0);
+  int closed = 0;
+  UIManager::Instance().ShowUI(Panel::RankChange, {kHatBoard, false, true, [&] { ++closed; }});
+  Wait(1);
+  ASSERT_TRUE(IsOpen(Panel::RankReward));
+  EXPECT_EQ(Root().Find("m_CoinRect")->Find("m_CoinNumText")->Get<Label>()->Text(), "+100");
+  Wait(3);
+  Tap("m_ClaimBtn");
+  Wait(1.5);
+  EXPECT_FALSE(IsOpen(Panel::RankReward));
+  EXPECT_TRUE(IsOpen(Panel::RankChange));
+  Wait(3);
+  EXPECT_FALSE(IsOpen(Panel::RankChange));
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(RankScreensTest, WithoutAutoContinueThePanelWaitsForATapAfterTheRise) {
   WriteRemoteConfig(R"({"nuvo_ab_tap_to_continue": 0})");
   Wait(1.5, 0.1);
