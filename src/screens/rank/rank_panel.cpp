@@ -1,6 +1,7 @@
 #include "screens/rank/rank_panel.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -183,6 +184,8 @@ void RankPanel::OnShowOver() {
 void RankPanel::OnUpdate(float) {
   if (Input::Get().WasPressedThisFrame()) m_PreviewUI->OnTouchBegan();
 }
+
+double RankPanel::IdleSeconds() const { return std::numeric_limits<double>::infinity(); }
 
 void RankPanel::Init() {
   if (!m_RankBarDic.empty()) return;
