@@ -192,6 +192,9 @@ TEST_F(RankScreensTest, TheBoardShowsTheUserAndTheLockedBattleBoardOnlyExplainsI
   UIManager::Instance().ShowUI(Panel::Rank, {kHatBoard});
   Wait(1);
   ExpectEveryRowInPlace(4);
+  // At rest, the board wants no frame of its own.
+  Wait(2);
+  EXPECT_GT(engine->IdleSeconds(), 0);
   EXPECT_EQ(Shown<RankMasterItem>().front()->m_RankText->Text(), "40");
   EXPECT_TRUE(std::ranges::any_of(ShownRows(), [](auto* row) { return row->UserData()->User->IsMaster; }));
 
