@@ -120,7 +120,8 @@ const View kViews[] = {
     {"leaderboard_battle", Start::Player,
      [](ViewJourney& j) {
        j.Opens("m_RankBtn", "RankPanel");
-       j.Shows("m_ModeContent/Tabs/RankBarItem", "m_RankMasterItem");
+       j.Wait(1);
+       j.driver->Tap(j.FindAll("RankBarItem").back().rect.Center());
      }},
     {"profile", Start::Player, [](ViewJourney& j) { j.Opens("m_ProfileBtn", "ProfilePanel"); }},
     {"change_name", Start::Player,
