@@ -10,6 +10,7 @@
 #include "game/frame/language_controller.h"
 #include "game/frame/ui_path.h"
 #include "journeys/play_journey.h"
+#include "puzzle/game_const.h"
 
 namespace sumweave {
 namespace {
@@ -116,6 +117,29 @@ const View kViews[] = {
        j.Opens("m_RankBtn", "RankPanel");
        j.Opens("m_TipBtn", "RankTipPanel");
      }},
+    {"leaderboard_battle", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_RankBtn", "RankPanel");
+       j.Wait(1);
+       j.driver->Tap(j.FindAll("RankBarItem").back().rect.Center());
+     }},
+    {"profile", Start::Player, [](ViewJourney& j) { j.Opens("m_ProfileBtn", "ProfilePanel"); }},
+    {"change_name", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_ProfileBtn", "ProfilePanel");
+       j.Opens("m_ChangeNameBtn", "ChangeNameDialog");
+     }},
+    {"change_avatar", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_ProfileBtn", "ProfilePanel");
+       j.Opens("m_ChangeAvatarBtn", "ChangeAvatarDialog");
+     }},
+    {"clear_data", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_ProfileBtn", "ProfilePanel");
+       j.Opens("m_ResetBtn", "ConfirmClearDataDialog");
+     }},
+    {"collection", Start::Player, [](ViewJourney& j) { j.Opens("m_CollectionBtn", "CollectionPanel"); }},
     {"battle_match", Start::Player,
      [](ViewJourney& j) {
        j.Shows("m_BattleBar", "m_ManualBtn");
@@ -125,6 +149,23 @@ const View kViews[] = {
      [](ViewJourney& j) {
        j.Shows("m_BattleBar", "m_ManualBtn");
        j.Opens("m_PlayBtn", "VideoHeartDialog");
+     }},
+    {"daily_tab", Start::Player,
+     [](ViewJourney& j) { j.Shows("m_DailyBar", "DailyChallengeUI/Page/m_ScrollRect"); }},
+    {"daily_tasks", Start::Player, [](ViewJourney& j) { j.Opens("m_DailyTaskBtn", "DailyTaskDialog"); }},
+    {"daily_exit", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       j.Opens("m_BackBtn", "DailyExitDialog");
+     }},
+    {"daily_failure", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       for (int mistake = 0; mistake < GameConst::MaxDailyErrorNum; ++mistake) {
+         j.PutWrong();
+         j.Wait(1);
+       }
+       j.WaitForPopup("DailyFailureDialog");
      }},
     {"relax_level", Start::Player, [](ViewJourney& j) { j.Play("m_RelaxModeBtn"); }},
     {"expert_level", Start::Player, [](ViewJourney& j) { j.Play("m_ExpertModeBtn"); }},

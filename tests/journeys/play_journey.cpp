@@ -26,7 +26,7 @@ void PlayJourney::WriteProgress(int levelsWon) {
   WriteSave({{"nuvo_privacy_policy_shown", 1},
              {"HasGuided", "1"},
              {"TotalCompleteNum", levelsWon},
-             {"MainCompleteNum", levelsWon},
+             {"MainCompleteNum1", levelsWon},
              {"CurrentLevel1", fmt::format("20001_{},20002_1", levelsWon + 1)}});
 }
 

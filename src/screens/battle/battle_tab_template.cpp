@@ -3,6 +3,7 @@
 #include "screens/battle/badge_ui.h"
 #include "screens/battle/battle_templates.h"
 #include "screens/battle/battle_ui.h"
+#include "screens/battle/season_parts.h"
 #include "screens/guide/guide_hand_ui.h"
 #include "screens/home/tab_frame.h"
 #include "screens/kit/kit.h"
@@ -29,38 +30,23 @@ void AddPennant(Node& page, BattleUI& view) {
   view.m_BadgeUI = &BuildBadgeUI(badge);
 }
 
-// The bar towards the next level ends in a seal with that level on it.
-void AddLevelBar(Node& column, BattleUI& view) {
-  Node& row = AddGroup(In(column, "LevelProgress").Height(112));
-  const BarParts bar = AddBar(In(row, "m_LevelProgressSlider").Left(20).Right(70).Height(58));
-  view.m_LevelProgressSlider = &bar.slider;
-  view.m_LevelProgressText = &bar.label;
-  Node& seal = AddPicture(In(row, "TargetLevel").Right(0).Size(112), "battle/level_seal").GetNode();
-  view.m_TargetLevelText =
-      &AddText(In(seal, "m_TargetLevelText").Fill(), kNumber.Sized(46).Outlined(kPlum.dark));
-}
-
-Label& AddCount(Node& row, std::string name, const char* term, Color numberColor) {
-  Node& card = AddCard(In(row).Size(420, 140));
-  AddText(In(card).Left(40).Width(220), kBody.Left().Colored(kSoftInk), term);
-  return AddText(In(card, std::move(name)).Right(40).Width(180),
-                 kBigNumber.Sized(68).Right().Colored(numberColor));
-}
-
-// Play shows its price of a ticket, or, while battles are locked, the lock and how far the player has come.
+// Play shows its price of a ticket, or, while battles are locked, a grey face with the lock and how far the
+// player has come.
 void AddPlayButton(Node& column, BattleUI& view) {
   Node& holder = AddGroup(In(column, "PlayBtn").Size(640, 170));
   view.m_PlayBtnContent = &AddGroup(In(holder, "m_PlayBtnContent"));
-  const ButtonParts play = AddBlankButton(In(*view.m_PlayBtnContent, "m_PlayBtn").Size(620, 156), kCoral);
-  view.m_PlayBtn = play;
-  play.face.AddLabel(LanguageKey::k_play);
-  const PriceParts price = play.face.AddPrice("reward/ticket_small", "m_SpendNumText");
-  view.m_UnlockedObj = &price.node;
+  Node& button = AddGroup(In(*view.m_PlayBtnContent, "m_PlayBtn").Size(620, 156));
+  view.m_PlayBtn = &MakeButton(button);
+  const Face locked(In(button, "m_LockedObj").Fill(), kGrey);
+  view.m_LockedObj = &locked.node;
+  locked.AddLabel(LanguageKey::k_play);
+  view.m_LockedText = &locked.AddPrice("glyph/lock", "m_LockedText").number;
+  const Face unlocked(In(button, "m_UnlockedObj").Fill(), kCoral);
+  view.m_UnlockedObj = &unlocked.node;
+  unlocked.AddLabel(LanguageKey::k_play);
+  const PriceParts price = unlocked.AddPrice("reward/ticket_small", "m_SpendNumText");
   view.m_HeartImage = &price.icon;
   view.m_SpendNumText = &price.number;
-  const PriceParts lock = play.face.AddPrice("glyph/lock", "m_LockedText");
-  view.m_LockedObj = &lock.node;
-  view.m_LockedText = &lock.number;
 }
 
 void BuildBattleUI(Node& root) {
@@ -74,10 +60,13 @@ void BuildBattleUI(Node& root) {
   view.m_ManualBtn = AddHeaderButton(frame.header, "m_ManualBtn", "glyph/help", 0);
   AddPennant(page, view);
   Node& column = AddColumn(In(page, "Season").Bottom(40).Width(kContentWidth + 40), 36);
-  AddLevelBar(column, view);
-  Node& counts = AddRow(In(column, "Counts"), 24);
-  view.m_WinNumText = &AddCount(counts, "m_WinNumText", "k_wins", kTeal.base);
-  view.m_LostNumText = &AddCount(counts, "m_LostNumText", "k_losses", kInk);
+  const SeasonParts::LevelBarParts bar = SeasonParts::AddLevelBar(In(column));
+  view.m_LevelProgressSlider = &bar.slider;
+  view.m_LevelProgressText = &bar.text;
+  view.m_TargetLevelText = &bar.targetLevel;
+  const SeasonParts::CountParts counts = SeasonParts::AddCounts(In(column, "Counts"));
+  view.m_WinNumText = &counts.winNum;
+  view.m_LostNumText = &counts.lostNum;
   AddPlayButton(column, view);
   view.m_GuideHandUI = &BuildGuideHandUI(root);
 }

@@ -1,12 +1,11 @@
 #include "screens/daily/daily_task_btn.h"
 
-#include <fmt/format.h>
-
 #include "common/event_manager.h"
 #include "common/event_name.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/daily/daily_task_manager.h"
+#include "game/economy/lock_toast.h"
 #include "game/economy/player_module.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/button_touch_effect.h"
@@ -70,7 +69,9 @@ void DailyTaskBtn::ShowUI(bool isDone) {
 
 void DailyTaskBtn::PlayIdleAni() {
   UpdateUI();
-  if (!m_IsDone) PlayLoopAni();
+  // A wobble that a new day's tasks started before the button was shown as done ends here.
+  if (m_IsDone) return InitAni(false);
+  PlayLoopAni();
 }
 
 void DailyTaskBtn::InitData() {
@@ -105,8 +106,7 @@ void DailyTaskBtn::UpdateUI() {
   if (isUnlocked) {
     UpdateCDUI();
   } else {
-    m_LockedText->SetText(
-        fmt::format("({}/{})", PlayerModule::TotalCompleteNum(), GameConst::UnlockDailyTaskCompleteNum));
+    m_LockedText->SetText(LockProgressText(GameConst::UnlockDailyTaskCompleteNum));
   }
   UpdateRedPoint();
   for (Node* icon : {m_IconShadowRect, m_IconRect}) icon->SetScale(1).SetRotation(0);
@@ -130,6 +130,8 @@ void DailyTaskBtn::InitAni(bool isInit) {
 }
 
 void DailyTaskBtn::PlayLoopAni() {
+  // A new day's tasks can come before the button was ever shown.
+  InitData();
   InitAni(true);
   m_Ani.Append(ExtensionMethodMotix::DOFrameGroup(*m_LoopAni)).SetLoops(Tween::kForever);
 }
@@ -150,7 +152,7 @@ void DailyTaskBtn::OnClickBtn() {
   if (PlayerModule::IsDailyTaskUnlocked()) {
     UIManager::Instance().ShowUI(Dialog::DailyTask, {DailyTaskDialog::kByTap});
   } else {
-    PlayerModule::ShowLockMessage(GameConst::UnlockDailyTaskCompleteNum);
+    ShowLockToast(GameConst::UnlockDailyTaskCompleteNum);
   }
 }
 
