@@ -85,23 +85,26 @@ std::pair<int, int> LargestPlayedLevel() {
   return largest;
 }
 
+// The save of a player past the tutorial who has won some levels, with those levels next.
+void WriteProgress(const std::filesystem::path& dataDir, int relax, int expert) {
+  const Opened<SqliteStorage> storage = SqliteStorage::Open(dataDir);
+  const PreferenceMap values = {{"nuvo_privacy_policy_shown", std::int64_t{1}},
+                                {"HasGuided", std::string("1")},
+                                {"TotalCompleteNum", std::int64_t{kLevelsWon}},
+                                {"MainCompleteNum", std::int64_t{kLevelsWon}},
+                                {"CurrentLevel1", fmt::format("20001_{},20002_{}", relax, expert)}};
+  std::vector<PreferenceChange> changes;
+  for (const auto& [key, value] : values) changes.push_back({key, &value});
+  storage.value->Commit(changes);
+}
+
 // A player who has won some levels, at the Home scene, with the levels of the largest board next.
 class Seated {
  public:
   explicit Seated(std::pair<int, int> next = {GameConst::RelaxModeType, kLevelsWon + 1}) {
     const int relax = next.first == GameConst::RelaxModeType ? next.second : kLevelsWon + 1;
     const int expert = next.first == GameConst::ExpertModeType ? next.second : 1;
-    {
-      const Opened<SqliteStorage> storage = SqliteStorage::Open(m_Folder.Path());
-      const PreferenceMap values = {{"nuvo_privacy_policy_shown", std::int64_t{1}},
-                                    {"HasGuided", std::string("1")},
-                                    {"TotalCompleteNum", std::int64_t{kLevelsWon}},
-                                    {"MainCompleteNum", std::int64_t{kLevelsWon}},
-                                    {"CurrentLevel1", fmt::format("20001_{},20002_{}", relax, expert)}};
-      std::vector<PreferenceChange> changes;
-      for (const auto& [key, value] : values) changes.push_back({key, &value});
-      storage.value->Commit(changes);
-    }
+    WriteProgress(m_Folder.Path(), relax, expert);
     driver = std::move(Driver::Launch(OptionsFor(m_Folder.Path())).value);
     driver->WarmUp();
     driver->Wait(kSettleSeconds);
@@ -186,10 +189,12 @@ void LeaderboardMidScroll(benchmark::State& state, bool isWhole) {
 BENCHMARK_CAPTURE(LeaderboardMidScroll, Update, false)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(LeaderboardMidScroll, WholeFrame, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-// Whole frames of random touches from a fresh install, and the longest frame in the half second after each
-// screen or popup first appears. Runs once: only a first opening counts.
-void LongestFrameWhenAScreenFirstOpens(benchmark::State& state) {
+// Whole frames of random touches from a fresh install, or for a player whose battles and boards are open, and
+// the longest frame in the half second after each screen or popup first appears. Runs once: only a first
+// opening counts.
+void LongestFrameWhenAScreenFirstOpens(benchmark::State& state, bool isVeteran) {
   TemporaryFolder folder;
+  if (isVeteran) WriteProgress(folder.Path(), kLevelsWon + 1, 1);
   const auto driver = std::move(Driver::Launch(OptionsFor(folder.Path())).value);
   driver->WarmUp();
   constexpr int kActions = 800;
@@ -250,7 +255,12 @@ void LongestFrameWhenAScreenFirstOpens(benchmark::State& state) {
   for (const auto& [name, frame] : longest)
     fmt::print(stderr, "  {:7.1f} ms  {} (update {:.1f} ms)\n", frame.frame, name, frame.update);
 }
-BENCHMARK(LongestFrameWhenAScreenFirstOpens)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(LongestFrameWhenAScreenFirstOpens, FreshInstall, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LongestFrameWhenAScreenFirstOpens, Veteran, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace sumweave
