@@ -150,6 +150,8 @@ TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoi
   WaitForNoPopup();
   Wait(1);
   EXPECT_EQ(OpenTab(), HomeBarType::Daily);
+  EXPECT_TRUE(Sees("m_GuideHandUI"));
+  Shot("home_unlock_daily_hand");
 
   // The dialog is shown once. Once the Daily tab has shown its own tip, the tab is marked from the next day
   // until its level is played.
