@@ -158,7 +158,6 @@ TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoi
   TurnTo("m_HomeBar");
   EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
   EXPECT_FALSE(Sees("m_ModeRedPointObj"));
-  PlayerModule::ShowUnlockTip("Daily", false);
   Relaunch(kDay);
   WaitForHome();
   EXPECT_TRUE(Sees("m_DailyBar/Corner/m_ModeRedPointObj"));
@@ -166,8 +165,10 @@ TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoi
   EXPECT_FALSE(Sees("m_HomeBar/Corner/m_ModeRedPointObj"));
   Wait(0.5);
   Shot("home_red_point");
-  PlayerModule::SetModeRedPoint("Daily");
-  Wait(0.1);
+  Tap("m_ChallengeUI/m_PlayBtn");
+  WaitForPlay();
+  WinAndGoHome();
+  TurnTo("m_HomeBar");
   EXPECT_FALSE(Sees("m_ModeRedPointObj"));
 }
 
