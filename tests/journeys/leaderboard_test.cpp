@@ -98,6 +98,14 @@ TEST_F(LeaderboardJourney, TheBoardOpensWithTheSeventhGame) {
   EXPECT_LT(rank, 101);
   EXPECT_EQ(Text("m_RankMasterItem/m_UserContent/m_RankText"), std::to_string(rank));
   EXPECT_TRUE(Sees("m_TopThree"));
+
+  Tap("m_TipBtn");
+  WaitForPopup("RankTipPanel");
+  // The rules can be closed once they have all come in.
+  Wait(3.6);
+  Shot("leaderboard_rules");
+  driver->Tap({20, 20});
+  WaitUntil([this] { return !HasPopup("RankTipPanel"); }, "the rules to close");
 }
 
 // The user's default name is twelve characters long, and its mark in Japanese is wide: on the pinned row of
