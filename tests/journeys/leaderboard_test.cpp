@@ -50,6 +50,16 @@ class LeaderboardJourney : public PlayJourney {
     week.UpdateRank();
   }
 
+  // Wins a game that puts the user first on the week's board, and returns Home.
+  void LeadTheWeek(Caller caller = Caller::current()) {
+    LaunchHome(10, caller);
+    Tap("m_RelaxModeBtn", caller);
+    WaitForPlay(caller);
+    Arrange(0, 0);
+    Solve(caller);
+    GoHome(caller);
+  }
+
   static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
 
   // The rows of a board's list in view; each cell is named after its slot.
@@ -113,12 +123,7 @@ TEST_F(LeaderboardJourney, TheBoardOpensWithTheSeventhGame) {
 TEST_F(LeaderboardJourney, TheWinnersNameAndMarkKeepClearOfItsChest) {
   options.language = "ja";
   options.size = {720, 960};
-  LaunchHome(10);
-  Tap("m_RelaxModeBtn");
-  WaitForPlay();
-  Arrange(0, 0);
-  Solve();
-  GoHome();
+  LeadTheWeek();
   Tap("m_RankBtn");
   WaitForPopup("RankPanel");
   Wait(1);
@@ -148,12 +153,7 @@ TEST_P(RiseJourney, TheUserRisesPastTheRivalsItBeatAndEveryRowEndsInPlace) {
 }
 
 TEST_F(LeaderboardJourney, AWeekWonIsPaidOnceAndAVideoPaysItAgain) {
-  LaunchHome(10);
-  Tap("m_RelaxModeBtn");
-  WaitForPlay();
-  Arrange(0, 0);
-  Solve();
-  GoHome();
+  LeadTheWeek();
   ASSERT_EQ(Ranks().GetMasterData(kHatBoard, true)->NowRank, 1);
   const int coins = Coins();
 
