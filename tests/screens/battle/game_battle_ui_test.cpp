@@ -57,6 +57,7 @@ TEST_F(GameBattleUITest, TheCountdownStartsPlayAndTheOpponentTogether) {
   }
   EXPECT_EQ(starts, 0);
   EXPECT_THAT(labels, testing::ElementsAre("3", "2", "1", "GO!"));
+  EXPECT_THAT(audio.played, testing::Contains("countdown"));
   Wait(0.1);
   EXPECT_EQ(starts, 1);
   EXPECT_FALSE(view.m_StartCDObj->IsActiveSelf());
