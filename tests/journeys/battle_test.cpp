@@ -176,13 +176,19 @@ TEST_F(BattleTest, AMinuteAwayIsCaughtUpOnReturn) {
   LaunchBattleReady();
   EnterBattle();
   WaitForPlay();
+  const auto seconds = [this] {
+    const std::string clock = Text("m_TimerText");
+    return std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2));
+  };
   const std::string before = Text("m_EnemyBattleItem/m_ProgressSlider");
+  const int playedBefore = seconds();
   driver->SetPaused(true);
   driver->JumpClock(60);
   driver->SetPaused(false);
   Wait(0.1);
   const bool isOver = Sees("m_BattleResultUI") || FindBoard()->State() == GameState::Over;
   EXPECT_TRUE(isOver || Text("m_EnemyBattleItem/m_ProgressSlider") != before) << before;
+  EXPECT_GE(seconds(), playedBefore + 60) << "the minute away counts as played";
   TakeProblems();
 }
 
