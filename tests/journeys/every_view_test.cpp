@@ -25,9 +25,12 @@ enum class Start {
   FirstLaunch,  // an empty data folder
   Tutorial,     // the privacy policy accepted
   Beginner,     // two levels won
+  FourWon,      // a win away from the daily challenge
+  NineteenWon,  // a win away from battles
   Player,       // thirty levels won, all that they unlock announced
   NoHints,      // a player with no hint left
   NoTickets,    // a player with no battle ticket left
+  TestBuild,    // a player on a test build
 };
 
 // A view that the player can reach, and the way there by touch.
@@ -37,18 +40,28 @@ struct View {
   std::function<void(ViewJourney&)> open;
 };
 
+void PrintTo(const View& view, std::ostream* out) { *out << view.name; }
+
 class ViewJourney : public PlayJourney,
                     public testing::WithParamInterface<std::tuple<std::string_view, View>> {
  protected:
   static constexpr int kPlayerLevels = 30;
-  static constexpr int kBeginnerLevels = 2;
+  static constexpr std::pair<Start, int> kLevelsWon[] = {
+      {Start::Beginner, 2}, {Start::FourWon, 4}, {Start::NineteenWon, 19}};
+  // Until the level-complete page has had its say.
+  static constexpr double kPageSettles = 3;
+  // Its last digit is odd.
+  static constexpr char kTestVersion[] = "1.0.1";
 
   void LaunchAt(Start start) {
     if (start == Start::Tutorial) WriteSave({{"nuvo_privacy_policy_shown", 1}});
-    if (start == Start::Beginner) WriteProgress(kBeginnerLevels);
+    for (const auto& [at, levels] : kLevelsWon) {
+      if (start == at) WriteProgress(levels);
+    }
     if (start >= Start::Player) WriteProgress(kPlayerLevels);
     if (start == Start::NoHints) WriteSave({{"PropData", "0_0"}});
     if (start == Start::NoTickets) WriteSave({{"HeartData", "0_0"}});
+    if (start == Start::TestBuild) options.appVersion = kTestVersion;
     Launch();
     if (start >= Start::Beginner) WaitForScene("Home");
   }
@@ -70,10 +83,31 @@ class ViewJourney : public PlayJourney,
     Play("m_RelaxModeBtn");
     Solve();
   }
+  void WinAndGoHome() {
+    Win();
+    WaitFor("m_NextBtn");
+    Wait(kPageSettles);
+    Tap("m_BackBtn");
+    WaitForScene("Home");
+  }
+  void PlayBattle() {
+    Shows("m_BattleBar", "m_ManualBtn");
+    Opens("m_PlayBtn", "BattleMatchDialog");
+    WaitForNoPopup();
+    WaitForPlay();
+  }
+  void WinBattle() {
+    PlayBattle();
+    Solve();
+    Shows("m_BattleResultUI", "m_WinStreakTipBtn");
+  }
+  void OpenProfile() { Opens("m_ProfileBtn", "ProfilePanel"); }
 };
 
+constexpr double kRivalsLongestGame = 240;
+
 // Each from the start that it names, as a player gets there. The popups that are not reached by a tap on Home
-// follow from playing: a win, a new player's second win in a launch.
+// follow from playing: a win, a new player's second win in a launch, a threshold of wins, a lost battle.
 const View kViews[] = {
     {"loading", Start::FirstLaunch, [](ViewJourney& j) { j.WaitFor("m_ProgressText"); }},
     {"privacy", Start::FirstLaunch, [](ViewJourney& j) { j.WaitForPopup("PrivacyUIDialog"); }},
@@ -81,6 +115,40 @@ const View kViews[] = {
     {"skip_tutorial", Start::Tutorial, [](ViewJourney& j) { j.Opens("m_SkipBtn", "SkipTutorialDialog"); }},
     {"home", Start::Player, [](ViewJourney& j) { j.WaitFor("m_RelaxModeBtn"); }},
     {"battle_tab", Start::Player, [](ViewJourney& j) { j.Shows("m_BattleBar", "m_ManualBtn"); }},
+    {"daily_tab", Start::Player, [](ViewJourney& j) { j.Shows("m_DailyBar", "m_BoxBtn"); }},
+    {"daily_tasks", Start::Player, [](ViewJourney& j) { j.Opens("m_DailyTaskBtn", "DailyTaskDialog"); }},
+    {"profile", Start::Player, [](ViewJourney& j) { j.OpenProfile(); }},
+    {"change_avatar", Start::Player,
+     [](ViewJourney& j) {
+       j.OpenProfile();
+       j.Opens("m_ChangeAvatarBtn", "ChangeAvatarDialog");
+     }},
+    {"change_name", Start::Player,
+     [](ViewJourney& j) {
+       j.OpenProfile();
+       j.Opens("m_ChangeNameBtn", "ChangeNameDialog");
+     }},
+    {"reset_statistics", Start::Player,
+     [](ViewJourney& j) {
+       j.OpenProfile();
+       j.Opens("m_ResetBtn", "ConfirmClearDataDialog");
+     }},
+    {"collection", Start::Player, [](ViewJourney& j) { j.Opens("m_CollectionBtn", "CollectionPanel"); }},
+    {"unlock_daily", Start::FourWon,
+     [](ViewJourney& j) {
+       j.WinAndGoHome();
+       j.WaitForPopup("UnlockDailyDialog");
+     }},
+    {"unlock_battle", Start::NineteenWon,
+     [](ViewJourney& j) {
+       j.WinAndGoHome();
+       j.WaitForPopup("UnlockBattleDialog");
+     }},
+    {"test_dialog", Start::TestBuild,
+     [](ViewJourney& j) {
+       for (int tap = 0; tap < 5; ++tap) j.Tap("m_TestBtn");
+       j.Opens("m_TestBtn", "ZCheatDialog");
+     }},
     {"settings", Start::Player, [](ViewJourney& j) { j.Opens("m_SettingBtn", "SettingDialog"); }},
     {"division_sign", Start::Player,
      [](ViewJourney& j) {
@@ -116,6 +184,11 @@ const View kViews[] = {
        j.Opens("m_RankBtn", "RankPanel");
        j.Opens("m_TipBtn", "RankTipPanel");
      }},
+    {"battle_rules", Start::Player,
+     [](ViewJourney& j) {
+       j.Shows("m_BattleBar", "m_ManualBtn");
+       j.Opens("m_ManualBtn", "BattleManualPanel");
+     }},
     {"battle_match", Start::Player,
      [](ViewJourney& j) {
        j.Shows("m_BattleBar", "m_ManualBtn");
@@ -126,9 +199,35 @@ const View kViews[] = {
        j.Shows("m_BattleBar", "m_ManualBtn");
        j.Opens("m_PlayBtn", "VideoHeartDialog");
      }},
+    {"battle_level", Start::Player, [](ViewJourney& j) { j.PlayBattle(); }},
+    {"leave_battle", Start::Player,
+     [](ViewJourney& j) {
+       j.PlayBattle();
+       j.Opens("m_BackBtn", "BattleExitDialog");
+     }},
+    {"battle_over", Start::Player, [](ViewJourney& j) { j.WinBattle(); }},
+    {"win_streak_tip", Start::Player,
+     [](ViewJourney& j) {
+       j.WinBattle();
+       j.Opens("m_WinStreakTipBtn", "WinStreakTipPanel");
+     }},
+    {"keep_streak", Start::Player,
+     [](ViewJourney& j) {
+       j.WinBattle();
+       j.Tap("m_StartBtn");
+       j.WaitForPlay();
+       // The rival finishes first.
+       j.Wait(kRivalsLongestGame);
+       j.Opens("m_BattleResultUI", "BattleKeepWinStreakDialog");
+     }},
     {"relax_level", Start::Player, [](ViewJourney& j) { j.Play("m_RelaxModeBtn"); }},
     {"expert_level", Start::Player, [](ViewJourney& j) { j.Play("m_ExpertModeBtn"); }},
     {"daily_level", Start::Player, [](ViewJourney& j) { j.Play("m_ChallengeUI/m_PlayBtn"); }},
+    {"leave_daily", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       j.Opens("m_BackBtn", "DailyExitDialog");
+     }},
     {"paused", Start::Player,
      [](ViewJourney& j) {
        j.Play("m_RelaxModeBtn");
