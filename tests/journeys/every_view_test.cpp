@@ -10,6 +10,7 @@
 #include "game/frame/language_controller.h"
 #include "game/frame/ui_path.h"
 #include "journeys/play_journey.h"
+#include "puzzle/game_const.h"
 
 namespace sumweave {
 namespace {
@@ -223,6 +224,15 @@ const View kViews[] = {
     {"relax_level", Start::Player, [](ViewJourney& j) { j.Play("m_RelaxModeBtn"); }},
     {"expert_level", Start::Player, [](ViewJourney& j) { j.Play("m_ExpertModeBtn"); }},
     {"daily_level", Start::Player, [](ViewJourney& j) { j.Play("m_ChallengeUI/m_PlayBtn"); }},
+    {"daily_failure", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       for (int mistake = 0; mistake < GameConst::MaxDailyErrorNum; ++mistake) {
+         j.PutWrong();
+         j.Wait(1);
+       }
+       j.WaitForPopup("DailyFailureDialog");
+     }},
     {"leave_daily", Start::Player,
      [](ViewJourney& j) {
        j.Play("m_ChallengeUI/m_PlayBtn");
