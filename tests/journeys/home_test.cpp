@@ -1,52 +1,11 @@
 #include <fstream>
 
-#include "common/templates.h"
 #include "game/economy/player_module.h"
-#include "game/frame/ui_base.h"
-#include "game/frame/ui_path.h"
 #include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
-#include "screens/home/home_templates.h"
-#include "screens/kit/kit.h"
 
 namespace sumweave {
 namespace {
-
-using namespace Kit;
-
-// Until the game has the daily unlock dialog, this stands in for it. The real one takes precedence, and the
-// journeys ask only what holds for both.
-class StandInUnlockDialog : public UIBase {
- public:
-  ButtonTouchEffect* m_StartBtn = nullptr;
-
- private:
-  void OnCreate() override {
-    m_StartBtn->AddListener([this] {
-      const auto action = m_IsOKAction ? m_CloseAction : nullptr;
-      CloseSelf();
-      if (action) action();
-    });
-  }
-  void OnShow(const BoxedList& param) override {
-    m_IsOKAction = param.Get<bool>(0).value_or(false);
-    m_CloseAction = param.GetAction(1);
-  }
-
-  bool m_IsOKAction = false;
-  std::function<void()> m_CloseAction;
-};
-
-void BuildStandInUnlockDialog(Node& root) {
-  auto& view = root.Add<StandInUnlockDialog>();
-  const DialogParts dialog = BuildDialog(view, LanguageKey::k_daily_challenge);
-  dialog.closeButton->AddListener([&view] { view.CloseSelf(); });
-  view.m_StartBtn = AddButton(In(dialog.body, "m_StartBtn"), kCoral, LanguageKey::k_go);
-}
-
-void RegisterStandIn(const std::string& path, Templates::Builder build) {
-  if (!Templates::Find(path)) Templates::Register(path, std::move(build));
-}
 
 class HomeJourney : public PlayJourney {
  protected:
@@ -61,19 +20,8 @@ class HomeJourney : public PlayJourney {
 
   void WaitForHome(Caller caller = Caller::current()) {
     WaitForScene("Home", caller);
-    WaitFor("m_RelaxModeBtn", caller);
-  }
-
-  void LaunchWithStandIns(int levelsWon, Caller caller = Caller::current()) {
-    WriteProgress(levelsWon);
-    RelaunchWithStandIns(0, caller);
-  }
-
-  // They go in before the Home scene is first built.
-  void RelaunchWithStandIns(double secondsAway, Caller caller = Caller::current()) {
-    Relaunch(secondsAway, caller);
-    RegisterStandIn(UIPath::GetPath(Dialog::UnlockDaily), BuildStandInUnlockDialog);
-    WaitForHome(caller);
+    WaitFor("m_HomeBar", caller);
+    Wait(0.5);
   }
 
   // From the level-complete page.
@@ -136,7 +84,7 @@ TEST_F(HomeJourney, TheMainModesArePlayedFromHomeAtTheirLevelsAndLeadBackToIt) {
 }
 
 TEST_F(HomeJourney, BookmarksTurnToTheirTabsAndTheOpenOneDoesNothing) {
-  LaunchWithStandIns(20);
+  LaunchHome(20);
   TurnTo("m_DailyBar");
   EXPECT_EQ(OpenTab(), HomeBarType::Daily);
   EXPECT_FALSE(Sees("m_RelaxModeBtn"));
@@ -167,10 +115,17 @@ TEST_F(HomeJourney, LockedFeaturesAnswerWithTheirThresholdAndOpenNothing) {
                            {"Complete 5 levels to unlock (3/5)", "Complete 7 levels to unlock (3/7)"}));
   EXPECT_TRUE(driver->Popups().empty());
   EXPECT_EQ(driver->Scene(), "Home");
+
+  Close();
+  WriteSave({{"TotalCompleteNum", 7}});
+  Relaunch();
+  WaitForHome();
+  Tap("m_RankBtn");
+  WaitForPopup("RankPanel");
 }
 
 TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoint) {
-  LaunchWithStandIns(4);
+  LaunchHome(4);
   Tap("m_RelaxModeBtn");
   WaitForPlay();
   WinAndGoHome();
@@ -198,6 +153,60 @@ TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoi
   PlayerModule::SetModeRedPoint("Daily");
   Wait(0.1);
   EXPECT_FALSE(Sees("m_ModeRedPointObj"));
+}
+
+TEST_F(HomeJourney, ARelaxGameLeftUnfinishedIsContinuedFromHomeAndTheNextOneIsNew) {
+  LaunchHome(5);
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  PutWrong();
+  Wait(1);
+  Tap("m_BackBtn");
+  WaitForHome();
+
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kContinue);
+  WinAndGoHome();
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kNewFromHome);
+}
+
+TEST_F(HomeJourney, TodaysChallengeIsPlayedFromTheCardWhichThenLeadsToTheCalendar) {
+  LaunchHome(5);
+  EXPECT_EQ(Text("m_PlayBtnUnlockedText"), "Play");
+  Tap("m_ChallengeUI/m_PlayBtn");
+  WaitForPlay();
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kDailyFromCard);
+  WinAndGoHome();
+  TurnTo("m_HomeBar");
+  EXPECT_TRUE(Sees("m_PlayBtnCompletedObj"));
+  Shot("home_daily_done");
+
+  Tap("m_ChallengeUI/m_PlayBtn");
+  Wait(1);
+  EXPECT_EQ(driver->Scene(), "Home");
+  EXPECT_EQ(OpenTab(), HomeBarType::Daily);
+}
+
+TEST_F(HomeJourney, TheNoAdsButtonLeavesForGoodOnceAdsAreBought) {
+  LaunchHome(1);
+  Tap("m_NoAdsBtn/m_Obj");
+  WaitForPopup("NoAdsDialog");
+  Tap("m_BuyBtn");
+  Tap("StoreConfirm");
+  WaitForNoPopup();
+  EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
+
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  Tap("m_BackBtn");
+  WaitForHome();
+  EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
+  Relaunch();
+  WaitForHome();
+  EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
 }
 
 TEST_F(HomeJourney, ThePlayButtonPulsesAfterTenIdleSecondsUntilATouch) {
@@ -235,7 +244,7 @@ TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {
 }
 
 TEST_F(HomeJourney, TheRewardOfAFinishedWeekGoesBeforeAnyOtherPopup) {
-  LaunchWithStandIns(10);
+  LaunchHome(10);
   RankManager::Instance().GainDoctoralHat(100000, 0);
   Tap("m_SettingBtn");
   WaitForPopup("SettingDialog");
@@ -248,11 +257,12 @@ TEST_F(HomeJourney, TheRewardOfAFinishedWeekGoesBeforeAnyOtherPopup) {
 }
 
 TEST_F(HomeJourney, AModeOpenedWhileASeasonsRewardIsShownIsAnnouncedOnceThatCloses) {
-  LaunchWithStandIns(10);
+  LaunchHome(10);
   RankManager::Instance().GainDoctoralHat(100000, 0);
   Close();
   WriteSave({{"UnlockTipValue_Daily", 1}});
-  RelaunchWithStandIns(8 * kDay);
+  Relaunch(8 * kDay);
+  WaitForHome();
   WaitForPopup("RankPanel");
   Wait(1);
   WaitForPopup("RankRewardPanel");

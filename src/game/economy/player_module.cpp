@@ -9,10 +9,8 @@
 #include "common/player_prefs_util.h"
 #include "common/saturating.h"
 #include "game/daily/daily_task_manager.h"
-#include "game/frame/language_controller.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/time_center.h"
-#include "game/frame/ui_manager.h"
 #include "game/levels/level_manager.h"
 #include "game/publishing/analytic_tools.h"
 #include "puzzle/game_const.h"
@@ -81,10 +79,6 @@ bool PlayerModule::IsCommonRankUnlocked() {
   return TotalCompleteNum() >= GameConst::UnlockCommonRankCompleteNum;
 }
 bool PlayerModule::IsBattleUnlocked() { return TotalCompleteNum() >= GameConst::UnlockBattleCompleteNum; }
-
-void PlayerModule::ShowLockMessage(int unlockNum) {
-  UIManager::Instance().ShowToast(Translate(LanguageKey::k_lock_des, TotalCompleteNum(), unlockNum));
-}
 
 int PlayerModule::GetUnlockTipValue(std::string_view modeKey) {
   return PlayerPrefsUtil::GetInt(fmt::format(Const::UnlockTipValue, modeKey));

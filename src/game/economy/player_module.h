@@ -62,8 +62,6 @@ class PlayerModule : public Singleton<PlayerModule> {
   static bool IsDailyTaskUnlocked();
   static bool IsCommonRankUnlocked();
   static bool IsBattleUnlocked();
-  // Answers a tap on a locked feature with a toast of the player's progress towards `unlockNum` games.
-  static void ShowLockMessage(int unlockNum);
 
   // `modeKey` is the name of the `GameMode`: "Daily" or "Battle".
   static int GetUnlockTipValue(std::string_view modeKey);

@@ -1,11 +1,10 @@
 #include "screens/daily/daily_challenge_ui.h"
 
-#include <fmt/format.h>
-
 #include "common/event_manager.h"
 #include "common/event_name.h"
 #include "common/flip_page_scroll_rect.h"
 #include "engine/ui/label.h"
+#include "game/economy/lock_toast.h"
 #include "game/economy/player_module.h"
 #include "game/frame/button_touch_effect.h"
 #include "game/frame/language_controller.h"
@@ -132,8 +131,7 @@ void DailyChallengeUI::UpdatePlayBtnState() {
     play.SetActive(true);
     m_LockedObj->SetActive(true);
     m_UnlockedObj->SetActive(false);
-    m_LockedText->SetText(
-        fmt::format("({}/{})", PlayerModule::TotalCompleteNum(), GameConst::UnlockChallengeCompleteNum));
+    m_LockedText->SetText(LockProgressText(GameConst::UnlockChallengeCompleteNum));
     return;
   }
   switch (m_CheckedDayData ? m_CheckedDayData->State : DailyDayState::None) {
@@ -202,7 +200,7 @@ void DailyChallengeUI::OnClickRightBtn() {
 
 void DailyChallengeUI::OnClickPlayBtn() {
   if (!PlayerModule::IsChallengeUnlocked()) {
-    return PlayerModule::ShowLockMessage(GameConst::UnlockChallengeCompleteNum);
+    return ShowLockToast(GameConst::UnlockChallengeCompleteNum);
   }
   if (!m_CheckedDayData || m_CheckedDayData->State != DailyDayState::Unlocked) return UpdatePlayBtnState();
   const bool hasHistory = LevelManager::Instance().HasDailyHistory(*m_CheckedDayData);

@@ -1,12 +1,11 @@
 #include "screens/daily/daily_task_btn.h"
 
-#include <fmt/format.h>
-
 #include "common/event_manager.h"
 #include "common/event_name.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/daily/daily_task_manager.h"
+#include "game/economy/lock_toast.h"
 #include "game/economy/player_module.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/button_touch_effect.h"
@@ -105,8 +104,7 @@ void DailyTaskBtn::UpdateUI() {
   if (isUnlocked) {
     UpdateCDUI();
   } else {
-    m_LockedText->SetText(
-        fmt::format("({}/{})", PlayerModule::TotalCompleteNum(), GameConst::UnlockDailyTaskCompleteNum));
+    m_LockedText->SetText(LockProgressText(GameConst::UnlockDailyTaskCompleteNum));
   }
   UpdateRedPoint();
   for (Node* icon : {m_IconShadowRect, m_IconRect}) icon->SetScale(1).SetRotation(0);
@@ -150,7 +148,7 @@ void DailyTaskBtn::OnClickBtn() {
   if (PlayerModule::IsDailyTaskUnlocked()) {
     UIManager::Instance().ShowUI(Dialog::DailyTask, {DailyTaskDialog::kByTap});
   } else {
-    PlayerModule::ShowLockMessage(GameConst::UnlockDailyTaskCompleteNum);
+    ShowLockToast(GameConst::UnlockDailyTaskCompleteNum);
   }
 }
 

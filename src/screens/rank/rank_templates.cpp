@@ -218,7 +218,8 @@ void BuildRankPanel(Node& root) {
 
 void BuildRankTipPanel(Node& root) {
   auto& view = root.Add<RankTipPanel>();
-  Node& body = BuildOverlay(view);
+  // Darker than other overlays: the rules are read over a busy board.
+  Node& body = BuildOverlay(view, kDarkScrim.WithAlpha(1));
   view.m_BgImage = &view.m_DialogBackground->GetNode();
   view.m_TitleText =
       &AddText(In(body, "m_TitleText").Top(260).Width(900).Height(100), kTitle.Outlined(kDarkWood));

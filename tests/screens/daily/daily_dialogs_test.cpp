@@ -1,6 +1,7 @@
 #include "screens/daily/daily_dialogs.h"
 
 #include "game/economy/source_code.h"
+#include "screens/daily/daily_task_dialog.h"
 #include "screens/daily/daily_templates.h"
 #include "support/view_test.h"
 
@@ -114,6 +115,24 @@ TEST_F(DailyDialogsTest, OnlyConfirmingLeavesTheLevel) {
     EXPECT_FALSE(IsOpen(Dialog::DailyExit)) << button;
   }
   EXPECT_EQ(leaves->size(), 1u);
+}
+
+TEST_F(DailyDialogsTest, TheTaskDialogTakesTapsOnceTheTasksAreTickedAndLeavesWithTheRewardPanel) {
+  PlayerModule::SetTotalCompleteNum(GameConst::UnlockDailyTaskCompleteNum);
+  const auto tasks = DailyTaskManager::Instance().GetNowData();
+  tasks->DataDic[2].Progress = tasks->DataDic[2].Config->TargetCount - 1;
+  GamePlay::PlayAndWin(GameConst::RelaxModeType);
+
+  UIManager::Instance().ShowUI(Dialog::DailyTask, {DailyTaskDialog::kByTap});
+  const Node& dialog = UIManager::Instance().GetUI(UIPath::GetPath(Dialog::DailyTask))->GetNode();
+  Wait(0.6);
+  EXPECT_FALSE(dialog.IsInteractable()) << "while the task is ticked off";
+  Wait(3);
+  EXPECT_TRUE(dialog.IsInteractable());
+
+  EventManager::Instance().TriggerEvent(EventName::OnRewardPanelClose);
+  Wait(1);
+  EXPECT_FALSE(IsOpen(Dialog::DailyTask));
 }
 
 TEST_F(DailyDialogsTest, TheLoadingPanelClosesItselfAfterAWhile) {

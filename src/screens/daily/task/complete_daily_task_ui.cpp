@@ -1,9 +1,8 @@
 #include "screens/daily/task/complete_daily_task_ui.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/label.h"
 #include "game/daily/daily_task_manager.h"
+#include "game/economy/lock_toast.h"
 #include "game/economy/player_module.h"
 #include "puzzle/game_const.h"
 
@@ -27,8 +26,7 @@ void CompleteDailyTaskUI::ShowDisabledUI(bool isLocked) {
   m_LockedObj->SetActive(isLocked);
   m_CompletedObj->SetActive(!isLocked);
   if (isLocked) {
-    m_LockProgressText->SetText(
-        fmt::format("({}/{})", PlayerModule::TotalCompleteNum(), GameConst::UnlockDailyTaskCompleteNum));
+    m_LockProgressText->SetText(LockProgressText(GameConst::UnlockDailyTaskCompleteNum));
   } else {
     m_CompletedCDText->SetText(DailyTaskManager::Instance().GetCountdown());
   }
