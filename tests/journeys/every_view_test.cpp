@@ -23,15 +23,17 @@ class ViewJourney;
 
 // Where a view's way begins.
 enum class Start {
-  FirstLaunch,  // an empty data folder
-  Tutorial,     // the privacy policy accepted
-  Beginner,     // two levels won
-  FourWon,      // a win away from the daily challenge
-  NineteenWon,  // a win away from battles
-  Player,       // thirty levels won, all that they unlock announced
-  NoHints,      // a player with no hint left
-  NoTickets,    // a player with no battle ticket left
-  TestBuild,    // a player on a test build
+  FirstLaunch,      // an empty data folder
+  Tutorial,         // the privacy policy accepted
+  Beginner,         // two levels won
+  FourWon,          // a win away from the daily challenge
+  NineteenWon,      // a win away from battles
+  Player,           // thirty levels won, all that they unlock announced
+  NoHints,          // a player with no hint left
+  NoTickets,        // a player with no battle ticket left
+  TestBuild,        // a player on a test build
+  TasksNearlyDone,  // a player a win away from finishing the day's tasks
+  Rated,            // a player who has answered the rate prompt, and so sees ads between levels
 };
 
 // A view that the player can reach, and the way there by touch.
@@ -63,6 +65,10 @@ class ViewJourney : public PlayJourney,
     if (start == Start::NoHints) WriteSave({{"PropData", "0_0"}});
     if (start == Start::NoTickets) WriteSave({{"HeartData", "0_0"}});
     if (start == Start::TestBuild) options.appVersion = kTestVersion;
+    // Tasks of the fixture's day (in ticks), each a win short of its target.
+    if (start == Start::TasksNearlyDone)
+      WriteSave({{"DayTaskDatas", "639086976000000000;0_5_0,16_129_0,15_12_0;0"}});
+    if (start == Start::Rated) WriteSave({{"nuvo_has_rated", 1}});
     Launch();
     if (start >= Start::Beginner) WaitForScene("Home");
   }
@@ -263,6 +269,16 @@ const View kViews[] = {
      [](ViewJourney& j) {
        j.Win();
        j.WaitFor("m_NextBtn");
+     }},
+    {"tasks_reward", Start::TasksNearlyDone,
+     [](ViewJourney& j) {
+       j.Win();
+       j.Opens("m_CloseBtn", "VideoRewardPanel");
+     }},
+    {"ad_loading", Start::Rated,
+     [](ViewJourney& j) {
+       j.Win();
+       j.WaitForPopup("AdLoadingPanel");
      }},
     {"rate", Start::Beginner,
      [](ViewJourney& j) {
