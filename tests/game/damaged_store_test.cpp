@@ -24,16 +24,56 @@ PreferenceValue WithNumbers(const PreferenceValue& value, int number) {
   return damaged;
 }
 
+// What the rules tie to a key, and lose with it: the identity owns the boards and the rivals' names, each
+// board its rivals, a record its saved game, and the time of the last play the day's, week's and season's
+// state.
+const std::map<std::string_view, std::vector<std::string_view>> kTies = {
+    {"PlayerData", {"Battle_RankData", "Common_Total_RankData", "Common_Week_RankData", "UsedUIDList"}},
+    {"Battle_RankData", {"UsedUIDList"}},
+    {"Common_Total_RankData", {"UsedUIDList"}},
+    {"Common_Week_RankData", {"UsedUIDList"}},
+    {"LevelRecord_10001", {"LevelHistory_20001"}},
+    {"LevelRecord_10003", {"LevelHistory_20002"}},
+    {"DailyRecords", {"LevelHistory_20003"}},
+    {"HeartCDData1", {"HeartData"}},
+    {"LastPlayTime",
+     {"Battle_RankData", "DayTaskDatas", "LastUpdate_Date_Battle", "NowSeasonID", "UsedUIDList"}},
+};
+// The analytics that wait to be sent, which tell of what happened at the launch.
+constexpr std::string_view kEventCache = "nuvolo_event_cache_key";
+
+bool IsTiedTo(std::string_view damaged, std::string_view other) {
+  const auto ties = kTies.find(damaged);
+  return other == kEventCache || (ties != kTies.end() && std::ranges::count(ties->second, other) > 0);
+}
+
 class DamagedStoreTest : public RulesTest,
                          public testing::WithParamInterface<PreferenceValue (*)(const PreferenceValue&)> {};
+
+// The first half of a text, or of a number's digits.
+PreferenceValue CutShort(const PreferenceValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return text->substr(0, text->size() / 2);
+  if (const auto* number = std::get_if<std::int64_t>(&value)) {
+    const std::string digits = std::to_string(*number);
+    return std::int64_t{std::stoll(digits.substr(0, std::max<size_t>(digits.size() / 2, 1)))};
+  }
+  return value;
+}
+
+// A text becomes a whole number, a number a text, each as the other type's stores usually hold it.
+PreferenceValue OfAnotherType(const PreferenceValue& value) {
+  if (std::holds_alternative<std::string>(value)) return std::int64_t{7};
+  return PreferenceValue(0.5);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedStoreTest,
     testing::Values([](const PreferenceValue&) { return PreferenceValue("x;_,|#"); },
+                    [](const PreferenceValue&) { return PreferenceValue(""); }, CutShort,
                     [](const PreferenceValue& value) { return WithNumbers(value, INT_MAX); },
-                    [](const PreferenceValue& value) { return WithNumbers(value, INT_MIN); }));
+                    [](const PreferenceValue& value) { return WithNumbers(value, INT_MIN); }, OfAnotherType));
 
-TEST_P(DamagedStoreTest, EveryModeStaysPlayableWhicheverKeyIsDamaged) {
+TEST_P(DamagedStoreTest, EveryModeStaysPlayableAndOnlyTheDamagedKeyIsLost) {
   StartWith(30);
   for (const int mode : kModes) PlayAndWin(mode);
   for (const int mode : kModes) Leave(Enter(mode), false);
@@ -42,6 +82,13 @@ TEST_P(DamagedStoreTest, EveryModeStaysPlayableWhicheverKeyIsDamaged) {
   Close();
 
   const PreferenceMap healthy = storage.values;
+  // What a launch makes of the save when nothing is damaged.
+  Launch();
+  StartManagers();
+  Close();
+  const PreferenceMap relaunched = storage.values;
+  storage.values = healthy;
+
   for (const auto& [key, value] : healthy) {
     SCOPED_TRACE(key);
     storage.values = healthy;
@@ -49,6 +96,15 @@ TEST_P(DamagedStoreTest, EveryModeStaysPlayableWhicheverKeyIsDamaged) {
     Launch();
     StartManagers();
     EXPECT_TRUE(key == "CurrencyData" || Coins() == coins);
+    Close();
+    for (const auto& [other, kept] : relaunched) {
+      EXPECT_TRUE(other == key || IsTiedTo(key, other) || storage.values[other] == kept)
+          << "also lost " << other;
+    }
+    storage.values = healthy;
+    storage.values[key] = GetParam()(value);
+    Launch();
+    StartManagers();
     for (const int mode : kModes) {
       const HeldGame game = Enter(mode);
       ASSERT_TRUE(game) << mode;

@@ -2,12 +2,17 @@
 
 #include "game/economy/player_module.h"
 #include "puzzle/game_const.h"
+#include "services/local/ads/local_ad_network.h"
 
 namespace sumweave {
 namespace {
 
 constexpr Vec2 kBesideEverything{270, 40};
 constexpr double kRulesRevealTime = 3.2;
+constexpr double kResultTime = 3;
+constexpr double kOverPageTime = 4;
+constexpr double kRatePromptDelay = 2;
+constexpr double kVideoTime = LocalAdNetwork::kVideoSeconds + 1;
 constexpr std::string_view kPlayButton = "m_PlayBtnContent/m_PlayBtn";
 
 }  // namespace
@@ -41,6 +46,40 @@ void BattleJourney::CloseRules(Caller caller) {
   driver->Tap(kBesideEverything);
   WaitForNoPopup(caller);
   Wait(0.5);
+}
+
+void BattleJourney::FinishBattle(Caller caller) {
+  WaitFor("m_BattleResultUI", caller);
+  Wait(kResultTime);
+  Shot("result");
+  // The break between battles: perhaps an ad, and after it perhaps the offer to remove ads.
+  for (;;) {
+    WaitUntil([this] { return CanTap("m_BattleResultUI") || Sees("AdClose") || HasPopup("NoAdsDialog"); },
+              "the result to take a tap", caller);
+    if (CanTap("m_BattleResultUI")) break;
+    Tap(Sees("AdClose") ? "AdClose" : "m_CloseBtn", caller);
+    Wait(1);
+  }
+  Tap("m_BattleResultUI", caller);
+  Wait(kOverPageTime);
+  // After a win the game may ask for a rating, a moment after the page has come to rest.
+  Wait(kRatePromptDelay);
+  Shot("battle_over");
+  if (HasPopup("RateDialog")) {
+    Tap("m_CloseBtn", caller);
+    WaitForNoPopup(caller);
+  }
+}
+
+void BattleJourney::WatchVideo(Caller caller) {
+  WaitFor("AdClose", caller);
+  Wait(kVideoTime);
+  Tap("AdClose", caller);
+  Wait(1);
+}
+
+void BattleJourney::WriteWallet(int tickets, int coins) {
+  WriteSave({{"HeartData", fmt::format("0_{}", tickets)}, {"CurrencyData", fmt::format("0_{}", coins)}});
 }
 
 void BattleJourney::EnterBattle(Caller caller) {

@@ -1,59 +1,218 @@
+#include "driver/solver.h"
 #include "game/battle/battle_manager.h"
-#include "game/economy/player_module.h"
+#include "game/economy/consumable_manager.h"
+#include "game/economy/reward_config.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "journeys/battle_journey.h"
+#include "puzzle/game_const.h"
+#include "screens/play/board/board_base.h"
 
 namespace sumweave {
 namespace {
 
 using BattleTest = BattleJourney;
 
-WinLostNum SeasonCounts() { return BattleManager::Instance().NowSeasonData()->AllRecord().GetWinLostNum(); }
+const BattleSeasonData& Season() { return *BattleManager::Instance().NowSeasonData(); }
+WinLostNum SeasonCounts() { return Season().AllRecord().GetWinLostNum(); }
+int Battles() { return static_cast<int>(Season().AllRecord().AllList().size()); }
+int Tickets() { return ConsumableManager::Instance().GetHeartNum(HeartType::Ticket); }
 
 TEST_F(BattleTest, ABattleWonOnTheBoardIsBookedOnceAndEndsOnTheBattleOverPage) {
   LaunchBattleReady();
   EnterBattle();
+  EXPECT_EQ(Tickets(), 9) << "one ticket for the battle";
   WaitForNoPopup();
   Wait(1);
   Shot("countdown");
   WaitForPlay();
   Shot("race");
   Solve();
-  WaitFor("m_BattleResultUI");
-  Wait(3);
-  Shot("result");
-  Tap("m_BattleResultUI");
-  Wait(4);
-  Shot("battle_over");
+  FinishBattle();
   EXPECT_EQ(SeasonCounts().winNum, 1);
-  EXPECT_EQ(SeasonCounts().lostNum, 0);
+  EXPECT_EQ(Battles(), 1);
+  EXPECT_EQ(Text("m_WinNumText"), "1");
   Tap("m_HomeBtn");
   WaitForScene("Home");
-  EXPECT_EQ(SeasonCounts().winNum, 1);
+  EXPECT_EQ(Battles(), 1);
   TakeProblems();
 }
 
-}  // namespace
-}  // namespace sumweave
+TEST_F(BattleTest, ThreeMistakesLoseTheBattle) {
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  for (int mistake = 0; mistake < 3; ++mistake) {
+    PutWrong();
+    Wait(1);
+  }
+  FinishBattle();
+  EXPECT_EQ(SeasonCounts().lostNum, 1);
+  EXPECT_EQ(Battles(), 1);
+  EXPECT_EQ(Text("m_LostNumText"), "1");
+  TakeProblems();
+}
 
-namespace sumweave {
-namespace {
+TEST_F(BattleTest, AnOpponentThatFinishesFirstWinsTheRace) {
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  Wait(600);
+  FinishBattle();
+  EXPECT_EQ(SeasonCounts().lostNum, 1);
+  EXPECT_EQ(Battles(), 1);
+  TakeProblems();
+}
 
-TEST_F(BattleTest, ALeftBattleIsBookedOnceAsLostWhateverTheOpponentDoesAfterwards) {
+TEST_F(BattleTest, ALeftBattleIsBookedOnceAsLost) {
   LaunchBattleReady();
   EnterBattle();
   WaitForPlay();
   Tap("m_BackBtn");
   WaitForPopup("BattleExitDialog");
+  Wait(0.5);
   Shot("exit_dialog");
+  Tap("m_CancelBtn");
+  WaitForNoPopup();
+  Tap("m_BackBtn");
   Tap("m_ConfirmBtn");
   WaitForScene("Home");
-  // Long enough for any opponent to have finished the board.
   Wait(120);
-  EXPECT_EQ(SeasonCounts().winNum, 0);
   EXPECT_EQ(SeasonCounts().lostNum, 1);
-  EXPECT_EQ(BattleManager::Instance().NowSeasonData()->AllRecord().AllList().size(), 1u);
+  EXPECT_EQ(Battles(), 1);
+  TakeProblems();
+}
+
+// A loss that breaks a streak offers to keep it, and keeping it starts the next battle at once, for no
+// ticket.
+TEST_F(BattleTest, AStreakIsKeptForCoinsOrForAVideo) {
+  WriteWallet(10, 500);
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  Solve();
+  FinishBattle();
+  ASSERT_EQ(Season().WinStreakLevel(), 1);
+
+  int streak = 1;
+  for (const char* keep : {"m_CoinKeepBtn", "m_VideoKeepBtn"}) {
+    WaitUntil([this] { return HasPopup("RateDialog") || CanTap("m_StartBtn"); }, "the page's buttons");
+    if (HasPopup("RateDialog")) Tap("m_CloseBtn");
+    Tap("m_StartBtn");
+    WaitForScene("Game");
+    WaitForPlay();
+    for (int mistake = 0; mistake < 3; ++mistake) {
+      PutWrong();
+      Wait(1);
+    }
+    FinishBattle();
+    WaitForPopup("BattleKeepWinStreakDialog");
+    Shot("keep_streak");
+    const int tickets = Tickets();
+    const int coins = ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin);
+    Tap(keep);
+    if (std::string_view(keep) == "m_VideoKeepBtn") WatchVideo();
+    WaitForPopup("BattleMatchDialog");
+    EXPECT_EQ(Season().WinStreakLevel(), streak) << keep;
+    EXPECT_EQ(Tickets(), tickets) << keep;
+    EXPECT_EQ(ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin),
+              std::string_view(keep) == "m_CoinKeepBtn" ? coins - 50 : coins);
+    WaitForScene("Game");
+    WaitForPlay();
+    Solve();
+    FinishBattle();
+    ++streak;
+  }
+  EXPECT_EQ(Season().WinStreakLevel(), 3);
+  EXPECT_EQ(SeasonCounts().winNum, 3);
+  EXPECT_EQ(SeasonCounts().lostNum, 2);
+  TakeProblems();
+}
+
+TEST_F(BattleTest, AWinThatCrossesIntoANewBadgeShowsTheNewBadge) {
+  LaunchBattleReady();
+  const BattleSeasonData& now = Season();
+  const BattleSeasonData almost(now.ID(), now.Date(), 1, 2, 0, 0, now.NextFormulaCount(), now.AllRecord());
+  Close();
+  WriteSave({{BattleManager::GetSaveKey(almost.ID()), almost.ToString()}});
+  Relaunch();
+  WaitForScene("Home");
+  EnterBattle();
+  WaitForPlay();
+  Solve();
+  FinishBattle();
+  EXPECT_EQ(Season().Level(), 2);
+  EXPECT_EQ(Season().NowBadgeConfig().ID, 1);
+  EXPECT_EQ(Text("m_BadgeUIAni/m_BadgeUI/m_ScaleRect/m_AniRect/m_LevelText"), "2");
+  EXPECT_EQ(Text("m_TargetLevelText"), "3");
+  TakeProblems();
+}
+
+TEST_F(BattleTest, WithoutTicketsPlayOffersThemAndStartsOnlyOnceSomeAreGained) {
+  WriteWallet(0, 0);
+  LaunchBattleReady();
+  OpenBattleTab();
+  Tap("m_PlayBtnContent/m_PlayBtn");
+  WaitForPopup("VideoHeartDialog");
+  Tap("m_CloseBtn");
+  WaitForNoPopup();
+  Wait(1);
+  EXPECT_FALSE(HasPopup("BattleMatchDialog"));
+  Tap("m_PlayBtnContent/m_PlayBtn");
+  WaitForPopup("VideoHeartDialog");
+  Tap("m_VideoBtn");
+  WatchVideo();
+  WaitForPopup("BattleMatchDialog");
+  EXPECT_EQ(Tickets(), HeartConfig::GetConfig(HeartType::Ticket)->VideoToNum - 1)
+      << "one of the tickets that the video gave is spent on the battle";
+  TakeProblems();
+}
+
+TEST_F(BattleTest, AMinuteAwayIsCaughtUpOnReturn) {
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  const std::string before = Text("m_EnemyBattleItem/m_ProgressSlider");
+  driver->SetPaused(true);
+  driver->JumpClock(60);
+  driver->SetPaused(false);
+  Wait(0.1);
+  const bool isOver = Sees("m_BattleResultUI") || FindBoard()->State() == GameState::Over;
+  EXPECT_TRUE(isOver || Text("m_EnemyBattleItem/m_ProgressSlider") != before) << before;
+  TakeProblems();
+}
+
+TEST_F(BattleTest, ABattleKilledInTheBackgroundIsBookedAsLost) {
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  driver->SetPaused(true);
+  Kill();
+  Relaunch(60);
+  WaitForScene("Home");
+  EXPECT_EQ(SeasonCounts().lostNum, 1);
+  EXPECT_EQ(Battles(), 1);
+  TakeProblems();
+}
+
+// The new month waits for the battle, which belongs to the month in which it began.
+TEST_F(BattleTest, ABattleAtTheEndOfAMonthCountsInThatMonth) {
+  options.now = std::chrono::local_days(std::chrono::year(2026) / std::chrono::March / 31) +
+                std::chrono::hours(23) + std::chrono::minutes(59);
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  Wait(60);
+  if (FindBoard()->State() != GameState::Over) Solve();
+  FinishBattle();
+  Tap("m_HomeBtn");
+  WaitForScene("Home");
+  Wait(2);
+  const auto seasons = BattleManager::Instance().GetSeasonList();
+  ASSERT_EQ(seasons.size(), 2u);
+  EXPECT_EQ(seasons[0]->Date().Month(), 4);
+  EXPECT_EQ(seasons[0]->AllRecord().AllList().size(), 0u);
+  EXPECT_EQ(seasons[1]->AllRecord().AllList().size(), 1u);
   TakeProblems();
 }
 
@@ -66,15 +225,9 @@ TEST_F(BattleTest, AMatchClosedBeforeItsBattleLeavesNoMatchMarkedOpen) {
   UIManager::Instance().CloseAllShowUI();
   Wait(0.5);
   EXPECT_FALSE(SceneController::Instance().IsInBattleMatch());
-  EXPECT_EQ(PlayerModule::Instance().CurrentMode(), GameMode::Main) << "no battle was entered";
+  EXPECT_EQ(driver->Scene(), "Home") << "no battle was entered";
   TakeProblems();
 }
-
-}  // namespace
-}  // namespace sumweave
-
-namespace sumweave {
-namespace {
 
 TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
   LaunchBattleReady();
@@ -97,6 +250,33 @@ TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
   Tap("m_BattleBar");
   Wait(1);
   EXPECT_FALSE(HasPopup("BattleManualPanel"));
+  Tap("m_ManualBtn");
+  WaitForPopup("BattleManualPanel");
+  CloseRules();
+  TakeProblems();
+}
+
+}  // namespace
+}  // namespace sumweave
+
+namespace sumweave {
+namespace {
+
+TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
+  WriteProgress(GameConst::UnlockBattleCompleteNum - 1);
+  Relaunch();
+  WaitForScene("Home");
+  Tap("m_BattleBar");
+  Wait(1);
+  Shot("battle_locked");
+  EXPECT_EQ(Text("m_LockedText"), "(19/20)");
+  for (const char* button : {"m_PlayBtnContent/m_PlayBtn", "m_RankBtn"}) {
+    Tap(button);
+    Wait(0.3);
+    EXPECT_THAT(Texts(), testing::Contains("Complete 20 levels to unlock (19/20)")) << button;
+    EXPECT_FALSE(HasPopup("BattleMatchDialog") || HasPopup("VideoHeartDialog") || HasPopup("RankPanel"));
+    Wait(3);
+  }
   Tap("m_ManualBtn");
   WaitForPopup("BattleManualPanel");
   CloseRules();

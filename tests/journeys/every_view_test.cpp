@@ -191,6 +191,11 @@ const View kViews[] = {
        j.Opens("m_RankBtn", "RankPanel");
        j.Opens("m_TipBtn", "RankTipPanel");
      }},
+    {"leaderboard_battle", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_RankBtn", "RankPanel");
+       j.Shows("m_ModeContent/Tabs/RankBarItem", "m_RankMasterItem");
+     }},
     {"battle_rules", Start::Player,
      [](ViewJourney& j) {
        j.Shows("m_BattleBar", "m_ManualBtn");

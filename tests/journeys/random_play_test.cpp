@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <deque>
+
 #include "common/number_text.h"
 #include "driver/solver.h"
 #include "engine/core/random.h"
@@ -25,6 +27,11 @@ constexpr double kDeadEndPoll = 0.1;
 class RandomPlay : public Journey {
  protected:
   enum class Action { Tap, DoubleTap, Drag, TapAnywhere, Wait, Solve, Pause, Clock, Fail, Type, Relaunch };
+  static constexpr std::string_view kActionNames[] = {"tap",  "double tap", "drag",    "tap anywhere",
+                                                      "wait", "solve",      "pause",   "clock",
+                                                      "fail", "type",       "relaunch"};
+  // How many of the last actions a failure tells of.
+  static constexpr size_t kToldActions = 12;
   // How often each is chosen, out of their sum.
   static constexpr std::pair<Action, int> kWeights[] = {
       {Action::Tap, 40},  {Action::DoubleTap, 8}, {Action::Drag, 14},    {Action::TapAnywhere, 5},
@@ -158,18 +165,29 @@ class RandomPlay : public Journey {
   }
 
   // Something must take a touch again within a little while.
-  void CheckForDeadEnd(std::uint64_t index, Action action) {
+  void CheckForDeadEnd() {
     for (double waited = 0; Tappable().empty(); waited += kDeadEndPoll) {
       if (waited >= kDeadEndSeconds)
-        Abandon(fmt::format("Nothing could be touched for {} s after action {} ({})", kDeadEndSeconds, index,
-                            static_cast<int>(action)),
-                Caller::current());
+        Fail(fmt::format("Nothing could be touched for {} s{}", kDeadEndSeconds,
+                         Engine::Get().IsPaused() ? ", and the app is paused" : ""));
       driver->Wait(kDeadEndPoll);
     }
   }
 
+  // What happened lately, for the message of a failure.
+  void Remember(std::uint64_t index, Action action) {
+    recent.push_back(fmt::format("{}: {} in {} {}", index, kActionNames[static_cast<int>(action)],
+                                 driver->Scene(), driver->Popups()));
+    if (recent.size() > kToldActions) recent.pop_front();
+  }
+
+  [[noreturn]] void Fail(const std::string& why) {
+    Abandon(fmt::format("{}\n  lately:\n    {}", why, fmt::join(recent, "\n    ")), Caller::current());
+  }
+
   Random random;
   std::vector<std::string> errors;
+  std::deque<std::string> recent;
 };
 
 TEST_F(RandomPlay, NeverCrashesLogsAnErrorOrLeavesNothingToTouch) {
@@ -178,10 +196,11 @@ TEST_F(RandomPlay, NeverCrashesLogsAnErrorOrLeavesNothingToTouch) {
   Launch();
   for (std::uint64_t index = 0; index < actions; ++index) {
     const Action action = Choose();
+    Remember(index, action);
     Take(action);
-    CheckForDeadEnd(index, action);
+    CheckForDeadEnd();
     ++scenes[driver->Scene()];
-    ASSERT_THAT(errors, testing::IsEmpty()) << "after action " << index << ", " << static_cast<int>(action);
+    if (!errors.empty()) Fail(fmt::format("An error was logged: {}", fmt::join(errors, "; ")));
   }
   // Otherwise the play never left the start, and proved little.
   EXPECT_GE(scenes.size(), 3u) << fmt::format("{}", scenes);

@@ -10,6 +10,9 @@ namespace {
 
 using namespace Kit;
 
+// The five steps of a streak, inside a card of a dialog.
+constexpr float kStepsWidth = 660;
+
 void BuildBattleExitDialog(Node& root) {
   auto& view = root.Add<BattleExitDialog>();
   const DialogParts dialog = BuildDialog(view, "k_leave_battle");
@@ -20,6 +23,7 @@ void BuildBattleExitDialog(Node& root) {
   Node& row = AddRow(In(steps).Height(100), 4);
   view.m_LeftParent = &AddRow(In(row, "m_LeftParent").Height(100), 4);
   view.m_RightParent = &AddRow(In(row, "m_RightParent").Height(100), 4);
+  LimitWidth(row, kStepsWidth);
   Node& buttons = AddRow(In(dialog.body, "Buttons").Height(132), 28);
   view.m_ConfirmBtn = AddButton(In(buttons, "m_ConfirmBtn").Size(330, 124), kCream, "k_leave");
   view.m_CancelBtn = AddButton(In(buttons, "m_CancelBtn").Size(330, 124), kTeal, "k_keep_playing");
@@ -32,6 +36,7 @@ void BuildBattleKeepWinStreakDialog(Node& root) {
   AddParagraph(dialog.body, "k_keep_streak_des");
   Node& steps = AddCard(In(dialog.body, "Steps").Height(130));
   view.m_WinStreakParent = &AddRow(In(steps, "m_WinStreakParent").Height(100), 4);
+  LimitWidth(*view.m_WinStreakParent, kStepsWidth);
   const ButtonParts coins = AddBlankButton(In(dialog.body, "m_CoinKeepBtn").Size(600, 128), kTeal);
   view.m_CoinKeepBtn = coins;
   const PriceParts price = coins.face.AddPrice("reward/coin_small", "m_CurrencyNumText");

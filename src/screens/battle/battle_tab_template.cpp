@@ -47,20 +47,23 @@ Label& AddCount(Node& row, std::string name, const char* term, Color numberColor
                  kBigNumber.Sized(68).Right().Colored(numberColor));
 }
 
-// Play shows its price of a ticket, or, while battles are locked, the lock and how far the player has come.
+// Play shows its price of a ticket, or, while battles are locked, a grey face with the lock and how far the
+// player has come.
 void AddPlayButton(Node& column, BattleUI& view) {
   Node& holder = AddGroup(In(column, "PlayBtn").Size(640, 170));
   view.m_PlayBtnContent = &AddGroup(In(holder, "m_PlayBtnContent"));
-  const ButtonParts play = AddBlankButton(In(*view.m_PlayBtnContent, "m_PlayBtn").Size(620, 156), kCoral);
-  view.m_PlayBtn = play;
-  play.face.AddLabel(LanguageKey::k_play);
-  const PriceParts price = play.face.AddPrice("reward/ticket_small", "m_SpendNumText");
-  view.m_UnlockedObj = &price.node;
+  Node& button = AddGroup(In(*view.m_PlayBtnContent, "m_PlayBtn").Size(620, 156));
+  view.m_PlayBtn = &MakeButton(button);
+  const Face locked(In(button, "m_LockedObj").Fill(), kGrey);
+  view.m_LockedObj = &locked.node;
+  locked.AddLabel(LanguageKey::k_play);
+  view.m_LockedText = &locked.AddPrice("glyph/lock", "m_LockedText").number;
+  const Face unlocked(In(button, "m_UnlockedObj").Fill(), kCoral);
+  view.m_UnlockedObj = &unlocked.node;
+  unlocked.AddLabel(LanguageKey::k_play);
+  const PriceParts price = unlocked.AddPrice("reward/ticket_small", "m_SpendNumText");
   view.m_HeartImage = &price.icon;
   view.m_SpendNumText = &price.number;
-  const PriceParts lock = play.face.AddPrice("glyph/lock", "m_LockedText");
-  view.m_LockedObj = &lock.node;
-  view.m_LockedText = &lock.number;
 }
 
 void BuildBattleUI(Node& root) {

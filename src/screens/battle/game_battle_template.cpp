@@ -81,6 +81,7 @@ BattleOverUI& AddOverUI(Node& parent) {
   Node& root = AddGroup(In(parent, "m_BattleOverUI").Hidden());
   auto& view = root.Add<BattleOverUI>();
   Node& title = AddGroup(In(root, "m_TitleContent").Top(0).Height(158));
+  title.SetPivot(Anchor::kTop);
   view.m_TitleContent = &title;
   view.m_BackBtn = AddRoundButton(In(title, "m_BackBtn").Left(34).Y(7), "glyph/back");
   view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -400});
@@ -106,11 +107,11 @@ BattleOverUI& AddOverUI(Node& parent) {
 
   Node& streak = AddCardColumn(In(column, "m_WinStreakRect"), 12, {30, 24, 30, 28});
   view.m_WinStreakRect = &streak;
-  Node& head = AddGroup(In(streak, "Head").Height(150));
+  Node& head = AddGroup(In(streak, "Head").Height(210));
   AddText(In(head).Left(0).Top(0).Width(400).Height(60), kHeading.Sized(44).Left(), "k_win_streak");
   view.m_WinStreakTipBtn =
       AddRoundButton(In(head, "m_WinStreakTipBtn").Right(0).Top(0).Size(84), "glyph/help");
-  view.m_WSLevelUI = &BuildWinStreakLevelUI(head);
+  view.m_WSLevelUI = &BuildWinStreakLevelUI(AddGroup(In(head, "Level").Y(-30).Size(0)));
   view.m_WinStreakParent = &AddRow(In(streak, "m_WinStreakParent").Height(100), 4);
 
   Node& buttons = AddRow(In(root, "Buttons").Bottom(120).Height(170), 30);
@@ -135,9 +136,11 @@ BattleOverUI& AddOverUI(Node& parent) {
 GameBattleUI& BuildGameBattleUI(Node& parent) {
   Node& root = AddGroup(In(parent, "m_GameBattleUI").Hidden());
   auto& view = root.Add<GameBattleUI>();
+  // Like the game screen's title, it hangs from its top edge.
   Node& title = AddGroup(In(root, "m_TitleObj").Top(0).Height(158).Hidden());
+  title.SetPivot(Anchor::kTop);
   view.m_TitleObj = &title;
-  view.m_TitleContent = &AddGroup(In(title, "m_TitleContent").Y(-70));
+  view.m_TitleContent = &AddGroup(In(title, "m_TitleContent"));
   view.m_MasterBattleItem = &AddBattleSide(*view.m_TitleContent, "m_MasterBattleItem", true);
   view.m_EnemyBattleItem = &AddBattleSide(*view.m_TitleContent, "m_EnemyBattleItem", false);
 

@@ -17,6 +17,9 @@ constexpr float kWingX = 168;
 constexpr float kFoldedLeftX = -26.5f;
 constexpr float kFoldedRightX = 26.1f;
 constexpr float kDigitPeak = Frames(13);
+// Keys of a group's alpha.
+constexpr Color kClear{1, 1, 1, 0};
+constexpr Color kOpaque{1, 1, 1, 1};
 constexpr Color kStepInk = Color::Hex(0x514034);
 
 }  // namespace
@@ -92,6 +95,10 @@ Sequence WinStreakLevelUI::PlayLevelUpAni(int level) {
   using namespace ExtensionMethodMotix;
   const bool wasShowing = GetNode().IsActiveSelf() && m_Level > 0;
   m_Level = level;
+  if (!wasShowing) {
+    GetNode().SetActive(true);
+    InitUI();
+  }
   m_Ani.Restart(*this);
   if (wasShowing) {
     m_Ani
@@ -105,8 +112,6 @@ Sequence WinStreakLevelUI::PlayLevelUpAni(int level) {
         .InsertCallback(kDigitPeak, [this, level] { ShowNum(level); });
     return m_Ani;
   }
-  GetNode().SetActive(true);
-  InitUI();
   ShowNum(level);
   m_LeftRect->SetAnchoredPosition({kFoldedLeftX, 0});
   m_RightRect->SetAnchoredPosition({kFoldedRightX, 0});
@@ -130,11 +135,11 @@ Sequence WinStreakLevelUI::PlayLevelUpAni(int level) {
               FramePathType::LocalScale,
               {{0, Vec3{1, 1, 1}}, {10, Vec3{1.1f, 1.1f, 1}}, {25, Vec3{1, 1, 1}}}});
   }
-  show.Add({*m_LeftRightCG, FramePathType::CGAlpha, {{7, Vec3{0, 0, 0}}, {18, Vec3{1, 0, 0}}}});
+  show.Add({*m_LeftRightCG, FramePathType::CGAlpha, {{7, kClear}, {18, kOpaque}}});
   show.Add({*m_TextRect,
             FramePathType::LocalScale,
             {{0, Vec3{1, 1, 1}}, {10, Vec3{1.3f, 1.3f, 1}}, {18, Vec3{1, 1, 1}}}});
-  show.Add({*m_TextRect, FramePathType::CGAlpha, {{0, Vec3{0, 0, 0}}, {10, Vec3{1, 0, 0}}}});
+  show.Add({*m_TextRect, FramePathType::CGAlpha, {{0, kClear}, {10, kOpaque}}});
   m_Ani.Append(DOFrameGroup(show));
   return m_Ani;
 }

@@ -1,24 +1,10 @@
 #pragma once
 
-#include "game/frame/ui_base.h"
+#include "game/frame/confirm_dialog.h"
 
 namespace sumweave {
 
-class ButtonTouchEffect;
-
-// Asks before an action that can't be undone. Parameter: the action, run on confirmation.
-class ConfirmClearDataDialog : public UIBase {
- public:
-  // Set by the template.
-  ButtonTouchEffect* m_CloseBtn = nullptr;
-  ButtonTouchEffect* m_ConfirmBtn = nullptr;
-
- private:
-  void OnCreate() override;
-  void OnShow(const BoxedList& param) override { m_ConfirmAction = param.GetAction(0); }
-  void OnClickConfirmBtn();
-
-  Action m_ConfirmAction;
-};
+// Asks before the statistics of a level type are reset. Its parameter is the action that does so.
+class ConfirmClearDataDialog : public ConfirmDialog {};
 
 }  // namespace sumweave

@@ -69,6 +69,7 @@ void FillRankRow(Node& content, RankRowBase& row, const Type& rankType) {
   Node& who = AddRow(In(content, "Who").Left(244).Right(370), 16, Anchor::kLeft);
   row.m_NameText = &AddInlineText(In(who, "m_NameText"), kBody.Sized(42).Heavy(), {}, 250);
   row.m_MasterImage = &AddChip(In(who, "m_MasterImage").Height(50), kTeal.base, "", "k_you").node;
+  LimitWidth(who, who.Width());
   AddRowBox(content, row);
   AddRowScore(content, row);
 }
@@ -105,7 +106,8 @@ RankRewardPreviewUI& BuildRankRewardPreviewUI(Node& parent) {
   const auto addItem = [&](const char* name, std::string_view sprite, Label*& amount) -> Node& {
     Node& item = AddRow(In(items, name), 8);
     AddPicture(In(item, "Icon").Height(64), sprite);
-    amount = &AddInlineText(In(item, "Num"), kNumber.Sized(40));
+    amount = &AddInlineText(In(item, std::string(name) == "m_CoinObj" ? "m_CoinNumText" : "m_HintNumText"),
+                            kNumber.Sized(40));
     return item;
   };
   bubble.m_CoinObj = &addItem("m_CoinObj", "reward/coin", bubble.m_CoinNumText);
@@ -296,16 +298,17 @@ void BuildRankRewardPanel(Node& root) {
   view.m_BoxAni = &BuildBoxAni(*view.m_BoxContent, 380);
 
   view.m_RewardCG = &AddGroup(In(column, "m_RewardCG").Y(-130).Size(kContentWidth, 260));
-  const auto addItem = [&](const char* name, float x, std::string_view sprite, Label*& amount) -> Node& {
+  const auto addItem = [&](const char* name, float x, std::string_view sprite, const char* amountName,
+                           Label*& amount) -> Node& {
     Node& item = AddGroup(In(*view.m_RewardCG, name).X(x).Size(300, 260));
     view.m_PropParticleObjs.push_back(&AddSparkles(In(item, "Particles").Size(300, 260)));
     AddGlow(In(item, "Glow").Y(30).Size(260));
     AddPicture(In(item, "Icon").Y(30).Size(180), sprite);
-    amount = &AddText(In(item, "Num").Bottom(0).Height(80), kBigNumber.Sized(64).Outlined(kDarkWood));
+    amount = &AddText(In(item, amountName).Bottom(0).Height(80), kBigNumber.Sized(64).Outlined(kDarkWood));
     return item;
   };
-  view.m_HintRect = &addItem("m_HintRect", -170, "reward/hint", view.m_HintNumText);
-  view.m_CoinRect = &addItem("m_CoinRect", 170, "reward/coin_pile", view.m_CoinNumText);
+  view.m_HintRect = &addItem("m_HintRect", -170, "reward/hint", "m_HintNumText", view.m_HintNumText);
+  view.m_CoinRect = &addItem("m_CoinRect", 170, "reward/coin_pile", "m_CoinNumText", view.m_CoinNumText);
 
   view.m_BtnContentObj = &AddGroup(In(column, "m_BtnContentObj").Y(-480).Size(kScreenWidth, 0));
   view.m_VideoContent = &AddGroup(In(*view.m_BtnContentObj, "m_VideoContent"));

@@ -1,15 +1,15 @@
-#include "screens/guide/skip_tutorial_dialog.h"
+#include "game/frame/confirm_dialog.h"
 
 #include "game/frame/button_touch_effect.h"
 
 namespace sumweave {
 
-void SkipTutorialDialog::OnCreate() {
+void ConfirmDialog::OnCreate() {
   m_CloseBtn->AddListener([this] { CloseSelf(); });
   m_ConfirmBtn->AddListener([this] { OnClickConfirmBtn(); });
 }
 
-void SkipTutorialDialog::OnClickConfirmBtn() {
+void ConfirmDialog::OnClickConfirmBtn() {
   CloseSelf();
   CallOnce(m_ConfirmAction);
 }
