@@ -109,6 +109,22 @@ class ViewJourney : public PlayJourney,
     Shows("m_BattleResultUI", "m_WinStreakTipBtn");
   }
   void OpenProfile() { Opens("m_ProfileBtn", "ProfilePanel"); }
+  // Taps the tab at `index` of those that `name` ends, and waits until it is the one selected.
+  void TapTab(std::string_view name, size_t index) {
+    const auto tab = [&] {
+      const std::vector<SeenNode> tabs = FindAll(name);
+      return tabs.size() > index ? std::optional(tabs[index]) : std::nullopt;
+    };
+    WaitUntil([&] { return tab() && tab()->isTappable; }, name);
+    driver->Tap(tab()->rect.Center());
+    WaitUntil(
+        [&] {
+          const std::vector<SeenNode> selected = FindAll("/m_SelectedText");
+          return std::ranges::any_of(selected,
+                                     [&](const SeenNode& text) { return text.node->IsInside(*tab()->node); });
+        },
+        "the tab to be selected");
+  }
 };
 
 constexpr double kRivalsLongestGame = 240;
@@ -194,7 +210,7 @@ const View kViews[] = {
     {"leaderboard_battle", Start::Player,
      [](ViewJourney& j) {
        j.Opens("m_RankBtn", "RankPanel");
-       j.Shows("m_ModeContent/Tabs/RankBarItem", "m_RankMasterItem");
+       j.TapTab("m_ModeContent/Tabs/RankBarItem", 1);
      }},
     {"battle_rules", Start::Player,
      [](ViewJourney& j) {
