@@ -10,6 +10,7 @@
 #include "game/publishing/placement.h"
 #include "game/publishing/sale_manager.h"
 #include "puzzle/game_const.h"
+#include "screens/kit/theme.h"
 #include "screens/play/rewards/success_title_ui.h"
 
 namespace sumweave {
@@ -117,10 +118,10 @@ Tween BattleResultUI::PlayVSAni() {
   return Sequence(*this)
       .Insert(0, m_MasterItem->PlayShowAni())
       .Insert(0, m_EnemyItem->PlayShowAni())
-      .Insert(Frames(5), TweenColor(*m_VSImage, kWhite, Frames(8)))
+      .Insert(Frames(5), TweenColor(*m_VSImage, Kit::kWhite, Frames(8)))
       .Insert(Frames(5), TweenScale(vs, 0.98f, Frames(11)))
       .Insert(Frames(16), TweenScale(vs, 1, Frames(7)))
-      .Insert(Frames(27), TweenColor(*m_TapText, kWhite, Frames(7)))
+      .Insert(Frames(27), TweenColor(*m_TapText, Kit::kWhite, Frames(7)))
       .Insert(Frames(27), TweenScale(tap, 0.95f, Frames(12)))
       .Insert(Frames(39), TweenScale(tap, 1, Frames(8)));
 }

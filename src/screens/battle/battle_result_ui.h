@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/node.h"
 #include "engine/core/tween.h"
 #include "game/battle/battle_player.h"
 

@@ -18,6 +18,7 @@
 #include "puzzle/game_const.h"
 #include "screens/battle/battle_over_ui.h"
 #include "screens/battle/battle_result_ui.h"
+#include "screens/kit/theme.h"
 
 namespace sumweave {
 namespace {
@@ -90,7 +91,7 @@ Tween PlayerBattleItem::PlayFlyAni(float time) {
 Tween PlayerBattleItem::DOHeartEnterAni(Image& heartImage) {
   return Sequence(*this)
       .Append(TweenScale(heartImage.GetNode(), kHeartPopScale, kHeartFade))
-      .Join(TweenColor(heartImage, kWhite, kHeartFade))
+      .Join(TweenColor(heartImage, Kit::kWhite, kHeartFade))
       .Append(TweenScale(heartImage.GetNode(), 1, kHeartSettle));
 }
 

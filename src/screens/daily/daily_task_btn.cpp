@@ -69,7 +69,9 @@ void DailyTaskBtn::ShowUI(bool isDone) {
 
 void DailyTaskBtn::PlayIdleAni() {
   UpdateUI();
-  if (!m_IsDone) PlayLoopAni();
+  // A wobble that a new day's tasks started before the button was shown as done ends here.
+  if (m_IsDone) return InitAni(false);
+  PlayLoopAni();
 }
 
 void DailyTaskBtn::InitData() {
@@ -128,6 +130,8 @@ void DailyTaskBtn::InitAni(bool isInit) {
 }
 
 void DailyTaskBtn::PlayLoopAni() {
+  // A new day's tasks can come before the button was ever shown.
+  InitData();
   InitAni(true);
   m_Ani.Append(ExtensionMethodMotix::DOFrameGroup(*m_LoopAni)).SetLoops(Tween::kForever);
 }

@@ -4,6 +4,7 @@
 
 #include "common/enum_util.h"
 #include "common/event_manager.h"
+#include "common/extension_method.h"
 #include "engine/core/log.h"
 #include "engine/ui/input.h"
 #include "game/daily/daily_challenge_manager.h"

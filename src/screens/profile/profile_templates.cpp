@@ -21,7 +21,6 @@ using namespace Kit;
 constexpr Vec2 kAvatarItem{240, 290};
 constexpr float kAvatarGridHeight = 940;
 constexpr float kPageWidth = 976;
-constexpr std::array kLevelTypeColors{kTeal.base, kSky.dark, kCoral.base, kPlum.base};
 
 // A label that is a figure, and its caption above it.
 Label& AddFigure(Node& row, const Words& caption) {
