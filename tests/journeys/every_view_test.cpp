@@ -136,6 +136,14 @@ const View kViews[] = {
     {"privacy", Start::FirstLaunch, [](ViewJourney& j) { j.WaitForPopup("PrivacyUIDialog"); }},
     {"tutorial", Start::Tutorial, [](ViewJourney& j) { j.WaitForScene("Guide"); }},
     {"skip_tutorial", Start::Tutorial, [](ViewJourney& j) { j.Opens("m_SkipBtn", "SkipTutorialDialog"); }},
+    {"tutorial_done", Start::Tutorial,
+     [](ViewJourney& j) {
+       j.WaitForScene("Guide");
+       j.Solve();
+       j.WaitForPopup("RuleUIPanel");
+       j.Opens("m_OKBtn", "DiviSignPanel");
+       j.Shows("m_OKBtn", "m_NewGameBtn");
+     }},
     {"home", Start::Player, [](ViewJourney& j) { j.WaitFor("m_RelaxModeBtn"); }},
     {"battle_tab", Start::Player, [](ViewJourney& j) { j.Shows("m_BattleBar", "m_ManualBtn"); }},
     {"daily_tab", Start::Player, [](ViewJourney& j) { j.Shows("m_DailyBar", "m_BoxBtn"); }},
