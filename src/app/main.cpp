@@ -3,17 +3,11 @@
 #include <csignal>
 #include <random>
 
-#include "app/app.h"
 #include "app/command_line.h"
 #include "app/installation.h"
 #include "app/version.h"
-#include "engine/platform/render/image_files.h"
-#include "engine/platform/system/curl_http_client.h"
+#include "app/window_run.h"
 #include "engine/platform/system/environment.h"
-#include "engine/platform/system/mixer_audio.h"
-#include "engine/platform/system/system_clock.h"
-#include "engine/platform/system/system_device.h"
-#include "engine/platform/window/main_loop.h"
 #include "engine/platform/window/window.h"
 
 namespace sumweave {
@@ -27,11 +21,6 @@ constexpr char kUsage[] = R"(Usage: sumweave [--data-dir DIR] [--size WxH] [--of
   --help          show this text
   --version       show the version
 )";
-
-constexpr char kIconFile[] = "sprites/logo/emblem.svg";
-constexpr Vec2Int kIconSize{128, 128};
-// The slowest to rasterise, which is best done behind the loading bar.
-constexpr const char* kLargeSprites[] = {"book/open", "book/leaf", "board/linen", "ui/dialog"};
 
 struct Options {
   std::optional<std::filesystem::path> dataDir;
@@ -49,31 +38,6 @@ std::uint64_t FreshSeed() {
   return std::uint64_t{entropy()} << 32 | entropy();
 }
 
-void RunInWindow(Window& window, Installation& installation, bool isOffline) {
-  DeviceFacts facts = ReadDeviceFacts();
-  facts.appVersion = AppVersion();
-  facts.screenSize = window.Viewport().Size();
-  facts.refreshRate = window.RefreshRate();
-
-  SystemClock clock;
-  SystemDevice device(facts, isOffline);
-  CurlHttpClient http;
-  MixerAudio audio;
-  App app(installation, {clock, device, http, audio, FreshSeed()});
-
-  MainLoop loop(app.GetEngine(), window, app.GetRenderer());
-  loop.AddWarmUp([&] {
-    if (const auto icon = RasteriseSvg(installation.assetsDir / kIconFile, kIconSize)) window.SetIcon(*icon);
-  });
-  loop.AddWarmUp([&] { audio.Open(); });
-  for (const char* name : kLargeSprites) {
-    loop.AddWarmUp([&app, name] {
-      if (const Sprite* sprite = FindSprite(name)) app.GetRenderer().Prepare(*sprite);
-    });
-  }
-  loop.Run();
-}
-
 int Play(Options options) {
   // A closed pipe and a file that may grow no further are errors to report, not reasons to die.
   for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
@@ -86,7 +50,7 @@ int Play(Options options) {
   const Opened<Installation> installation = Installation::Open(*options.dataDir);
   if (!installation.value) return Fail(installation.error);
 
-  RunInWindow(*window.value, *installation.value, options.isOffline);
+  RunInWindow(*window.value, *installation.value, {.isOffline = options.isOffline, .seed = FreshSeed()});
   return EXIT_SUCCESS;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/http_date.h"
 #include "support/engine_test.h"
+#include "support/fuzzing.h"
 
 namespace sumweave {
 namespace {
@@ -38,6 +39,21 @@ TEST(HttpDate, ReadsTheThreeFormsAndNothingElse) {
                            "Fri, 06 Nov 2026 08:49:37 PST", "Fri, 06 Nov 99999 08:49:37 GMT"}) {
     EXPECT_EQ(ParseHttpDate(text), std::nullopt) << text;
   }
+}
+
+// The server's date and our stored times: whatever reads is a date that can be stored and read again.
+TEST(HttpDate, MangledDatesReadAsRealDatesOrNotAtAll) {
+  TextFuzzer fuzzer({"Fri, 06 Nov 2026 08:49:37 GMT", "Friday, 06-Nov-26 08:49:37 GMT",
+                     "Fri Nov  6 08:49:37 2026", "639086976000000000"});
+  const TextFuzzer::Tally tally = fuzzer.Run([](const std::string& text) {
+    const std::optional<DateTime> date = ParseHttpDate(text);
+    const std::optional<DateTime> ticks = DateTime::ParseTicks(text);
+    for (const std::optional<DateTime>& read : {date, ticks}) {
+      EXPECT_TRUE(!read || DateTime::ParseTicks(std::to_string(read->Ticks())) == read) << text;
+    }
+    return date || ticks;
+  });
+  EXPECT_GT(tally.taken, 0);
 }
 
 using DateTimeZoneTest = EngineTest;

@@ -1,4 +1,5 @@
 #include "game/rules_test.h"
+#include "support/fuzzing.h"
 
 namespace sumweave {
 namespace {
@@ -114,6 +115,45 @@ TEST_P(DamagedStoreTest, EveryModeStaysPlayableAndOnlyTheDamagedKeyIsLost) {
     }
     Kill();
   }
+  Launch();
+}
+
+// Mangles one saved text at a time, deeper round by round, and plays every mode on what the game made of it.
+TEST_F(RulesTest, MangledSavedTextsLeaveEveryModePlayable) {
+  StartWith(30);
+  for (const int mode : kModes) PlayAndWin(mode);
+  for (const int mode : kModes) Leave(Enter(mode), false);
+  Close();
+  const PreferenceMap healthy = storage.values;
+  std::vector<std::string> keys, texts;
+  for (const auto& [key, value] : healthy) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      keys.push_back(key);
+      texts.push_back(fmt::format("{}={}", key, *text));
+    }
+  }
+
+  TextFuzzer fuzzer(texts);
+  fuzzer.Run([&](const std::string& text) {
+    // The key's name is the part before the first '=' that is one of them; a mangled name misses.
+    const auto key =
+        std::ranges::find_if(keys, [&](const std::string& name) { return text.starts_with(name + "="); });
+    if (key == keys.end()) return false;
+    storage.values = healthy;
+    storage.values[*key] = text.substr(key->size() + 1);
+    Launch();
+    StartManagers();
+    for (const int mode : kModes) {
+      const HeldGame game = Enter(mode);
+      EXPECT_TRUE(game) << text;
+      if (!game) break;
+      Win(game);
+      EXPECT_EQ(game.record->State, LevelState::Success) << text;
+      Leave(game, true);
+    }
+    Kill();
+    return true;
+  });
   Launch();
 }
 

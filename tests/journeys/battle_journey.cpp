@@ -42,7 +42,7 @@ void BattleJourney::OpenBattleTab(Caller caller) {
 
 void BattleJourney::CloseRules(Caller caller) {
   Wait(kRulesRevealTime);
-  Shot("rules");
+  Shot(HasPopup("WinStreakTipPanel") ? "streak_rules" : "rules");
   driver->Tap(kBesideEverything);
   WaitForNoPopup(caller);
   Wait(0.5);
@@ -89,6 +89,16 @@ void BattleJourney::EnterBattle(Caller caller) {
   WaitForPopup("BattleMatchDialog", caller);
   Wait(2);
   Shot("match_search");
+  WaitUntil(
+      [this] {
+        for (const SeenNode& name :
+             FindAll("m_EnemyMatchItem/m_NameContent/m_NameCG/m_NameParent/m_NameText"))
+          if (name.text && !name.text->empty()) return true;
+        return false;
+      },
+      "the rival", caller);
+  Wait(0.6);
+  Shot("match_found");
   WaitForScene("Game", caller);
 }
 

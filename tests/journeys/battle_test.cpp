@@ -32,6 +32,9 @@ TEST_F(BattleTest, ABattleWonOnTheBoardIsBookedOnceAndEndsOnTheBattleOverPage) {
   EXPECT_EQ(SeasonCounts().winNum, 1);
   EXPECT_EQ(Battles(), 1);
   EXPECT_EQ(Text("m_WinNumText"), "1");
+  Tap("m_WinStreakTipBtn");
+  WaitForPopup("WinStreakTipPanel");
+  CloseRules();
   Tap("m_HomeBtn");
   WaitForScene("Home");
   EXPECT_EQ(Battles(), 1);
@@ -280,6 +283,35 @@ TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
   Tap("m_ManualBtn");
   WaitForPopup("BattleManualPanel");
   CloseRules();
+  TakeProblems();
+}
+
+}  // namespace
+}  // namespace sumweave
+
+namespace sumweave {
+namespace {
+
+// An opponent that is meant to lose makes its third mistake, at this seed, while the player has put only the
+// tiles of three hints.
+constexpr std::uint64_t kSeedOfThreeMistakes = 122;
+
+TEST_F(BattleTest, AnOpponentsThirdMistakeWinsTheBattle) {
+  options.seed = kSeedOfThreeMistakes;
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  for (int hint = 0; hint < 3; ++hint) {
+    Tap("m_HintBtn");
+    Wait(1);
+  }
+  Wait(400);
+  FinishBattle();
+  EXPECT_EQ(SeasonCounts().winNum, 1);
+  EXPECT_EQ(Battles(), 1);
+  EXPECT_NE(FindBoard()->GetHistory()->GetDoneNum(),
+            static_cast<int>(FindBoard()->GetHistory()->LineDic().size()))
+      << "the board was not finished";
   TakeProblems();
 }
 

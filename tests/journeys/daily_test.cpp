@@ -3,6 +3,7 @@
 #include "game/daily/daily_task_manager.h"
 #include "game/economy/consumable_manager.h"
 #include "game/economy/player_module.h"
+#include "game/frame/language_controller.h"
 #include "journeys/play_journey.h"
 
 namespace sumweave {
@@ -100,6 +101,27 @@ TEST_F(DailyJourney, ALostDayIsRevivedByCoinsThenByVideoAndWon) {
   EXPECT_FALSE(Sees("DailyChallengeUI/m_GuideHandUI"));
 }
 
+TEST_F(DailyJourney, StartingOverALostDayShowsAnAdAndPlaysTheDayAfresh) {
+  WriteSave({{"nuvo_has_rated", 1}});
+  LaunchUnlocked();
+  OpenDailyTabFromTheAnnouncement();
+  Wait(30);  // the first interstitial of a launch waits this long
+  PlaySelectedDay();
+  LoseLevel();
+  Tap("m_RestartBtn");
+  WaitFor("AdClose");
+  EXPECT_EQ(PlayerModule::Instance().EnterGameType(), EnterCode::kDailyRetry);
+  Wait(4);
+  Tap("AdClose");
+  WaitForPlay();
+  EXPECT_FALSE(HasPopup("DailyFailureDialog"));
+  EXPECT_EQ(FindAll("m_HeartGroupObj/Heart").size(), 3u);
+  EXPECT_EQ(PlayerModule::Instance().NowDayData()->Date, DateTime(2026, 3, 10)) << "the same day again";
+  PutWrong();
+  Wait(1);
+  EXPECT_FALSE(HasPopup("DailyFailureDialog")) << "with all its hearts";
+}
+
 TEST_F(DailyJourney, TheLastDayOfAMonthWinsItsCupAndItsBoxPays) {
   LaunchUnlocked();
   DailyChallengeManager::Instance().DailyTest();  // every day but the first of each month
@@ -174,6 +196,34 @@ TEST_F(DailyJourney, MidnightOnTheDailyTabOpensTheNextDay) {
   EXPECT_EQ(Day(2026, 3, 11)->State, DailyDayState::Unlocked);
   PlaySelectedDay();
   EXPECT_EQ(PlayerModule::Instance().NowDayData()->Date, DateTime(2026, 3, 11));
+}
+
+TEST_F(DailyJourney, MidnightOnHomeGivesTheTaskButtonTheNextDaysSet) {
+  options.now = std::chrono::local_days{std::chrono::year{2026} / 3 / 10} + std::chrono::hours{23} +
+                std::chrono::minutes{59};
+  LaunchUnlocked();
+  WaitForPopup("UnlockDailyDialog");
+  Tap("m_CloseBtn");
+  WaitForNoPopup();
+  DailyTaskManager::Instance().GetNowData()->IsRewarded = true;
+  Tap("m_DailyBar");
+  Wait(1);
+  Tap("m_HomeBar");
+  Wait(1);
+  EXPECT_TRUE(Sees("m_DailyTaskBtn/Content/m_DoneRect")) << "today's tasks are done";
+  EXPECT_FALSE(Sees("m_DailyTaskBtn/m_ProgressObj"));
+
+  Wait(61);
+  EXPECT_EQ(DailyTaskManager::Instance().GetNowData()->NowDate, DateTime(2026, 3, 11));
+  EXPECT_FALSE(Sees("m_DailyTaskBtn/Content/m_DoneRect")) << "the new day's tasks are still to do";
+  EXPECT_EQ(Text("m_DailyTaskBtn/m_ProgressObj/m_UnlockedObj"),
+            LanguageController::Instance().ToTimeStr(TimeSpan::FromHours(24) - TimeSpan::FromSeconds(60)));
+  float wobble = 0;
+  for (int step = 0; step < 60; ++step) {
+    Wait(0.05);
+    wobble = std::max(wobble, std::abs(WaitFor("m_DailyTaskBtn/Content/m_IconRect").node->Rotation()));
+  }
+  EXPECT_GT(wobble, 1) << "and the button wobbles again";
 }
 
 }  // namespace

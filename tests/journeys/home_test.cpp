@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "common/event_manager.h"
 #include "game/economy/player_module.h"
 #include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
@@ -103,6 +104,19 @@ TEST_F(HomeJourney, BookmarksTurnToTheirTabsAndTheOpenOneDoesNothing) {
   EXPECT_EQ(OpenTab(), HomeBarType::Home);
   EXPECT_TRUE(Sees("m_RelaxModeBtn"));
   EXPECT_EQ(AnalyticsCount("tap_daily_challenge") + AnalyticsCount("tap_battle"), 2);
+
+  // Asked by event, a tab opens the same way; a value of any other kind is passed over.
+  EventManager& events = EventManager::Instance();
+  for (const BoxedValue& notATab : {BoxedValue(), BoxedValue(2), BoxedValue("Battle")}) {
+    events.TriggerEvent(EventName::DOHomeFlipPage, notATab);
+    events.TriggerEvent(EventName::UpdateRedPoint_NewMode, notATab);
+    events.TriggerEvent(EventName::UpdateRedPoint_NewMode, "Nowhere");
+    Wait(1);
+    EXPECT_EQ(OpenTab(), HomeBarType::Home);
+  }
+  events.TriggerEvent(EventName::DOHomeFlipPage, HomeBarType::Battle);
+  Wait(1);
+  EXPECT_EQ(OpenTab(), HomeBarType::Battle);
 }
 
 TEST_F(HomeJourney, LockedFeaturesAnswerWithTheirThresholdAndOpenNothing) {
@@ -207,6 +221,30 @@ TEST_F(HomeJourney, TheNoAdsButtonLeavesForGoodOnceAdsAreBought) {
   Relaunch();
   WaitForHome();
   EXPECT_FALSE(Sees("m_NoAdsBtn/m_Obj"));
+}
+
+TEST_F(HomeJourney, TwoModesOpenedTogetherAreAnnouncedOneShowAtATimeBattleFirst) {
+  WriteSave({{"UnlockTipValue_Battle", 1}, {"UnlockTipValue_Daily", 1}});
+  LaunchHome(20);
+  WaitForPopup("UnlockBattleDialog");
+  Tap("m_CloseBtn");
+  WaitForNoPopup();
+  Wait(1);
+  EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
+  EXPECT_EQ(OpenTab(), HomeBarType::Home);
+
+  // The Daily tab would announce itself in its own way, so the Home tab comes into view from elsewhere.
+  TurnTo("m_BattleBar");
+  if (HasPopup("BattleManualPanel")) Tap("m_DialogBackground");
+  WaitForNoPopup();
+  TurnTo("m_HomeBar");
+  WaitForPopup("UnlockDailyDialog");
+  Tap("m_CloseBtn");
+  WaitForNoPopup();
+  EXPECT_EQ(OpenTab(), HomeBarType::Home);
+  TurnTo("m_BattleBar");
+  TurnTo("m_HomeBar");
+  EXPECT_TRUE(driver->Popups().empty());
 }
 
 TEST_F(HomeJourney, ThePlayButtonPulsesAfterTenIdleSecondsUntilATouch) {

@@ -134,6 +134,7 @@ TEST_F(LeaderboardJourney, AWeekWonIsPaidOnceAndAVideoPaysItAgain) {
   WaitForPopup("RankRewardPanel");
   EXPECT_EQ(Coins(), coins + 200);
   Wait(2.5);
+  Shot("leaderboard_reward");
   EXPECT_EQ(Text("m_CoinNumText"), "+200");
   Tap("m_VideoBtn");
   WaitFor("AdClose");

@@ -1,5 +1,7 @@
 #include "nuvolo/publisher_test.h"
 #include "nuvolo/remote/firebase_remote_config.h"
+#include "nuvolo/remote/publisher_defaults.h"
+#include "support/fuzzing.h"
 
 namespace sumweave::Nuvolo {
 namespace {
@@ -116,6 +118,36 @@ TEST_F(RemoteConfigTest, OnlyAFetchReplacesConversionRulesThatAreInUse) {
   Wait(1.2);
   AnalyticsManager::LevelComplete(-1);
   EXPECT_THAT(SentNames(), ElementsAre("new", "new"));
+}
+
+// The publisher reads every value of a mangled file, whatever it holds, and the game's ads start on it.
+TEST_F(RemoteConfigTest, AMangledFileIsReadWithoutHarm) {
+  Json rich = Json::object();
+  for (const auto& [key, value] : PublisherDefaults()) {
+    std::visit(
+        [&](const auto& held) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
+            const Json parsed = Json::parse(held, nullptr, false);
+            rich[key] = parsed.is_discarded() || held.empty() ? Json(held) : parsed;
+          } else {
+            rich[key] = held;
+          }
+        },
+        value);
+  }
+  TextFuzzer fuzzer({rich.dump(), rich.dump(1)});
+  const int startsBefore = timesAdsMayStart;
+  int launches = 0;
+  fuzzer.Run([&](const std::string& text) {
+    RelaunchWithServices();
+    WriteRemoteConfig(text);
+    Start();
+    Wait(2, 0.5);
+    ++launches;
+    const Json parsed = Json::parse(text, nullptr, false);
+    return !parsed.is_discarded() && parsed.is_object();
+  });
+  EXPECT_EQ(timesAdsMayStart - startsBefore, launches);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/economy/consumable_manager.h"
 #include "game/economy/player_module.h"
 #include "game/frame/asset_manager.h"
 #include "game/frame/audio_manager.h"
@@ -44,8 +45,11 @@ void PlayerMatchItem::SetData(const BattlePlayer& player, bool isMaster) {
   m_NameImage->SetSprite(m_NameSprites[isMaster ? 0 : 1]);
   const Vec2 edge = isMaster ? Anchor::kLeft : Anchor::kRight;
   m_NameParent->SetAnchors(edge, edge).SetPivot(edge).SetAnchoredPosition({});
+  // The name stands above the level, both flush with the badge's side.
   for (Label* text : {m_NameText, m_LevelText}) {
-    text->GetNode().SetAnchors(edge, edge).SetPivot(edge).SetAnchoredPosition({});
+    Node& node = text->GetNode();
+    const float y = node.AnchoredPosition().y;
+    node.SetAnchors({edge.x, 0.5f}, {edge.x, 0.5f}).SetPivot(edge).SetAnchoredPosition({0, y});
     text->SetAlignment(edge);
   }
   if (isMaster) {
@@ -280,6 +284,15 @@ void BattleMatchDialog::CloseUI() {
   InitLoopVSAni(false);
   SceneController::Instance().SetInBattleMatch(false);
   UIManager::Instance().CloseUI(this);
+}
+
+void PlayBattleForTicket(const Object& owner, int enterGameType) {
+  const Action start = owner.Guard([enterGameType] {
+    if (!ConsumableManager::Instance().UseHeart(HeartType::Ticket, enterGameType)) return;
+    UIManager::Instance().ShowUI(Dialog::BattleMatch, {enterGameType});
+  });
+  if (ConsumableManager::Instance().GetHeartNum(HeartType::Ticket) > 0) return start();
+  UIManager::Instance().ShowUI(Dialog::VideoHeart, {HeartType::Ticket, false, start});
 }
 
 void BattleMatchDialog::KillTimer() {

@@ -96,4 +96,8 @@ class BattleMatchDialog : public UIBase {
   Sequence m_LoopVSAni;
 };
 
+// Spends a ticket on a battle and opens its match. Without a ticket it offers some first, and the match opens
+// only once they were gained. Nothing happens after `owner` is gone.
+void PlayBattleForTicket(const Object& owner, int enterGameType);
+
 }  // namespace sumweave

@@ -12,7 +12,7 @@ namespace {
 using namespace Kit;
 
 constexpr float kAvatarSize = 200;
-constexpr Vec2 kPlateSize{330, 116};
+constexpr Vec2 kPlateSize{440, 102};
 constexpr Vec2 kPaperSize{840, 1162};
 constexpr float kCardRise = 190;
 constexpr Color kBlack = Color::Hex(0x000000);
@@ -26,11 +26,11 @@ PlayerMatchItem& AddMatchItem(Node& cards, std::string name, bool isMaster) {
   item.m_NameCG = &AddGroup(In(name_, "m_NameCG"));
   item.m_NameImage = &AddPicture(In(*item.m_NameCG, "m_NameImage").Fill());
   item.m_NameSprites = {FindSprite("battle/plate_master"), FindSprite("battle/plate_rival")};
-  item.m_NameParent = &AddGroup(In(*item.m_NameCG, "m_NameParent").Size(200, 100));
-  item.m_NameText = &AddText(In(*item.m_NameParent, "m_NameText").Y(20).Size(200, 50),
-                             kBody.Sized(40).Outlined(isMaster ? kCoral.dark : kSky.dark));
-  item.m_LevelText = &AddText(In(*item.m_NameParent, "m_LevelText").Y(-26).Size(200, 40),
-                              kNumber.Sized(32).Colored(kWhite.WithAlpha(0.9f)));
+  item.m_NameParent = &AddGroup(In(*item.m_NameCG, "m_NameParent").Size(260, 90));
+  item.m_NameText = &AddText(In(*item.m_NameParent, "m_NameText").Y(16).Size(260, 44),
+                             kBody.Sized(36).Outlined(isMaster ? kCoral.dark : kSky.dark));
+  item.m_LevelText = &AddText(In(*item.m_NameParent, "m_LevelText").Y(-22).Size(260, 34),
+                              kNumber.Sized(28).Colored(kWhite.WithAlpha(0.9f)));
   item.m_BadgeRect = &AddGroup(In(name_, "m_BadgeRect").Size(0));
   item.m_BadgeUI = &BuildBadgeUI(*item.m_BadgeRect);
 

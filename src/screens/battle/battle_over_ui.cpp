@@ -17,6 +17,7 @@
 #include "game/rank/rank_manager.h"
 #include "nuvolo/rate/rate_manager.h"
 #include "screens/battle/badge_ui_ani.h"
+#include "screens/battle/battle_match_dialog.h"
 #include "screens/battle/win_streak_item.h"
 #include "screens/daily/daily_task_btn.h"
 #include "screens/play/rewards/success_title_ui.h"
@@ -248,15 +249,7 @@ void BattleOverUI::PlayLoseWinStreakAni() {
 
 void BattleOverUI::OnClickBackBtn() { EventManager::Instance().TriggerEvent(EventName::BackToHome); }
 
-void BattleOverUI::OnClickStartBtn() {
-  if (ConsumableManager::Instance().GetHeartNum(HeartType::Ticket) > 0) return StartBattleGame();
-  UIManager::Instance().ShowUI(Dialog::VideoHeart,
-                               {HeartType::Ticket, false, Guard([this] { StartBattleGame(); })});
-}
-
-void BattleOverUI::StartBattleGame() {
-  if (!ConsumableManager::Instance().UseHeart(HeartType::Ticket, EnterCode::kBattleAgain)) return;
-  UIManager::Instance().ShowUI(Dialog::BattleMatch, {EnterCode::kBattleAgain});
-}
+// Once more, for a ticket.
+void BattleOverUI::OnClickStartBtn() { PlayBattleForTicket(*this, EnterCode::kBattleAgain); }
 
 }  // namespace sumweave

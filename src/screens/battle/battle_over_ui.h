@@ -78,7 +78,6 @@ class BattleOverUI : public Component {
 
   void OnClickBackBtn();
   void OnClickStartBtn();
-  void StartBattleGame();
 
   std::vector<WinStreakItem*> m_WinStreakList;
   int m_OldLevel = 0;

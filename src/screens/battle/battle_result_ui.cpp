@@ -92,7 +92,7 @@ void BattleResultUI::Show(const BattlePlayer& masterPlayer, const BattlePlayer& 
   m_MasterItem->Show(masterPlayer, true, isMasterWin);
   m_EnemyItem->Show(enemyPlayer, false, !isMasterWin);
   GetNode().SetBlocksTouches(true).SetInteractable(false);
-  m_BGImage->SetColor(Color::Hex(0x000000, 0));
+  m_BGImage->GetNode().SetAlpha(0);
   m_VSImage->SetColor(GameConst::HideColor);
   m_VSImage->GetNode().SetScale(1.1f);
   m_TapText->SetColor(GameConst::HideColor);
@@ -102,7 +102,7 @@ void BattleResultUI::Show(const BattlePlayer& masterPlayer, const BattlePlayer& 
   PlayerResultItem& winner = isMasterWin ? *m_MasterItem : *m_EnemyItem;
   m_Ani.Restart(*this)
       .Insert(0, m_SuccessTitleUI->PlayBattleAni(isMasterWin))
-      .Insert(times.backdrop, TweenOpacity(*m_BGImage, 1, Frames(20)))
+      .Insert(times.backdrop, TweenAlpha(m_BGImage->GetNode(), 1, Frames(20)))
       .Insert(times.vs, PlayVSAni())
       .Insert(times.crown, winner.PlayWinAni(isMasterWin))
       .InsertCallback(times.end, [] {})
@@ -144,7 +144,7 @@ void BattleResultUI::OnClickBtn() {
 
 void BattleResultUI::PlayHideAni() {
   m_Ani.Restart(*this)
-      .Insert(0, TweenOpacity(*m_BGImage, 0, kResultHideTime))
+      .Insert(0, TweenAlpha(m_BGImage->GetNode(), 0, kResultHideTime))
       .Insert(0, TweenOpacity(*m_VSImage, 0, kResultPartHideTime))
       .Insert(0, TweenOpacity(*m_TapText, 0, kResultPartHideTime))
       .Insert(0, m_MasterItem->PlayHideAni(kResultPartHideTime))

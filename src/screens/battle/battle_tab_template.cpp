@@ -3,6 +3,7 @@
 #include "screens/battle/badge_ui.h"
 #include "screens/battle/battle_templates.h"
 #include "screens/battle/battle_ui.h"
+#include "screens/battle/season_parts.h"
 #include "screens/guide/guide_hand_ui.h"
 #include "screens/home/tab_frame.h"
 #include "screens/kit/kit.h"
@@ -27,24 +28,6 @@ void AddPennant(Node& page, BattleUI& view) {
   Node& badge = AddGroup(In(pennant, "Badge").Y(-100).Size(0));
   badge.SetScale(kBadgeScale);
   view.m_BadgeUI = &BuildBadgeUI(badge);
-}
-
-// The bar towards the next level ends in a seal with that level on it.
-void AddLevelBar(Node& column, BattleUI& view) {
-  Node& row = AddGroup(In(column, "LevelProgress").Height(112));
-  const BarParts bar = AddBar(In(row, "m_LevelProgressSlider").Left(20).Right(70).Height(58));
-  view.m_LevelProgressSlider = &bar.slider;
-  view.m_LevelProgressText = &bar.label;
-  Node& seal = AddPicture(In(row, "TargetLevel").Right(0).Size(112), "battle/level_seal").GetNode();
-  view.m_TargetLevelText =
-      &AddText(In(seal, "m_TargetLevelText").Fill(), kNumber.Sized(46).Outlined(kPlum.dark));
-}
-
-Label& AddCount(Node& row, std::string name, const char* term, Color numberColor) {
-  Node& card = AddCard(In(row).Size(420, 140));
-  AddText(In(card).Left(40).Width(220), kBody.Left().Colored(kSoftInk), term);
-  return AddText(In(card, std::move(name)).Right(40).Width(180),
-                 kBigNumber.Sized(68).Right().Colored(numberColor));
 }
 
 // Play shows its price of a ticket, or, while battles are locked, a grey face with the lock and how far the
@@ -77,10 +60,13 @@ void BuildBattleUI(Node& root) {
   view.m_ManualBtn = AddHeaderButton(frame.header, "m_ManualBtn", "glyph/help", 0);
   AddPennant(page, view);
   Node& column = AddColumn(In(page, "Season").Bottom(40).Width(kContentWidth + 40), 36);
-  AddLevelBar(column, view);
-  Node& counts = AddRow(In(column, "Counts"), 24);
-  view.m_WinNumText = &AddCount(counts, "m_WinNumText", "k_wins", kTeal.base);
-  view.m_LostNumText = &AddCount(counts, "m_LostNumText", "k_losses", kInk);
+  const SeasonParts::LevelBarParts bar = SeasonParts::AddLevelBar(In(column));
+  view.m_LevelProgressSlider = &bar.slider;
+  view.m_LevelProgressText = &bar.text;
+  view.m_TargetLevelText = &bar.targetLevel;
+  const SeasonParts::CountParts counts = SeasonParts::AddCounts(In(column, "Counts"));
+  view.m_WinNumText = &counts.winNum;
+  view.m_LostNumText = &counts.lostNum;
   AddPlayButton(column, view);
   view.m_GuideHandUI = &BuildGuideHandUI(root);
 }

@@ -15,6 +15,7 @@
 #include "game/rank/rank_type.h"
 #include "puzzle/game_const.h"
 #include "screens/battle/badge_ui.h"
+#include "screens/battle/battle_match_dialog.h"
 #include "screens/guide/guide_hand_ui.h"
 #include "screens/offers/heart_num_btn.h"
 
@@ -134,15 +135,7 @@ void BattleUI::OnClickManualBtn() { UIManager::Instance().ShowUI(Panel::BattleMa
 
 void BattleUI::OnClickPlayBtn() {
   if (!m_IsUnlocked) return ShowLockToast();
-  if (ConsumableManager::Instance().GetHeartNum(HeartType::Ticket) > 0) return StartBattleGame();
-  UIManager::Instance().ShowUI(Dialog::VideoHeart,
-                               {HeartType::Ticket, false, Guard([this] { StartBattleGame(); })});
-}
-
-// The ticket is spent here, so that the match itself can also start without one.
-void BattleUI::StartBattleGame() {
-  if (!ConsumableManager::Instance().UseHeart(HeartType::Ticket, EnterCode::kBattleFromTab)) return;
-  UIManager::Instance().ShowUI(Dialog::BattleMatch, {EnterCode::kBattleFromTab});
+  PlayBattleForTicket(*this, EnterCode::kBattleFromTab);
 }
 
 }  // namespace sumweave

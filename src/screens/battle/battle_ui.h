@@ -66,7 +66,6 @@ class BattleUI : public ModeUIBase {
   void OnClickRankBtn();
   void OnClickManualBtn();
   void OnClickPlayBtn();
-  void StartBattleGame();
 
   bool m_IsUnlocked = false;
   std::shared_ptr<BattleSeasonData> m_SeasonData;

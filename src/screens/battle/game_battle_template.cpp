@@ -5,6 +5,7 @@
 #include "screens/battle/battle_over_ui.h"
 #include "screens/battle/battle_result_ui.h"
 #include "screens/battle/game_battle_ui.h"
+#include "screens/battle/season_parts.h"
 #include "screens/battle/win_streak_item.h"
 #include "screens/daily/daily_task_btn.h"
 #include "screens/kit/kit.h"
@@ -18,6 +19,7 @@ using namespace Kit;
 constexpr float kSideWidth = 360;
 constexpr float kBattleAvatar = 200;
 constexpr float kResultAvatar = 300;
+constexpr float kResultRaysTurn = 12;
 
 // The avatar's slot is on the outer edge; the hearts and the bar run towards the middle.
 PlayerBattleItem& AddBattleSide(Node& title, std::string name, bool isMaster) {
@@ -50,7 +52,7 @@ PlayerResultItem& AddResultItem(Node& parent, std::string name, bool isMaster) {
   AddCircle(In(*item.m_AvatarRect).Size(kResultAvatar + 14), isMaster ? kCoral.base : kSky.base);
   item.m_AvatarImage = &AddPicture(In(*item.m_AvatarRect, "m_AvatarImage").Size(kResultAvatar));
   item.m_NameRect = &AddGroup(In(*item.m_Content, "m_NameRect").Y(-170).Size(400, 90));
-  item.m_NameBGGradient = &AddFill(In(*item.m_NameRect).Fill(), kWhite);
+  item.m_NameBGGradient = &AddPill(In(*item.m_NameRect).Fill(), kWhite);
   item.m_NameText = &AddText(In(*item.m_NameRect, "m_NameText").Fill(), kHeading.Sized(48).Colored(kWhite));
   item.m_CrownRect = &AddPicture(In(*item.m_Content, "m_CrownObj").Size(180), "battle/crown").GetNode();
   return item;
@@ -59,22 +61,21 @@ PlayerResultItem& AddResultItem(Node& parent, std::string name, bool isMaster) {
 BattleResultUI& AddResultUI(Node& parent) {
   Node& root = AddGroup(In(parent, "m_BattleResultUI").Hidden());
   auto& view = root.Add<BattleResultUI>();
-  view.m_BGImage = &AddFill(In(root, "m_BGImage").Fill(-400), kDarkScrim);
+  view.m_BGImage = &AddFill(In(root, "m_BGImage").Fill(-400), kScrim.WithAlpha(0.94f));
+  // Light behind the two players, which comes and goes with the backdrop.
+  Node& light = AddGroup(In(view.m_BGImage->GetNode(), "Light").Y(20).Size(0));
+  KeepTurning(AddRays(In(light).Size(1100), kGold.base.WithAlpha(0.3f)).GetNode(), kResultRaysTurn);
+  AddSparkles(In(light).Size(1000, 700), kGold.light);
   view.m_Btn = &root.Add<Button>();
   view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -420});
   view.m_TitleStartRect = &AddGroup(In(root, "m_TitleStartRect").Top(200).Size(0));
   Node& cards = AddGroup(In(root, "Cards").Y(-40).Size(1000, 560));
+
   view.m_MasterItem = &AddResultItem(cards, "m_MasterItem", true);
   view.m_EnemyItem = &AddResultItem(cards, "m_EnemyItem", false);
   view.m_VSImage = &AddPicture(In(cards, "m_VSImage").Y(60).Size(220, 190), "battle/vs");
   view.m_TapText = &AddText(In(root, "m_TapText").Bottom(260), kHeading.Colored(kWhite), "k_tap_continue");
   return view;
-}
-
-Label& AddOverCount(Node& row, std::string name, const char* term, Color color) {
-  Node& card = AddCard(In(row).Size(400, 130));
-  AddText(In(card).Left(36).Width(200), kBody.Left().Colored(kSoftInk), term);
-  return AddText(In(card, std::move(name)).Right(36).Width(160), kBigNumber.Sized(64).Right().Colored(color));
 }
 
 BattleOverUI& AddOverUI(Node& parent) {
@@ -91,19 +92,15 @@ BattleOverUI& AddOverUI(Node& parent) {
   view.m_BadgeUIAni = &BuildBadgeUIAni(badge);
   view.m_BadgeUIAni->GetNode().SetScale(0.8f);
 
-  Node& bar = AddGroup(In(column, "m_LevelProgressRect").Height(112));
-  view.m_LevelProgressRect = &bar;
-  const BarParts progress = AddBar(In(bar, "m_LevelProgressSlider").Left(20).Right(70).Height(58));
-  view.m_LevelProgressSlider = &progress.slider;
-  view.m_LevelProgressText = &progress.label;
-  Node& seal = AddPicture(In(bar, "TargetLevel").Right(0).Size(112), "battle/level_seal").GetNode();
-  view.m_TargetLevelText =
-      &AddText(In(seal, "m_TargetLevelText").Fill(), kNumber.Sized(46).Outlined(kPlum.dark));
-
-  Node& message = AddRow(In(column, "m_MessageRect").Height(130), 24);
-  view.m_MessageRect = &message;
-  view.m_WinNumText = &AddOverCount(message, "m_WinNumText", "k_wins", kTeal.base);
-  view.m_LostNumText = &AddOverCount(message, "m_LostNumText", "k_losses", kInk);
+  const SeasonParts::LevelBarParts bar = SeasonParts::AddLevelBar(In(column, "m_LevelProgressRect"));
+  view.m_LevelProgressRect = &bar.node;
+  view.m_LevelProgressSlider = &bar.slider;
+  view.m_LevelProgressText = &bar.text;
+  view.m_TargetLevelText = &bar.targetLevel;
+  const SeasonParts::CountParts counts = SeasonParts::AddCounts(In(column, "m_MessageRect"));
+  view.m_MessageRect = &counts.node;
+  view.m_WinNumText = &counts.winNum;
+  view.m_LostNumText = &counts.lostNum;
 
   Node& streak = AddCardColumn(In(column, "m_WinStreakRect"), 12, {30, 24, 30, 28});
   view.m_WinStreakRect = &streak;
@@ -148,8 +145,14 @@ GameBattleUI& BuildGameBattleUI(Node& parent) {
   view.m_StartCDObj = &countdown;
   view.m_StartBGCG = &AddFill(In(countdown, "m_StartBGCG").Fill(-400), kScrim).GetNode();
   countdown.Add<TouchArea>();
+  // The count stands on a plum seal in a burst of light.
+  KeepTurning(AddRays(In(countdown, "Rays").Size(900), kGold.light.WithAlpha(0.45f)).GetNode(),
+              kResultRaysTurn);
+  AddCircle(In(countdown, "Seal").Size(392), kWhite);
+  AddCircle(In(countdown, "SealFace").Size(368), kPlum.base);
+  AddCircle(In(countdown, "SealRing").Size(312), kPlum.light.WithAlpha(0.35f));
   view.m_StartCDText =
-      &AddText(In(countdown, "m_StartCDText").Size(800, 300), kBanner.Sized(220).Outlined(kPlum.dark));
+      &AddText(In(countdown, "m_StartCDText").Size(340, 260), kBanner.Sized(200).Outlined(kPlum.dark));
 
   view.m_BattleResultUI = &AddResultUI(root);
   view.m_BattleOverUI = &AddOverUI(root);

@@ -32,7 +32,9 @@ constexpr Vec2 kPreviewSize{220, 116};
 constexpr float kArrowSide = 88;
 constexpr float kArrowInset = 18;
 constexpr Vec2 kPlaySize{440, 136};
-constexpr float kPlayBottom = 40;
+// Beside the sixth week, which holds no more than its Sunday and Monday, and close under the calendar on a
+// tall page.
+constexpr float kPlayTop = kGridTop + 5 * DailyDayItem::Height;
 
 constexpr float kStampSide = 96;
 
@@ -110,7 +112,7 @@ DailyDayItem& BuildDailyDayItem(Node& parent) {
 namespace {
 
 void AddPlayButton(Node& page, DailyChallengeUI& view) {
-  Node& holder = AddGroup(In(page, "PlayBtn").Bottom(kPlayBottom).Size(kPlaySize.x + 40, kPlaySize.y + 30));
+  Node& holder = AddGroup(In(page, "PlayBtn").Top(kPlayTop).Size(kPlaySize.x + 40, kPlaySize.y + 30));
   view.m_PlayBtnContent = &AddGroup(In(holder, "m_PlayBtnContent"));
   Node& button = AddGroup(In(*view.m_PlayBtnContent, "m_PlayBtn").Size(kPlaySize.x, kPlaySize.y));
   view.m_PlayBtn = &MakeButton(button);

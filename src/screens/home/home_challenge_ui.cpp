@@ -58,7 +58,8 @@ void HomeChallengeUI::UpdateModeRedPoint() {
 }
 
 void HomeChallengeUI::OnClickPlayBtn() {
-  if (!PlayerModule::IsChallengeUnlocked()) return ShowLockToast(GameConst::UnlockChallengeCompleteNum);
+  if (!PlayerModule::IsChallengeUnlocked())
+    return ShowLockToast(GameConst::UnlockChallengeCompleteNum);
   if (const auto action = m_ClickAction) action();
 }
 

@@ -1,5 +1,7 @@
 #include "screens/rank/rank_change_panel.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "common/event_manager.h"
@@ -116,6 +118,8 @@ void RankChangePanel::OnShowOver() {
 void RankChangePanel::OnUpdate(float) {
   if (Input::Get().WasPressedThisFrame()) m_PreviewUI->OnTouchBegan();
 }
+
+double RankChangePanel::IdleSeconds() const { return std::numeric_limits<double>::infinity(); }
 
 Sequence& RankChangePanel::InitAni() {
   m_Ani.Restart(*this).OnComplete([this] { m_Ani = {}; });

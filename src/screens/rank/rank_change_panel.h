@@ -48,6 +48,8 @@ class RankChangePanel : public UIBase {
   void OnShowOver() override;
   void OnCloseOver() override;
   void OnUpdate(float deltaTime) override;
+  // Only the start of a touch matters, and a touch brings a frame anyway.
+  double IdleSeconds() const override;
 
   void InitUI();
   int RowCount() const;

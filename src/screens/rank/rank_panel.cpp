@@ -1,6 +1,7 @@
 #include "screens/rank/rank_panel.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -29,7 +30,9 @@ namespace {
 
 constexpr int kBattleUnlockLevels = 20;
 constexpr float kPodiumBadgeScale = 0.2f;
-constexpr Vec2 kPodiumBadgePos{40, 0};
+// The badge at the left of the score chip, its level beside it.
+constexpr Vec2 kPodiumBadgePos{-60, 0};
+constexpr float kPodiumLevelGap = 6;
 
 // How a podium card is laid out: the winner's stands out.
 struct PodiumLayout {
@@ -123,8 +126,9 @@ void RankTopThreeItem::ShowUI(std::shared_ptr<RankUserData> userData) {
     const int badgeID = BadgeConfig::GetLevelConfig(row.Score).ID;
     m_BadgeUI->Show(row.Score, badgeID, kPodiumBadgePos, kPodiumBadgeScale, false, true);
     m_LevelText->SetPlainText(fmt::format("Lv.{}", row.Score));
-    const float badgeWidth = m_BadgeUI->GetNode().Width();
-    m_LevelText->GetNode().SetAnchoredPosition({(badgeWidth / 2 + kPodiumBadgePos.x) / 2 - 10, 0});
+    const float badgeRight = kPodiumBadgePos.x + m_BadgeUI->GetNode().Width() / 2;
+    Node& level = m_LevelText->GetNode();
+    level.SetAnchoredPosition({badgeRight + kPodiumLevelGap + level.Width() / 2, 0});
   } else {
     m_ScoreText->SetPlainText(std::to_string(row.Score));
   }
@@ -180,6 +184,8 @@ void RankPanel::OnShowOver() {
 void RankPanel::OnUpdate(float) {
   if (Input::Get().WasPressedThisFrame()) m_PreviewUI->OnTouchBegan();
 }
+
+double RankPanel::IdleSeconds() const { return std::numeric_limits<double>::infinity(); }
 
 void RankPanel::Init() {
   if (!m_RankBarDic.empty()) return;

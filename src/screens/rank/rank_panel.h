@@ -137,6 +137,8 @@ class RankPanel : public UIBase, public IRankPanel {
   void OnShow(const BoxedList& param) override;
   void OnShowOver() override;
   void OnUpdate(float deltaTime) override;
+  // Only the start of a touch matters, and a touch brings a frame anyway.
+  double IdleSeconds() const override;
 
   void Init();
   void UpdateNowMode(bool selected);

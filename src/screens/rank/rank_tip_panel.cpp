@@ -84,4 +84,13 @@ void RankTipPanel::PlayShowAni() {
   }
 }
 
+void RankTipPanel::PlayTapLoopAni() {
+  constexpr float kPulseScale = 1.1f;
+  constexpr float kHalfPulse = 1;
+  m_Ani.Restart(*this)
+      .Append(TweenScale(*m_TapText, kPulseScale, kHalfPulse))
+      .Append(TweenScale(*m_TapText, 1, kHalfPulse))
+      .SetLoops(Tween::kForever);
+}
+
 }  // namespace sumweave

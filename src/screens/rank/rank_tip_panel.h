@@ -29,6 +29,8 @@ class RankTipPanel : public UIBase {
   void OnShow(const BoxedList& param) override;
   void OnShowOver() override;
   void PlayShowAni();
+  // A slow pulse of the tap label; the intro does without it.
+  void PlayTapLoopAni();
 
   RankType m_RankType = RankType::DoctoralHat;
   Sequence m_Ani;

@@ -5,9 +5,11 @@
 #include "engine/core/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "game/frame/asset_manager.h"
 #include "game/frame/button_touch_effect.h"
 #include "screens/daily/daily_month_item.h"
 #include "screens/daily/daily_templates.h"
+#include "screens/daily/stamp_ui.h"
 #include "screens/daily/star_particle.h"
 #include "screens/guide/guide_hand_ui.h"
 #include "support/bare_templates.h"
@@ -262,6 +264,30 @@ TEST_F(DailyChallengeUITest, TheHandPointsAtPlayOnlyOnTheFirstVisitAfterTheUnloc
   tab.OnShowOver();
   Settle();
   EXPECT_FALSE(tab.m_GuideHandUI->GetNode().IsActiveSelf());
+}
+
+// Sizes and months out of range fall back to the nearest that exist.
+TEST_F(DailyChallengeUITest, ATrophyDrawsTheCupOfItsMonthAtTheSizeOfItsPlace) {
+  const struct {
+    int month, index;
+    bool isUnlocked;
+    int cupMonth;
+    float scale;
+  } cases[] = {
+      {3, 1, false, 3, 0.563f}, {4, 4, true, 4, 0.57f},    {0, 7, true, 1, 0.57f},
+      {1, -1, true, 1, 1.0f},   {13, 2, false, 12, 0.35f},
+  };
+  StampUI& stamp = BuildStampUI(Root());
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("month {} at size {}", each.month, each.index));
+    stamp.Show(2025, each.month, each.isUnlocked, each.index);
+    EXPECT_EQ(stamp.m_CupImage->GetSprite(), AssetManager::Instance().GetCupSprite(2025, each.cupMonth));
+    EXPECT_EQ(stamp.m_CupImage->Grey(), each.isUnlocked ? 0 : 1);
+    EXPECT_EQ(stamp.GetNode().Size(), StampUI::DefaultSize * each.scale);
+    EXPECT_EQ(stamp.GetNode().Scale().x, 1);
+    EXPECT_EQ(stamp.m_ScalerRect->Size(), StampUI::DefaultSize);
+    EXPECT_EQ(stamp.m_ScalerRect->Scale().x, each.scale);
+  }
 }
 
 }  // namespace

@@ -135,6 +135,23 @@ TEST_P(RankRiseTest, TheUserCountsItsHatsThenRisesAndEveryRowEndsInPlace) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(RankScreensTest, AFinishedSeasonsRewardFollowsThePanelAndThenItClosesByItself) {
+  PlaceRise(2, 2, 0);
+  int closed = 0;
+  UIManager::Instance().ShowUI(Panel::RankChange, {kHatBoard, false, true, [&] { ++closed; }});
+  Wait(1);
+  ASSERT_TRUE(IsOpen(Panel::RankReward));
+  EXPECT_EQ(Root().Find("m_CoinRect")->Find("m_CoinNumText")->Get<Label>()->Text(), "+100");
+  Wait(3);
+  Tap("m_ClaimBtn");
+  Wait(1.5);
+  EXPECT_FALSE(IsOpen(Panel::RankReward));
+  EXPECT_TRUE(IsOpen(Panel::RankChange));
+  Wait(3);
+  EXPECT_FALSE(IsOpen(Panel::RankChange));
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(RankScreensTest, WithoutAutoContinueThePanelWaitsForATapAfterTheRise) {
   WriteRemoteConfig(R"({"nuvo_ab_tap_to_continue": 0})");
   Wait(1.5, 0.1);
@@ -175,6 +192,9 @@ TEST_F(RankScreensTest, TheBoardShowsTheUserAndTheLockedBattleBoardOnlyExplainsI
   UIManager::Instance().ShowUI(Panel::Rank, {kHatBoard});
   Wait(1);
   ExpectEveryRowInPlace(4);
+  // At rest, the board wants no frame of its own.
+  Wait(2);
+  EXPECT_GT(engine->IdleSeconds(), 0);
   EXPECT_EQ(Shown<RankMasterItem>().front()->m_RankText->Text(), "40");
   EXPECT_TRUE(std::ranges::any_of(ShownRows(), [](auto* row) { return row->UserData()->User->IsMaster; }));
 
@@ -183,6 +203,86 @@ TEST_F(RankScreensTest, TheBoardShowsTheUserAndTheLockedBattleBoardOnlyExplainsI
   }
   EXPECT_THAT(ShownToasts(), ElementsAre("Complete 20 levels to unlock (7/20)"));
   EXPECT_TRUE(std::ranges::all_of(ShownRows(), [](auto* row) { return row->UserData()->Mode == kHatBoard; }));
+}
+
+TEST_F(RankScreensTest, TheListScrollsByDragAndWheelWithEveryRowInPlace) {
+  PlaceRise(90, 90, 0);
+  UIManager::Instance().ShowUI(Panel::Rank, {kHatBoard});
+  Wait(1);
+  const Node& list = *Root().Find("m_RankUserScroll");
+  const auto topRank = [] {
+    int top = 1000;
+    for (const RankUserItem* row : ShownRows()) top = std::min(top, row->UserData()->NowRank);
+    return top;
+  };
+  const int start = topRank();
+  EXPECT_GT(start, 70);
+  const Vec2 middle = list.WorldPosition() * TheStage().UnitsPerWorldUnit();
+  Swipe(*this, middle + Vec2{0, -200}, middle + Vec2{0, 200}, 12);
+  Wait(1);
+  EXPECT_GT(topRank(), start);
+  ExpectEveryRowInPlace(4);
+
+  for (int i = 0; i < 40; ++i) {
+    Input::Get().FeedWheel(middle, 3);
+    Step();
+  }
+  Wait(1);
+  EXPECT_EQ(topRank(), 4);
+  ExpectEveryRowInPlace(4);
+}
+
+// Rewards asked for while the screen opens wait for it, one for each board, and show one after another.
+TEST_F(RankScreensTest, SeasonRewardsQueueByBoardAndSwitchTheTabWhenTheirTurnComes) {
+  UIBase* popup = UIManager::Instance().ShowUI(UIPath::GetPath(Panel::Rank), false, {kHatBoard});
+  auto& panel = *popup->GetNode().Get<RankPanel>();
+  panel.GetRankReward(kHatBoard, 1);
+  panel.GetRankReward(RankType::Battle, 2);
+  panel.GetRankReward(kHatBoard, 3);
+  const auto coinsShown = [] {
+    return Root().Find("m_CoinRect")->Find("m_CoinNumText")->Get<Label>()->Text();
+  };
+  const auto selectedBoard = [] {
+    for (const RankBarItem* tab : Shown<RankBarItem>()) {
+      if (tab->m_SelectedText->GetNode().IsActiveSelf()) return tab->Type();
+    }
+    return RankType::DoctoralHat;
+  };
+  Wait(1);
+  ASSERT_TRUE(IsOpen(Panel::RankReward));
+  EXPECT_EQ(coinsShown(), "+200");
+  Wait(3);
+  Tap("m_ClaimBtn");
+  Wait(2);
+  ASSERT_TRUE(IsOpen(Panel::RankReward));
+  EXPECT_EQ(coinsShown(), "+500");
+  EXPECT_EQ(selectedBoard(), RankType::Battle);
+  Wait(3);
+  Tap("m_ClaimBtn");
+  Wait(2);
+  EXPECT_FALSE(IsOpen(Panel::RankReward));
+}
+
+// With false, the continuation runs whichever button closed the dialog; with true, only after Start.
+TEST_F(RankScreensTest, TheNewWeeksDialogRunsItsContinuationAsItsOpenerAsked) {
+  struct Case {
+    BoxedList param;
+    const char* button;
+    int runs;
+  };
+  int runs = 0;
+  const auto action = [&] { ++runs; };
+  for (const Case& each : {Case{{false, action}, "m_CloseBtn", 1}, Case{{false, action}, "m_StartBtn", 1},
+                           Case{{true, action}, "m_CloseBtn", 0}, Case{{true, action}, "m_StartBtn", 1},
+                           Case{{}, "m_StartBtn", 0}}) {
+    runs = 0;
+    UIManager::Instance().ShowUI(Dialog::BrainStart, each.param);
+    Wait(0.6);
+    Tap(each.button);
+    Wait(0.6);
+    EXPECT_FALSE(IsOpen(Dialog::BrainStart));
+    EXPECT_EQ(runs, each.runs) << each.button;
+  }
 }
 
 // A week that ends while its board is open, with nothing for the user, is replaced at once.

@@ -1,0 +1,251 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <set>
+
+#include "common/split_util.h"
+#include "driver/driver.h"
+#include "driver/solver.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/platform/system/environment.h"
+#include "engine/platform/system/sqlite_storage.h"
+#include "engine/ui/draw_list.h"
+#include "game/economy/player_module.h"
+#include "game/frame/ui_manager.h"
+#include "game/rank/rank_type.h"
+#include "puzzle/board/history.h"
+#include "puzzle/game_const.h"
+#include "screens/play/board/board_base.h"
+#include "support/temporary_folder.h"
+
+// Frames of the whole app at 540x960, as the driver runs them: the update with the draw list, and the whole
+// frame, which adds the software renderer. Each iteration is one frame; the counters give its percentiles.
+namespace sumweave {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLevelsWon = 30;
+// Enough to pass the loading page and the Home scene's first announcements.
+constexpr double kSettleSeconds = 8;
+constexpr int kDragPixels = 160;
+constexpr int kDragFrames = 40;
+
+double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The percentiles of the frames timed so far, as counters of the benchmark.
+class FrameTimes {
+ public:
+  void Add(double milliseconds) { m_Samples.push_back(milliseconds); }
+
+  void Report(benchmark::State& state) {
+    if (m_Samples.empty()) return;
+    std::ranges::sort(m_Samples);
+    const auto at = [&](double share) {
+      return m_Samples[std::min(m_Samples.size() - 1, static_cast<std::size_t>(share * m_Samples.size()))];
+    };
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = m_Samples.back();
+  }
+
+ private:
+  std::vector<double> m_Samples;
+};
+
+// The shipped relax or expert level with the most cells.
+std::pair<int, int> LargestPlayedLevel() {
+  std::pair<int, int> largest{GameConst::RelaxModeType, 1};
+  std::size_t mostCells = 0;
+  for (const auto& [mode, file] : {std::pair{GameConst::RelaxModeType, "levelconfig20001"},
+                                   std::pair{GameConst::ExpertModeType, "levelconfig20002"}}) {
+    const auto text = ReadFile(ProgramFolder() / "assets/AssetBundles/common/gamelevel/mainlevel" /
+                               (std::string(file) + ".txt"));
+    for (const auto& [level, config] : SplitUtil::SplitLevelAsset(text.value_or(""))) {
+      const auto board = History::GetConfig(level, config, false);
+      if (!board || board->CellDic().size() <= mostCells) continue;
+      mostCells = board->CellDic().size();
+      largest = std::pair(mode, level);
+    }
+  }
+  return largest;
+}
+
+// A player who has won some levels, at the Home scene, with the levels of the largest board next.
+class Seated {
+ public:
+  explicit Seated(std::pair<int, int> next = {GameConst::RelaxModeType, kLevelsWon + 1}) {
+    const int relax = next.first == GameConst::RelaxModeType ? next.second : kLevelsWon + 1;
+    const int expert = next.first == GameConst::ExpertModeType ? next.second : 1;
+    {
+      const Opened<SqliteStorage> storage = SqliteStorage::Open(m_Folder.Path());
+      const PreferenceMap values = {{"nuvo_privacy_policy_shown", std::int64_t{1}},
+                                    {"HasGuided", std::string("1")},
+                                    {"TotalCompleteNum", std::int64_t{kLevelsWon}},
+                                    {"MainCompleteNum", std::int64_t{kLevelsWon}},
+                                    {"CurrentLevel1", fmt::format("20001_{},20002_{}", relax, expert)}};
+      std::vector<PreferenceChange> changes;
+      for (const auto& [key, value] : values) changes.push_back({key, &value});
+      storage.value->Commit(changes);
+    }
+    DriverOptions options;
+    options.dataDir = m_Folder.Path();
+    options.now = std::chrono::local_days(std::chrono::year(2026) / 3 / 10) + std::chrono::hours(12);
+    options.language = "en";
+    options.log = [](LogLevel, std::string_view) {};
+    driver = std::move(Driver::Launch(options).value);
+    driver->Wait(kSettleSeconds);
+  }
+
+  // Times frames from now on, from the start of the frame to the end of its drawing.
+  void TimeFrames(FrameTimes& times, bool isWhole) {
+    m_FrameStart = Clock::now();
+    driver->OnFrame([this, &times, isWhole] {
+      if (isWhole) {
+        driver->Draw();
+      } else {
+        BuildDrawList(m_DrawList);
+      }
+      const auto end = Clock::now();
+      times.Add(Milliseconds(end - m_FrameStart));
+      m_FrameStart = end;
+    });
+  }
+
+  // Into the folder that SUMWEAVE_SHOTS names, if any: to see what was measured.
+  void Shot(std::string_view name) {
+    const std::filesystem::path folder = EnvironmentVariable("SUMWEAVE_SHOTS");
+    if (folder.empty()) return;
+    std::filesystem::create_directories(folder);
+    driver->Shot(folder / fmt::format("{}.png", name));
+  }
+
+  TemporaryFolder m_Folder;
+  std::unique_ptr<Driver> driver;
+  DrawList m_DrawList;
+  Clock::time_point m_FrameStart;
+};
+
+// The largest board, with a tile carried about over it.
+void LargestBoardMidDrag(benchmark::State& state, bool isWhole) {
+  const auto [mode, level] = LargestPlayedLevel();
+  Seated player({mode, level});
+  PlayerModule::Instance().EnterLevel(mode, EnterCode::kNewFromHome);
+  player.driver->Wait(3);
+  const BoardBase* board = FindBoard();
+  if (!board) return state.SkipWithError("no board came up");
+  state.SetLabel(
+      fmt::format("level {} of mode {}, {} cells", level, mode, board->GetHistory()->CellDic().size()));
+  const std::vector<SeenNode> nodes = player.driver->Nodes();
+  const auto tile = std::ranges::find_if(
+      nodes, [](const SeenNode& seen) { return seen.isTappable && seen.path.ends_with("/NumItem"); });
+  if (tile == nodes.end()) return state.SkipWithError("the tray is empty");
+  const Vec2 from = tile->rect.Center();
+  player.driver->Down(from);
+
+  FrameTimes times;
+  player.TimeFrames(times, isWhole);
+  int frame = 0;
+  for (auto _ : state) {
+    // Up over the board and back, as a finger looking for its cell.
+    const int phase = frame++ % (2 * kDragFrames);
+    const float lift =
+        static_cast<float>(std::min(phase, 2 * kDragFrames - phase)) / kDragFrames * kDragPixels * 2;
+    player.driver->Move({from.x + static_cast<float>(phase % 7) * 4, from.y - lift});
+  }
+  times.Report(state);
+  player.Shot("board_mid_drag");
+}
+BENCHMARK_CAPTURE(LargestBoardMidDrag, Update, false)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(LargestBoardMidDrag, WholeFrame, true)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The week's leaderboard, dragged up and down.
+void LeaderboardMidScroll(benchmark::State& state, bool isWhole) {
+  Seated player;
+  UIManager::Instance().ShowUI(Panel::Rank, {RankType::DoctoralHat});
+  player.driver->Wait(3);
+  if (!UIManager::Instance().HasUIShow(Panel::Rank))
+    return state.SkipWithError("the leaderboard did not open");
+  const Vec2 from{270, 600};
+  player.driver->Down(from);
+  FrameTimes times;
+  player.TimeFrames(times, isWhole);
+  int frame = 0;
+  for (auto _ : state) {
+    const int phase = frame++ % (2 * kDragFrames);
+    const float travel =
+        static_cast<float>(std::min(phase, 2 * kDragFrames - phase)) / kDragFrames * kDragPixels * 2;
+    player.driver->Move({from.x, from.y - travel});
+  }
+  times.Report(state);
+  player.Shot("leaderboard_mid_scroll");
+}
+BENCHMARK_CAPTURE(LeaderboardMidScroll, Update, false)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(LeaderboardMidScroll, WholeFrame, true)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// Whole frames of random touches from a fresh install, and the longest frame in the half second after each
+// screen or popup first appears. Runs once: only a first opening counts.
+void LongestFrameWhenAScreenFirstOpens(benchmark::State& state) {
+  TemporaryFolder folder;
+  DriverOptions options;
+  options.dataDir = folder.Path();
+  options.now = std::chrono::local_days(std::chrono::year(2026) / 3 / 10) + std::chrono::hours(12);
+  options.language = "en";
+  options.log = [](LogLevel, std::string_view) {};
+  const auto driver = std::move(Driver::Launch(options).value);
+  constexpr int kActions = 800;
+  constexpr int kWatchedFrames = 30;
+  Random random(7);
+  std::set<std::string> seen;
+  std::map<std::string, double> longest;
+  std::string watched;
+  int framesLeft = 0;
+  Clock::time_point start = Clock::now();
+  driver->OnFrame([&] {
+    driver->Draw();
+    const auto end = Clock::now();
+    const double frame = Milliseconds(end - start);
+    start = end;
+    if (framesLeft > 0) {
+      --framesLeft;
+      longest[watched] = std::max(longest[watched], frame);
+    }
+    std::vector<std::string> shown = driver->Popups();
+    shown.push_back("scene " + driver->Scene());
+    for (const std::string& name : shown) {
+      if (!seen.insert(name).second) continue;
+      watched = name;
+      framesLeft = kWatchedFrames;
+      longest[name] = frame;
+    }
+  });
+  for (auto _ : state) {
+    for (int action = 0; action < kActions; ++action) {
+      std::vector<SeenNode> nodes = driver->Nodes();
+      std::erase_if(nodes, [](const SeenNode& node) { return !node.isTappable; });
+      start = Clock::now();
+      if (random.Range(0, 20) == 0 && FindBoard()) {
+        SolveLevel(*driver);
+      } else if (!nodes.empty()) {
+        driver->Tap(random.Pick(nodes).rect.Center());
+      }
+      driver->Wait(0.5);
+    }
+  }
+  const auto worst = std::ranges::max_element(longest, {}, [](const auto& entry) { return entry.second; });
+  state.counters["screens"] = static_cast<double>(longest.size());
+  if (worst != longest.end()) {
+    state.counters["max_ms"] = worst->second;
+    state.SetLabel(fmt::format("longest at {}", worst->first));
+  }
+  for (const auto& [name, milliseconds] : longest)
+    fmt::print(stderr, "  {:7.1f} ms  {}\n", milliseconds, name);
+}
+BENCHMARK(LongestFrameWhenAScreenFirstOpens)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace sumweave

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace sumweave {
+
+class App;
+class Installation;
+class MainLoop;
+class Window;
+
+struct WindowRun {
+  bool isOffline = false;
+  std::uint64_t seed = 0;
+  // Called before the loop starts; what it queues for after the first frame comes before anything else.
+  std::function<void(App&, MainLoop&)> prepare;
+};
+
+// Plays the game in the window until it quits.
+void RunInWindow(Window& window, Installation& installation, const WindowRun& run);
+
+}  // namespace sumweave

@@ -1,0 +1,50 @@
+#include "screens/battle/badge_ui_ani.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/frame/asset_manager.h"
+#include "screens/battle/badge_ui.h"
+#include "support/view_test.h"
+
+namespace sumweave {
+namespace {
+
+using BadgeUIAniTest = ViewTest;
+
+// The number and picture that the shown badge has.
+std::pair<std::string, const Sprite*> Shown(const BadgeUIAni& view) {
+  return {view.m_BadgeUI->m_LevelText->Text(), view.m_BadgeUI->m_BadgeImage->GetSprite()};
+}
+
+TEST_F(BadgeUIAniTest, ALevelInTheSameBadgeChangesTheNumberAtOnceAndANewBadgeTakesItsTime) {
+  const AssetManager& assets = AssetManager::Instance();
+  BadgeUIAni& view = BuildBadgeUIAni(Root());
+  view.Show(2, 1, 0.8f, true);
+  view.PlayLevelUpAni(2, 1);
+  EXPECT_EQ(Shown(view), std::pair(std::string("2"), assets.GetBadgeSprite(1)))
+      << "the same level is no change";
+
+  view.PlayLevelUpAni(3, 1);
+  EXPECT_EQ(Shown(view).first, "3");
+  EXPECT_FALSE(view.m_BadgeUI1->GetNode().IsActiveSelf());
+
+  view.PlayLevelUpAni(6, 2);
+  Wait(0.5);
+  EXPECT_TRUE(view.m_BadgeUI1->GetNode().IsActiveSelf()) << "the new badge comes in over the old";
+  EXPECT_EQ(view.m_BadgeUI1->m_LevelText->Text(), "6");
+  Wait(1);
+  EXPECT_EQ(Shown(view), std::pair(std::string("6"), assets.GetBadgeSprite(2)));
+  EXPECT_FALSE(view.m_BadgeUI1->GetNode().IsActiveSelf());
+  EXPECT_EQ(view.m_BadgeUI->GetNode().Alpha(), 1);
+}
+
+TEST_F(BadgeUIAniTest, TheTopBadgeIsDrawnAtFullWidthWithAGoldLight) {
+  BadgeUI& badge = BuildBadgeUI(Root());
+  badge.Show(100, 21, true);
+  EXPECT_EQ(badge.GetNode().Size(), BadgeUI::Size);
+  EXPECT_EQ(badge.m_LevelText->GetNode().AnchoredPosition(), (Vec2{1, -160}));
+  EXPECT_EQ(badge.m_LightImage->GetColor(), Color::Hex(0xF2B124));
+}
+
+}  // namespace
+}  // namespace sumweave
