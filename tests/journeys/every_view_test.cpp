@@ -318,6 +318,9 @@ const View kViews[] = {
      }},
 };
 
+// Long enough for the tips that bring in their lines one after another.
+constexpr double kSettleTime = 4;
+
 // Opens the view in each language and waits a while on it: the fixture fails on a label that overflows on the
 // way or once all has settled.
 TEST_P(ViewJourney, ShowsEveryLabelWhole) {
@@ -325,7 +328,7 @@ TEST_P(ViewJourney, ShowsEveryLabelWhole) {
   options.language = std::string(language);
   LaunchAt(view.start);
   view.open(*this);
-  Wait(2);
+  Wait(kSettleTime);
   Shot(fmt::format("{}_{}", language, view.name));
 }
 
