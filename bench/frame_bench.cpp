@@ -98,6 +98,7 @@ class Seated {
     options.language = "en";
     options.log = [](LogLevel, std::string_view) {};
     driver = std::move(Driver::Launch(options).value);
+    driver->WarmUp();
     driver->Wait(kSettleSeconds);
   }
 
@@ -197,22 +198,32 @@ void LongestFrameWhenAScreenFirstOpens(benchmark::State& state) {
   options.language = "en";
   options.log = [](LogLevel, std::string_view) {};
   const auto driver = std::move(Driver::Launch(options).value);
+  driver->WarmUp();
   constexpr int kActions = 800;
   constexpr int kWatchedFrames = 30;
   Random random(7);
   std::set<std::string> seen;
-  std::map<std::string, double> longest;
+  // The longest frame after each first opening, with the part of it that went to the update.
+  struct Longest {
+    double frame = 0;
+    double update = 0;
+  };
+  std::map<std::string, Longest> longest;
   std::string watched;
   int framesLeft = 0;
   Clock::time_point start = Clock::now();
   driver->OnFrame([&] {
+    const auto updated = Clock::now();
     driver->Draw();
     const auto end = Clock::now();
-    const double frame = Milliseconds(end - start);
+    const Longest frame{Milliseconds(end - start), Milliseconds(updated - start)};
     start = end;
+    const auto note = [&](const std::string& name) {
+      if (frame.frame > longest[name].frame) longest[name] = frame;
+    };
     if (framesLeft > 0) {
       --framesLeft;
-      longest[watched] = std::max(longest[watched], frame);
+      note(watched);
     }
     std::vector<std::string> shown = driver->Popups();
     shown.push_back("scene " + driver->Scene());
@@ -220,7 +231,7 @@ void LongestFrameWhenAScreenFirstOpens(benchmark::State& state) {
       if (!seen.insert(name).second) continue;
       watched = name;
       framesLeft = kWatchedFrames;
-      longest[name] = frame;
+      note(name);
     }
   });
   for (auto _ : state) {
@@ -236,14 +247,15 @@ void LongestFrameWhenAScreenFirstOpens(benchmark::State& state) {
       driver->Wait(0.5);
     }
   }
-  const auto worst = std::ranges::max_element(longest, {}, [](const auto& entry) { return entry.second; });
+  const auto worst =
+      std::ranges::max_element(longest, {}, [](const auto& entry) { return entry.second.frame; });
   state.counters["screens"] = static_cast<double>(longest.size());
   if (worst != longest.end()) {
-    state.counters["max_ms"] = worst->second;
+    state.counters["max_ms"] = worst->second.frame;
     state.SetLabel(fmt::format("longest at {}", worst->first));
   }
-  for (const auto& [name, milliseconds] : longest)
-    fmt::print(stderr, "  {:7.1f} ms  {}\n", milliseconds, name);
+  for (const auto& [name, frame] : longest)
+    fmt::print(stderr, "  {:7.1f} ms  {} (update {:.1f} ms)\n", frame.frame, name, frame.update);
 }
 BENCHMARK(LongestFrameWhenAScreenFirstOpens)->Unit(benchmark::kMillisecond)->Iterations(1);
 

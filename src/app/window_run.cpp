@@ -22,6 +22,16 @@ constexpr const char* kLargeSprites[] = {"book/open", "book/leaf", "board/linen"
 
 }  // namespace
 
+std::vector<std::function<void()>> LargeSpriteWarmUps(App& app) {
+  std::vector<std::function<void()>> jobs;
+  for (const char* name : kLargeSprites) {
+    jobs.push_back([&app, name] {
+      if (const Sprite* sprite = FindSprite(name)) app.GetRenderer().Prepare(*sprite);
+    });
+  }
+  return jobs;
+}
+
 void RunInWindow(Window& window, Installation& installation, const WindowRun& run) {
   DeviceFacts facts = ReadDeviceFacts();
   facts.appVersion = AppVersion();
@@ -40,11 +50,7 @@ void RunInWindow(Window& window, Installation& installation, const WindowRun& ru
     if (const auto icon = RasteriseSvg(installation.assetsDir / kIconFile, kIconSize)) window.SetIcon(*icon);
   });
   loop.AddWarmUp([&] { audio.Open(); });
-  for (const char* name : kLargeSprites) {
-    loop.AddWarmUp([&app, name] {
-      if (const Sprite* sprite = FindSprite(name)) app.GetRenderer().Prepare(*sprite);
-    });
-  }
+  for (auto& job : LargeSpriteWarmUps(app)) loop.AddWarmUp(std::move(job));
   loop.Run();
 }
 

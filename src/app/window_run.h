@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace sumweave {
 
@@ -16,6 +17,9 @@ struct WindowRun {
   // Called before the loop starts; what it queues for after the first frame comes before anything else.
   std::function<void(App&, MainLoop&)> prepare;
 };
+
+// The sprites slowest to rasterise, prepared for `app`'s renderer one a frame behind the loading bar.
+std::vector<std::function<void()>> LargeSpriteWarmUps(App& app);
 
 // Plays the game in the window until it quits.
 void RunInWindow(Window& window, Installation& installation, const WindowRun& run);

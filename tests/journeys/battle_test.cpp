@@ -5,6 +5,7 @@
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "journeys/battle_journey.h"
+#include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
 #include "screens/play/board/board_base.h"
 
@@ -312,6 +313,38 @@ TEST_F(BattleTest, AnOpponentsThirdMistakeWinsTheBattle) {
   EXPECT_NE(FindBoard()->GetHistory()->GetDoneNum(),
             static_cast<int>(FindBoard()->GetHistory()->LineDic().size()))
       << "the board was not finished";
+  TakeProblems();
+}
+
+}  // namespace
+}  // namespace sumweave
+
+namespace sumweave {
+namespace {
+
+// The player's bar counts the lines that are right now, so taking a tile out of a finished line sets it back.
+TEST_F(BattleTest, ThePlayersBarFallsWhenAFinishedLineIsBroken) {
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  const History& history = *FindBoard()->GetHistory();
+  const std::string total = std::to_string(history.LineDic().size());
+  const LineData& line = history.LineDic().front();
+  std::vector<Vec2Int> blanks;
+  for (const CellData* cell : line.CellList()) {
+    if (cell->IsBlank()) blanks.push_back(cell->Pos());
+  }
+  ASSERT_FALSE(blanks.empty());
+  for (const Vec2Int pos : blanks) PutByTap(history.GetCell(pos)->Value(), pos);
+  Wait(1);
+  const int done = history.GetDoneNum();
+  ASSERT_GE(done, 1);
+  EXPECT_EQ(Text("m_MasterBattleItem/m_ProgressSlider"), fmt::format("{}/{}", done, total));
+
+  Drag(CellAt(blanks.front()), driver->CenterOf(FindBoard()->m_NumRegion->GetNode()));
+  Wait(1);
+  ASSERT_LT(history.GetDoneNum(), done) << "the line was broken";
+  EXPECT_EQ(Text("m_MasterBattleItem/m_ProgressSlider"), fmt::format("{}/{}", history.GetDoneNum(), total));
   TakeProblems();
 }
 

@@ -7,7 +7,6 @@
 #include "common/number_text.h"
 #include "engine/core/node.h"
 #include "engine/platform/system/environment.h"
-#include "game/frame/ui_path.h"
 
 namespace sumweave {
 namespace {
@@ -19,29 +18,11 @@ constexpr int kDragFrames = 8;
 // A node that moves fewer pixels than this in a frame is at rest, even if it breathes.
 constexpr float kRestingSpeed = 1;
 
-// The errors of parts of the game that are still being built: the popups that it opens, and the leaderboard's
-// side of a season's end. Empty this as they arrive.
-bool IsStillToCome(std::string_view error) {
-  if (error == "The leaderboard panel can't hand out a season's reward") return true;
-  const std::string paths[] = {
-      UIPath::GetPath(Dialog::ConfirmClearData),    UIPath::GetPath(Dialog::DailyExit),
-      UIPath::GetPath(Dialog::DailyFailure),        UIPath::GetPath(Dialog::ChangeAvatar),
-      UIPath::GetPath(Dialog::ChangeName),          UIPath::GetPath(Dialog::BattleExit),
-      UIPath::GetPath(Dialog::BattleKeepWinStreak), UIPath::GetPath(Dialog::UnlockDaily),
-      UIPath::GetPath(Dialog::UnlockBattle),        UIPath::GetPath(Panel::Collection),
-      UIPath::GetPath(Panel::CollectionShow),       UIPath::GetPath(Panel::Profile),
-      UIPath::GetPath(Panel::BattleManual),         UIPath::GetPath(Panel::WinStreakTip),
-  };
-  constexpr std::string_view kMissing = "No template is registered as ";
-  return error.starts_with(kMissing) &&
-         std::ranges::find(paths, error.substr(kMissing.size())) != std::end(paths);
-}
-
 }  // namespace
 
 LogSink CollectErrors(std::vector<std::string>& errors) {
   return [&errors](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error && !IsStillToCome(line)) errors.emplace_back(line);
+    if (level == LogLevel::Error) errors.emplace_back(line);
   };
 }
 

@@ -18,7 +18,7 @@ namespace sumweave {
 // The number in the environment variable `name`, for the length of a long run, or else `fallback`.
 std::uint64_t NumberSetting(const char* name, std::uint64_t fallback);
 
-// For long runs that look only for errors: collects them, but for those of popups that are still to come.
+// For long runs that look only for errors: collects them.
 LogSink CollectErrors(std::vector<std::string>& errors);
 
 // The fixture of the tests that play the whole game by touch, in English, from noon on Tuesday 10 March 2026,

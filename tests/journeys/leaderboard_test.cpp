@@ -98,6 +98,33 @@ TEST_F(LeaderboardJourney, TheBoardOpensWithTheSeventhGame) {
   EXPECT_LT(rank, 101);
   EXPECT_EQ(Text("m_RankMasterItem/m_UserContent/m_RankText"), std::to_string(rank));
   EXPECT_TRUE(Sees("m_TopThree"));
+
+  Tap("m_TipBtn");
+  WaitForPopup("RankTipPanel");
+  // The rules can be closed once they have all come in.
+  Wait(3.6);
+  Shot("leaderboard_rules");
+  driver->Tap({20, 20});
+  WaitUntil([this] { return !HasPopup("RankTipPanel"); }, "the rules to close");
+}
+
+// The user's default name is twelve characters long, and its mark in Japanese is wide: on the pinned row of
+// the winner, both keep clear of the chest.
+TEST_F(LeaderboardJourney, TheWinnersNameAndMarkKeepClearOfItsChest) {
+  options.language = "ja";
+  options.size = {720, 960};
+  LaunchHome(10);
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  Arrange(0, 0);
+  Solve();
+  GoHome();
+  Tap("m_RankBtn");
+  WaitForPopup("RankPanel");
+  Wait(1);
+  const SeenNode mark = WaitFor("m_RankMasterItem/m_UserContent/Who/m_MasterImage");
+  const SeenNode chest = WaitFor("m_RankMasterItem/m_UserContent/m_BoxObj");
+  EXPECT_LE(mark.rect.max.x, chest.rect.min.x);
 }
 
 class RiseJourney : public LeaderboardJourney, public testing::WithParamInterface<int> {};

@@ -55,6 +55,7 @@ TEST_F(ProfileJourney, ANewNameAndAvatarAreKeptAcrossALaunch) {
   driver->Type("Zoë 한_글");
   driver->PressKey(Key::Enter);
   Wait(0.2);
+  Shot("profile_name");
   Tap("m_ConfirmBtn");
   WaitUntil([this] { return !HasPopup("ChangeNameDialog"); }, "the name dialog to close");
   EXPECT_EQ(Text("m_NameText"), "Zoë한글");

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include "app/window_run.h"
 #include "common/enum_util.h"
 #include "engine/core/node.h"
 #include "engine/core/stage.h"
@@ -123,6 +124,13 @@ std::optional<SeenNode> Driver::FindTappable(std::string_view name) const {
 
 Vec2 Driver::CenterOf(const Node& node) const {
   return (CanvasToWindow() * node.LocalToCanvas()).Point(node.LocalRect().Center());
+}
+
+void Driver::WarmUp() {
+  for (const auto& job : LargeSpriteWarmUps(m_App)) {
+    job();
+    Step();
+  }
 }
 
 const Bitmap& Driver::Draw() {

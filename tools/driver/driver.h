@@ -80,6 +80,9 @@ class Driver {
   // Called at the end of every frame after the first, once the frame's changes are saved.
   void OnFrame(std::function<void()> listener) { m_OnFrame = std::move(listener); }
 
+  // Prepares what the game's window prepares behind the loading bar, as the window would.
+  void WarmUp();
+
   // Draws the screen as it is now.
   const Bitmap& Draw();
   // Writes a PNG of the screen. False when the file can't be written.

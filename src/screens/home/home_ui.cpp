@@ -102,8 +102,7 @@ void HomeUI::OnClickProfileBtn() { UIManager::Instance().ShowUI(Panel::Profile, 
 void HomeUI::OnClickCollectionBtn() { UIManager::Instance().ShowUI(Panel::Collection, {GameMode::Daily}); }
 
 void HomeUI::OnClickRankBtn() {
-  if (!PlayerModule::IsCommonRankUnlocked())
-    return ShowLockToast(GameConst::UnlockCommonRankCompleteNum);
+  if (!PlayerModule::IsCommonRankUnlocked()) return ShowLockToast(GameConst::UnlockCommonRankCompleteNum);
   UIManager::Instance().ShowUI(Panel::Rank, {RankType::DoctoralHat});
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/rank/player_manager.h"
 #include "screens/battle/badge_ui.h"
