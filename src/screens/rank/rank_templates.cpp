@@ -127,7 +127,7 @@ VerticalLoopScrollRect& AddRankList(const ViewportParts& viewport, float rowWidt
   list.m_Spacing = kRowSpacing;
   list.m_Top = 10;
   list.m_Bottom = 10;
-  list.m_Left = (viewport.node.Width() - rowWidth) / 2;
+  list.m_Left = list.m_Right = (viewport.node.Width() - rowWidth) / 2;
   return list;
 }
 
