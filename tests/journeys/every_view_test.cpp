@@ -145,6 +145,7 @@ const View kViews[] = {
        j.Shows("m_OKBtn", "m_NewGameBtn");
      }},
     {"home", Start::Player, [](ViewJourney& j) { j.WaitFor("m_RelaxModeBtn"); }},
+    {"home_locked", Start::Beginner, [](ViewJourney& j) { j.WaitFor("m_RelaxModeBtn"); }},
     {"battle_tab", Start::Player, [](ViewJourney& j) { j.Shows("m_BattleBar", "m_ManualBtn"); }},
     {"daily_tab", Start::Player, [](ViewJourney& j) { j.Shows("m_DailyBar", "m_BoxBtn"); }},
     {"daily_tasks", Start::Player, [](ViewJourney& j) { j.Opens("m_DailyTaskBtn", "DailyTaskDialog"); }},
