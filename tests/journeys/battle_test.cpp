@@ -5,6 +5,7 @@
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "journeys/battle_journey.h"
+#include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
 #include "screens/play/board/board_base.h"
 
@@ -175,13 +176,19 @@ TEST_F(BattleTest, AMinuteAwayIsCaughtUpOnReturn) {
   LaunchBattleReady();
   EnterBattle();
   WaitForPlay();
+  const auto seconds = [this] {
+    const std::string clock = Text("m_TimerText");
+    return std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2));
+  };
   const std::string before = Text("m_EnemyBattleItem/m_ProgressSlider");
+  const int playedBefore = seconds();
   driver->SetPaused(true);
   driver->JumpClock(60);
   driver->SetPaused(false);
   Wait(0.1);
   const bool isOver = Sees("m_BattleResultUI") || FindBoard()->State() == GameState::Over;
   EXPECT_TRUE(isOver || Text("m_EnemyBattleItem/m_ProgressSlider") != before) << before;
+  EXPECT_GE(seconds(), playedBefore + 60) << "the minute away counts as played";
   TakeProblems();
 }
 
@@ -312,6 +319,38 @@ TEST_F(BattleTest, AnOpponentsThirdMistakeWinsTheBattle) {
   EXPECT_NE(FindBoard()->GetHistory()->GetDoneNum(),
             static_cast<int>(FindBoard()->GetHistory()->LineDic().size()))
       << "the board was not finished";
+  TakeProblems();
+}
+
+}  // namespace
+}  // namespace sumweave
+
+namespace sumweave {
+namespace {
+
+// The player's bar counts the lines that are right now, so taking a tile out of a finished line sets it back.
+TEST_F(BattleTest, ThePlayersBarFallsWhenAFinishedLineIsBroken) {
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  const History& history = *FindBoard()->GetHistory();
+  const std::string total = std::to_string(history.LineDic().size());
+  const LineData& line = history.LineDic().front();
+  std::vector<Vec2Int> blanks;
+  for (const CellData* cell : line.CellList()) {
+    if (cell->IsBlank()) blanks.push_back(cell->Pos());
+  }
+  ASSERT_FALSE(blanks.empty());
+  for (const Vec2Int pos : blanks) PutByTap(history.GetCell(pos)->Value(), pos);
+  Wait(1);
+  const int done = history.GetDoneNum();
+  ASSERT_GE(done, 1);
+  EXPECT_EQ(Text("m_MasterBattleItem/m_ProgressSlider"), fmt::format("{}/{}", done, total));
+
+  Drag(CellAt(blanks.front()), driver->CenterOf(FindBoard()->m_NumRegion->GetNode()));
+  Wait(1);
+  ASSERT_LT(history.GetDoneNum(), done) << "the line was broken";
+  EXPECT_EQ(Text("m_MasterBattleItem/m_ProgressSlider"), fmt::format("{}/{}", history.GetDoneNum(), total));
   TakeProblems();
 }
 

@@ -23,12 +23,17 @@ class ViewJourney;
 
 // Where a view's way begins.
 enum class Start {
-  FirstLaunch,  // an empty data folder
-  Tutorial,     // the privacy policy accepted
-  Beginner,     // two levels won
-  Player,       // thirty levels won, all that they unlock announced
-  NoHints,      // a player with no hint left
-  NoTickets,    // a player with no battle ticket left
+  FirstLaunch,      // an empty data folder
+  Tutorial,         // the privacy policy accepted
+  Beginner,         // two levels won
+  FourWon,          // a win away from the daily challenge
+  NineteenWon,      // a win away from battles
+  Player,           // thirty levels won, all that they unlock announced
+  NoHints,          // a player with no hint left
+  NoTickets,        // a player with no battle ticket left
+  TestBuild,        // a player on a test build
+  TasksNearlyDone,  // a player a win away from finishing the day's tasks
+  Rated,            // a player who has answered the rate prompt, and so sees ads between levels
 };
 
 // A view that the player can reach, and the way there by touch.
@@ -38,18 +43,32 @@ struct View {
   std::function<void(ViewJourney&)> open;
 };
 
+void PrintTo(const View& view, std::ostream* out) { *out << view.name; }
+
 class ViewJourney : public PlayJourney,
                     public testing::WithParamInterface<std::tuple<std::string_view, View>> {
  protected:
   static constexpr int kPlayerLevels = 30;
-  static constexpr int kBeginnerLevels = 2;
+  static constexpr std::pair<Start, int> kLevelsWon[] = {
+      {Start::Beginner, 2}, {Start::FourWon, 4}, {Start::NineteenWon, 19}};
+  // Until the level-complete page has had its say.
+  static constexpr double kPageSettles = 3;
+  // Its last digit is odd.
+  static constexpr char kTestVersion[] = "1.0.1";
 
   void LaunchAt(Start start) {
     if (start == Start::Tutorial) WriteSave({{"nuvo_privacy_policy_shown", 1}});
-    if (start == Start::Beginner) WriteProgress(kBeginnerLevels);
+    for (const auto& [at, levels] : kLevelsWon) {
+      if (start == at) WriteProgress(levels);
+    }
     if (start >= Start::Player) WriteProgress(kPlayerLevels);
     if (start == Start::NoHints) WriteSave({{"PropData", "0_0"}});
     if (start == Start::NoTickets) WriteSave({{"HeartData", "0_0"}});
+    if (start == Start::TestBuild) options.appVersion = kTestVersion;
+    // Tasks of the fixture's day (in ticks), each a win short of its target.
+    if (start == Start::TasksNearlyDone)
+      WriteSave({{"DayTaskDatas", "639086976000000000;0_5_0,16_129_0,15_12_0;0"}});
+    if (start == Start::Rated) WriteSave({{"nuvo_has_rated", 1}});
     Launch();
     if (start >= Start::Beginner) WaitForScene("Home");
   }
@@ -71,17 +90,97 @@ class ViewJourney : public PlayJourney,
     Play("m_RelaxModeBtn");
     Solve();
   }
+  void WinAndGoHome() {
+    Win();
+    WaitFor("m_NextBtn");
+    Wait(kPageSettles);
+    Tap("m_BackBtn");
+    WaitForScene("Home");
+  }
+  void PlayBattle() {
+    Shows("m_BattleBar", "m_ManualBtn");
+    Opens("m_PlayBtn", "BattleMatchDialog");
+    WaitForNoPopup();
+    WaitForPlay();
+  }
+  void WinBattle() {
+    PlayBattle();
+    Solve();
+    Shows("m_BattleResultUI", "m_WinStreakTipBtn");
+  }
+  void OpenProfile() { Opens("m_ProfileBtn", "ProfilePanel"); }
+  // Taps the tab at `index` of those that `name` ends, and waits until it is the one selected.
+  void TapTab(std::string_view name, size_t index) {
+    const auto tab = [&] {
+      const std::vector<SeenNode> tabs = FindAll(name);
+      return tabs.size() > index ? std::optional(tabs[index]) : std::nullopt;
+    };
+    WaitUntil([&] { return tab() && tab()->isTappable; }, name);
+    driver->Tap(tab()->rect.Center());
+    WaitUntil(
+        [&] {
+          const std::vector<SeenNode> selected = FindAll("/m_SelectedText");
+          return std::ranges::any_of(selected,
+                                     [&](const SeenNode& text) { return text.node->IsInside(*tab()->node); });
+        },
+        "the tab to be selected");
+  }
 };
 
+constexpr double kRivalsLongestGame = 240;
+
 // Each from the start that it names, as a player gets there. The popups that are not reached by a tap on Home
-// follow from playing: a win, a new player's second win in a launch.
+// follow from playing: a win, a new player's second win in a launch, a threshold of wins, a lost battle.
 const View kViews[] = {
     {"loading", Start::FirstLaunch, [](ViewJourney& j) { j.WaitFor("m_ProgressText"); }},
     {"privacy", Start::FirstLaunch, [](ViewJourney& j) { j.WaitForPopup("PrivacyUIDialog"); }},
     {"tutorial", Start::Tutorial, [](ViewJourney& j) { j.WaitForScene("Guide"); }},
     {"skip_tutorial", Start::Tutorial, [](ViewJourney& j) { j.Opens("m_SkipBtn", "SkipTutorialDialog"); }},
+    {"tutorial_done", Start::Tutorial,
+     [](ViewJourney& j) {
+       j.WaitForScene("Guide");
+       j.Solve();
+       j.WaitForPopup("RuleUIPanel");
+       j.Opens("m_OKBtn", "DiviSignPanel");
+       j.Shows("m_OKBtn", "m_NewGameBtn");
+     }},
     {"home", Start::Player, [](ViewJourney& j) { j.WaitFor("m_RelaxModeBtn"); }},
+    {"home_locked", Start::Beginner, [](ViewJourney& j) { j.WaitFor("m_RelaxModeBtn"); }},
     {"battle_tab", Start::Player, [](ViewJourney& j) { j.Shows("m_BattleBar", "m_ManualBtn"); }},
+    {"daily_tab", Start::Player, [](ViewJourney& j) { j.Shows("m_DailyBar", "m_BoxBtn"); }},
+    {"daily_tasks", Start::Player, [](ViewJourney& j) { j.Opens("m_DailyTaskBtn", "DailyTaskDialog"); }},
+    {"profile", Start::Player, [](ViewJourney& j) { j.OpenProfile(); }},
+    {"change_avatar", Start::Player,
+     [](ViewJourney& j) {
+       j.OpenProfile();
+       j.Opens("m_ChangeAvatarBtn", "ChangeAvatarDialog");
+     }},
+    {"change_name", Start::Player,
+     [](ViewJourney& j) {
+       j.OpenProfile();
+       j.Opens("m_ChangeNameBtn", "ChangeNameDialog");
+     }},
+    {"reset_statistics", Start::Player,
+     [](ViewJourney& j) {
+       j.OpenProfile();
+       j.Opens("m_ResetBtn", "ConfirmClearDataDialog");
+     }},
+    {"collection", Start::Player, [](ViewJourney& j) { j.Opens("m_CollectionBtn", "CollectionPanel"); }},
+    {"unlock_daily", Start::FourWon,
+     [](ViewJourney& j) {
+       j.WinAndGoHome();
+       j.WaitForPopup("UnlockDailyDialog");
+     }},
+    {"unlock_battle", Start::NineteenWon,
+     [](ViewJourney& j) {
+       j.WinAndGoHome();
+       j.WaitForPopup("UnlockBattleDialog");
+     }},
+    {"test_dialog", Start::TestBuild,
+     [](ViewJourney& j) {
+       for (int tap = 0; tap < 5; ++tap) j.Tap("m_TestBtn");
+       j.Opens("m_TestBtn", "ZCheatDialog");
+     }},
     {"settings", Start::Player, [](ViewJourney& j) { j.Opens("m_SettingBtn", "SettingDialog"); }},
     {"division_sign", Start::Player,
      [](ViewJourney& j) {
@@ -120,26 +219,13 @@ const View kViews[] = {
     {"leaderboard_battle", Start::Player,
      [](ViewJourney& j) {
        j.Opens("m_RankBtn", "RankPanel");
-       j.Wait(1);
-       j.driver->Tap(j.FindAll("RankBarItem").back().rect.Center());
+       j.TapTab("m_ModeContent/Tabs/RankBarItem", 1);
      }},
-    {"profile", Start::Player, [](ViewJourney& j) { j.Opens("m_ProfileBtn", "ProfilePanel"); }},
-    {"change_name", Start::Player,
+    {"battle_rules", Start::Player,
      [](ViewJourney& j) {
-       j.Opens("m_ProfileBtn", "ProfilePanel");
-       j.Opens("m_ChangeNameBtn", "ChangeNameDialog");
+       j.Shows("m_BattleBar", "m_ManualBtn");
+       j.Opens("m_ManualBtn", "BattleManualPanel");
      }},
-    {"change_avatar", Start::Player,
-     [](ViewJourney& j) {
-       j.Opens("m_ProfileBtn", "ProfilePanel");
-       j.Opens("m_ChangeAvatarBtn", "ChangeAvatarDialog");
-     }},
-    {"clear_data", Start::Player,
-     [](ViewJourney& j) {
-       j.Opens("m_ProfileBtn", "ProfilePanel");
-       j.Opens("m_ResetBtn", "ConfirmClearDataDialog");
-     }},
-    {"collection", Start::Player, [](ViewJourney& j) { j.Opens("m_CollectionBtn", "CollectionPanel"); }},
     {"battle_match", Start::Player,
      [](ViewJourney& j) {
        j.Shows("m_BattleBar", "m_ManualBtn");
@@ -150,14 +236,30 @@ const View kViews[] = {
        j.Shows("m_BattleBar", "m_ManualBtn");
        j.Opens("m_PlayBtn", "VideoHeartDialog");
      }},
-    {"daily_tab", Start::Player,
-     [](ViewJourney& j) { j.Shows("m_DailyBar", "DailyChallengeUI/Page/m_ScrollRect"); }},
-    {"daily_tasks", Start::Player, [](ViewJourney& j) { j.Opens("m_DailyTaskBtn", "DailyTaskDialog"); }},
-    {"daily_exit", Start::Player,
+    {"battle_level", Start::Player, [](ViewJourney& j) { j.PlayBattle(); }},
+    {"leave_battle", Start::Player,
      [](ViewJourney& j) {
-       j.Play("m_ChallengeUI/m_PlayBtn");
-       j.Opens("m_BackBtn", "DailyExitDialog");
+       j.PlayBattle();
+       j.Opens("m_BackBtn", "BattleExitDialog");
      }},
+    {"battle_over", Start::Player, [](ViewJourney& j) { j.WinBattle(); }},
+    {"win_streak_tip", Start::Player,
+     [](ViewJourney& j) {
+       j.WinBattle();
+       j.Opens("m_WinStreakTipBtn", "WinStreakTipPanel");
+     }},
+    {"keep_streak", Start::Player,
+     [](ViewJourney& j) {
+       j.WinBattle();
+       j.Tap("m_StartBtn");
+       j.WaitForPlay();
+       // The rival finishes first.
+       j.Wait(kRivalsLongestGame);
+       j.Opens("m_BattleResultUI", "BattleKeepWinStreakDialog");
+     }},
+    {"relax_level", Start::Player, [](ViewJourney& j) { j.Play("m_RelaxModeBtn"); }},
+    {"expert_level", Start::Player, [](ViewJourney& j) { j.Play("m_ExpertModeBtn"); }},
+    {"daily_level", Start::Player, [](ViewJourney& j) { j.Play("m_ChallengeUI/m_PlayBtn"); }},
     {"daily_failure", Start::Player,
      [](ViewJourney& j) {
        j.Play("m_ChallengeUI/m_PlayBtn");
@@ -167,9 +269,11 @@ const View kViews[] = {
        }
        j.WaitForPopup("DailyFailureDialog");
      }},
-    {"relax_level", Start::Player, [](ViewJourney& j) { j.Play("m_RelaxModeBtn"); }},
-    {"expert_level", Start::Player, [](ViewJourney& j) { j.Play("m_ExpertModeBtn"); }},
-    {"daily_level", Start::Player, [](ViewJourney& j) { j.Play("m_ChallengeUI/m_PlayBtn"); }},
+    {"leave_daily", Start::Player,
+     [](ViewJourney& j) {
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       j.Opens("m_BackBtn", "DailyExitDialog");
+     }},
     {"paused", Start::Player,
      [](ViewJourney& j) {
        j.Play("m_RelaxModeBtn");
@@ -196,6 +300,16 @@ const View kViews[] = {
        j.Win();
        j.WaitFor("m_NextBtn");
      }},
+    {"tasks_reward", Start::TasksNearlyDone,
+     [](ViewJourney& j) {
+       j.Win();
+       j.Opens("m_CloseBtn", "VideoRewardPanel");
+     }},
+    {"ad_loading", Start::Rated,
+     [](ViewJourney& j) {
+       j.Win();
+       j.WaitForPopup("AdLoadingPanel");
+     }},
     {"rate", Start::Beginner,
      [](ViewJourney& j) {
        j.Win();
@@ -205,6 +319,9 @@ const View kViews[] = {
      }},
 };
 
+// Long enough for the tips that bring in their lines one after another.
+constexpr double kSettleTime = 4;
+
 // Opens the view in each language and waits a while on it: the fixture fails on a label that overflows on the
 // way or once all has settled.
 TEST_P(ViewJourney, ShowsEveryLabelWhole) {
@@ -212,7 +329,7 @@ TEST_P(ViewJourney, ShowsEveryLabelWhole) {
   options.language = std::string(language);
   LaunchAt(view.start);
   view.open(*this);
-  Wait(2);
+  Wait(kSettleTime);
   Shot(fmt::format("{}_{}", language, view.name));
 }
 

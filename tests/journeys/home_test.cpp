@@ -150,13 +150,14 @@ TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoi
   WaitForNoPopup();
   Wait(1);
   EXPECT_EQ(OpenTab(), HomeBarType::Daily);
+  EXPECT_TRUE(Sees("m_GuideHandUI"));
+  Shot("home_unlock_daily_hand");
 
   // The dialog is shown once. Once the Daily tab has shown its own tip, the tab is marked from the next day
   // until its level is played.
   TurnTo("m_HomeBar");
   EXPECT_FALSE(HasPopup("UnlockDailyDialog"));
   EXPECT_FALSE(Sees("m_ModeRedPointObj"));
-  PlayerModule::ShowUnlockTip("Daily", false);
   Relaunch(kDay);
   WaitForHome();
   EXPECT_TRUE(Sees("m_DailyBar/Corner/m_ModeRedPointObj"));
@@ -164,8 +165,10 @@ TEST_F(HomeJourney, TheFifthGameOpensTheDailyChallengeWithItsDialogThenItsRedPoi
   EXPECT_FALSE(Sees("m_HomeBar/Corner/m_ModeRedPointObj"));
   Wait(0.5);
   Shot("home_red_point");
-  PlayerModule::SetModeRedPoint("Daily");
-  Wait(0.1);
+  Tap("m_ChallengeUI/m_PlayBtn");
+  WaitForPlay();
+  WinAndGoHome();
+  TurnTo("m_HomeBar");
   EXPECT_FALSE(Sees("m_ModeRedPointObj"));
 }
 

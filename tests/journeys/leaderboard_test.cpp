@@ -50,6 +50,16 @@ class LeaderboardJourney : public PlayJourney {
     week.UpdateRank();
   }
 
+  // Wins a game that puts the user first on the week's board, and returns Home.
+  void LeadTheWeek(Caller caller = Caller::current()) {
+    LaunchHome(10, caller);
+    Tap("m_RelaxModeBtn", caller);
+    WaitForPlay(caller);
+    Arrange(0, 0);
+    Solve(caller);
+    GoHome(caller);
+  }
+
   static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
 
   // The rows of a board's list in view; each cell is named after its slot.
@@ -98,6 +108,28 @@ TEST_F(LeaderboardJourney, TheBoardOpensWithTheSeventhGame) {
   EXPECT_LT(rank, 101);
   EXPECT_EQ(Text("m_RankMasterItem/m_UserContent/m_RankText"), std::to_string(rank));
   EXPECT_TRUE(Sees("m_TopThree"));
+
+  Tap("m_TipBtn");
+  WaitForPopup("RankTipPanel");
+  // The rules can be closed once they have all come in.
+  Wait(3.6);
+  Shot("leaderboard_rules");
+  driver->Tap({20, 20});
+  WaitUntil([this] { return !HasPopup("RankTipPanel"); }, "the rules to close");
+}
+
+// The user's default name is twelve characters long, and its mark in Japanese is wide: on the pinned row of
+// the winner, both keep clear of the chest.
+TEST_F(LeaderboardJourney, TheWinnersNameAndMarkKeepClearOfItsChest) {
+  options.language = "ja";
+  options.size = {720, 960};
+  LeadTheWeek();
+  Tap("m_RankBtn");
+  WaitForPopup("RankPanel");
+  Wait(1);
+  const SeenNode mark = WaitFor("m_RankMasterItem/m_UserContent/Who/m_MasterImage");
+  const SeenNode chest = WaitFor("m_RankMasterItem/m_UserContent/m_BoxObj");
+  EXPECT_LE(mark.rect.max.x, chest.rect.min.x);
 }
 
 class RiseJourney : public LeaderboardJourney, public testing::WithParamInterface<int> {};
@@ -121,12 +153,7 @@ TEST_P(RiseJourney, TheUserRisesPastTheRivalsItBeatAndEveryRowEndsInPlace) {
 }
 
 TEST_F(LeaderboardJourney, AWeekWonIsPaidOnceAndAVideoPaysItAgain) {
-  LaunchHome(10);
-  Tap("m_RelaxModeBtn");
-  WaitForPlay();
-  Arrange(0, 0);
-  Solve();
-  GoHome();
+  LeadTheWeek();
   ASSERT_EQ(Ranks().GetMasterData(kHatBoard, true)->NowRank, 1);
   const int coins = Coins();
 

@@ -10,16 +10,6 @@ namespace {
 
 constexpr double kRestTime = 0.6;
 
-// A tile that makes one of the blank's lines wrong, tried on a copy of the game.
-const NumData* FindWrongTile(const History& history, Vec2Int blank) {
-  for (size_t index = 0; const NumData* tile : history.NumList()) {
-    const auto copy = History::GetHistory(history.ToString());
-    if (copy->NumTakeUp(copy->GetCell(blank), copy->NumList()[index++]).result == PutResult::Invaild)
-      return tile;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void PlayJourney::WriteProgress(int levelsWon) {
@@ -84,14 +74,7 @@ void PlayJourney::Carry(Vec2 from, Vec2 to) {
 }
 
 void PlayJourney::PutWrong(Caller caller) {
-  const History& history = *FindBoard()->GetHistory();
-  for (const Vec2Int pos : history.WaitNumList()) {
-    const NumData* tile = history.GetCell(pos)->NowNum() ? nullptr : FindWrongTile(history, pos);
-    if (!tile) continue;
-    driver->Tap(CellAt(pos));
-    return driver->Tap(TileOf(tile->Value(), caller));
-  }
-  Abandon("No single put makes a line wrong", caller);
+  if (const auto obstacle = MakeMistake(*driver)) Abandon("No wrong put was made: " + *obstacle, caller);
 }
 
 std::string PlayJourney::CellText(Vec2Int pos) const {

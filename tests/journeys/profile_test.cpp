@@ -55,6 +55,7 @@ TEST_F(ProfileJourney, ANewNameAndAvatarAreKeptAcrossALaunch) {
   driver->Type("Zoë 한_글");
   driver->PressKey(Key::Enter);
   Wait(0.2);
+  Shot("profile_name");
   Tap("m_ConfirmBtn");
   WaitUntil([this] { return !HasPopup("ChangeNameDialog"); }, "the name dialog to close");
   EXPECT_EQ(Text("m_NameText"), "Zoë한글");
@@ -76,6 +77,14 @@ TEST_F(ProfileJourney, ANewNameAndAvatarAreKeptAcrossALaunch) {
   OpenProfile();
   EXPECT_EQ(Text("m_NameText"), "Zoë한글");
   Shot("profile");
+  const std::vector<SeenNode> tabs = FindAll("ProfileBarItem");
+  ASSERT_EQ(tabs.size(), 3u);
+  driver->Tap(tabs[1].rect.Center());
+  Wait(0.5);
+  Shot("profile_daily");
+  driver->Tap(tabs[2].rect.Center());
+  Wait(0.5);
+  Shot("profile_battle");
   Tap("m_CloseBtn");
   Wait(1);
   Tap("m_RankBtn");
@@ -120,6 +129,7 @@ TEST_F(ProfileJourney, CupsAndBadgesAreListedByYearAndAWonCupShowsLarge) {
   Tap("m_CollectionBtn");
   WaitForPopup("CollectionPanel");
   Wait(1);
+  Shot("collection_cups");
   std::vector<std::string> years = Years();
   EXPECT_THAT(years, ElementsAre("2026", "2025"));
   const std::vector<SeenNode> months = FindAll("MonthCupItem/m_MonthText");
@@ -141,6 +151,7 @@ TEST_F(ProfileJourney, CupsAndBadgesAreListedByYearAndAWonCupShowsLarge) {
   ASSERT_TRUE(FindAll("ModeBarItem").back().isTappable);
   driver->Tap(FindAll("ModeBarItem").back().rect.Center());
   Wait(1);
+  Shot("collection_badges");
   EXPECT_THAT(Years(), ElementsAre("2026"));
   EXPECT_TRUE(Sees("Badge/m_BadgeUI"));
   EXPECT_EQ(Text("BattleMonthItem/m_MonthText"), "March");

@@ -1,4 +1,5 @@
 #include "puzzle/board_fixture.h"
+#include "puzzle/game_const.h"
 #include "puzzle/records/all_battle_record.h"
 #include "puzzle/records/all_daily_record.h"
 #include "puzzle/records/level_type_record.h"

@@ -19,7 +19,7 @@ Runs the game with no window, on a virtual clock that starts at the local time -
 and answers each with one line of JSON. Positions are pixels from the top left.
 
   wait SECONDS    down X Y    move X Y    up    tap X Y    tap NAME    type TEXT    key backspace|enter
-  pause    resume    clock SECONDS    network on|off    solve    dump    shot FILE    quit
+  pause    resume    clock SECONDS    network on|off    solve    mistake    dump    shot FILE    quit
 )";
 
 std::optional<VirtualClock::LocalTime> ParseLocalTime(const std::string& text) {

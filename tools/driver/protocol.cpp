@@ -116,6 +116,11 @@ Answer Solve(Driver& driver, std::string_view) {
   return obstacle ? Failed(*obstacle) : Done();
 }
 
+Answer Mistake(Driver& driver, std::string_view) {
+  const std::optional<std::string> obstacle = MakeMistake(driver);
+  return obstacle ? Failed(*obstacle) : Done();
+}
+
 Answer Dump(Driver& driver, std::string_view) {
   Json answer = Done();
   answer["scene"] = driver.Scene();
@@ -155,6 +160,7 @@ constexpr Command kCommands[] = {
     {"clock", "SECONDS", JumpClock},
     {"network", "on or off", Network},
     {"solve", "", Solve},
+    {"mistake", "", Mistake},
     {"dump", "", Dump},
     {"shot", "a FILE", Shot},
     {"quit", "", Quit},

@@ -18,6 +18,16 @@ bool IsReachable(const Component& view) {
   return PressTargetAt(node.LocalToWorld(node.LocalRect().Center())) == &node;
 }
 
+// A tile that makes one of the blank's lines wrong, tried on a copy of the game.
+const NumData* FindWrongTile(const History& history, Vec2Int blank) {
+  for (size_t index = 0; const NumData* tile : history.NumList()) {
+    const auto copy = History::GetHistory(history.ToString());
+    if (copy->NumTakeUp(copy->GetCell(blank), copy->NumList()[index++]).result == PutResult::Invaild)
+      return tile;
+  }
+  return nullptr;
+}
+
 // Makes one move at a time, as a player who knows the answers would.
 class Solver {
  public:
@@ -107,6 +117,20 @@ std::optional<std::string> SolveLevel(Driver& driver) {
     if (hasMoved) waited = 0;
   }
   return "the board is out of reach";
+}
+
+std::optional<std::string> MakeMistake(Driver& driver) {
+  const BoardBase* board = FindBoard();
+  if (!board) return "no level is on screen";
+  const History& history = *board->GetHistory();
+  for (const Vec2Int pos : history.WaitNumList()) {
+    const NumData* tile = history.GetCell(pos)->NowNum() ? nullptr : FindWrongTile(history, pos);
+    if (!tile) continue;
+    driver.Tap(driver.CenterOf(board->m_CellGrid->GetCellItem(pos)->GetNode()));
+    driver.Tap(driver.CenterOf(board->m_NumRegion->GetNumItem(*tile).GetNode()));
+    return std::nullopt;
+  }
+  return "no single put makes a line wrong";
 }
 
 }  // namespace sumweave

@@ -16,4 +16,8 @@ const BoardBase* FindBoard();
 // landed. Gives the reason when it can't.
 std::optional<std::string> SolveLevel(Driver& driver);
 
+// Puts a tile by touches where it makes a line of the level on screen wrong, and returns in the frame of the
+// put. Gives the reason when it can't.
+std::optional<std::string> MakeMistake(Driver& driver);
+
 }  // namespace sumweave

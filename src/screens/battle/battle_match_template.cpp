@@ -27,9 +27,9 @@ PlayerMatchItem& AddMatchItem(Node& cards, std::string name, bool isMaster) {
   item.m_NameImage = &AddPicture(In(*item.m_NameCG, "m_NameImage").Fill());
   item.m_NameSprites = {FindSprite("battle/plate_master"), FindSprite("battle/plate_rival")};
   item.m_NameParent = &AddGroup(In(*item.m_NameCG, "m_NameParent").Size(260, 90));
-  item.m_NameText = &AddText(In(*item.m_NameParent, "m_NameText").Y(16).Size(260, 44),
+  item.m_NameText = &AddText(In(*item.m_NameParent, "m_NameText").Y(13).Size(260, 44),
                              kBody.Sized(36).Outlined(isMaster ? kCoral.dark : kSky.dark));
-  item.m_LevelText = &AddText(In(*item.m_NameParent, "m_LevelText").Y(-22).Size(260, 34),
+  item.m_LevelText = &AddText(In(*item.m_NameParent, "m_LevelText").Y(-18).Size(260, 30),
                               kNumber.Sized(28).Colored(kWhite.WithAlpha(0.9f)));
   item.m_BadgeRect = &AddGroup(In(name_, "m_BadgeRect").Size(0));
   item.m_BadgeUI = &BuildBadgeUI(*item.m_BadgeRect);

@@ -15,12 +15,13 @@ namespace {
 using namespace Kit;
 
 constexpr Vec2 kPennantSize{912, 830};
+constexpr float kPennantTop = -6;
 constexpr float kBadgeScale = 1;
 constexpr Color kPennantNight = Color::Hex(0x3B2566, 0.85f);
 
 // The season hangs on the page as a pennant, with the month on its ribbon and the badge in its middle.
 void AddPennant(Node& page, BattleUI& view) {
-  Node& pennant = AddGroup(In(page, "Pennant").Top(-6).Size(kPennantSize.x, kPennantSize.y));
+  Node& pennant = AddGroup(In(page, "Pennant").Top(kPennantTop).Size(kPennantSize.x, kPennantSize.y));
   AddPicture(In(pennant).Fill(), "battle/banner");
   view.m_SeasonMonthText = &AddRibbon(In(pennant, "Month").Top(24).Width(600), kCoral).label;
   view.m_SeasonCDText = &AddChip(In(pennant, "SeasonTime").Top(196), kPennantNight, "glyph/timer").label;
@@ -59,7 +60,9 @@ void BuildBattleUI(Node& root) {
   view.m_RankBtn = AddHeaderButton(frame.header, "m_RankBtn", "icon/ranks", 1);
   view.m_ManualBtn = AddHeaderButton(frame.header, "m_ManualBtn", "glyph/help", 0);
   AddPennant(page, view);
-  Node& column = AddColumn(In(page, "Season").Bottom(40).Width(kContentWidth + 40), 36);
+  // A tall screen leaves room below the pennant: the season's column sits in the middle of it.
+  Node& below = AddGroup(In(page, "BelowPennant").Top(kPennantTop + kPennantSize.y).Bottom(40));
+  Node& column = AddColumn(In(below, "Season").Width(kContentWidth + 40), 36);
   const SeasonParts::LevelBarParts bar = SeasonParts::AddLevelBar(In(column));
   view.m_LevelProgressSlider = &bar.slider;
   view.m_LevelProgressText = &bar.text;

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "game/battle/battle_manager.h"
 #include "game/economy/consumable_manager.h"
+#include "game/economy/lock_toast.h"
 #include "game/economy/player_module.h"
 #include "game/frame/asset_manager.h"
 #include "game/frame/button_touch_effect.h"
@@ -54,8 +55,7 @@ void BattleUI::ShowUI() {
   m_LockedObj->SetActive(!m_IsUnlocked);
   m_UnlockedObj->SetActive(m_IsUnlocked);
   if (!m_IsUnlocked) {
-    m_LockedText->SetText(
-        fmt::format("({}/{})", PlayerModule::TotalCompleteNum(), GameConst::UnlockBattleCompleteNum));
+    m_LockedText->SetText(LockProgressText(GameConst::UnlockBattleCompleteNum));
   }
   m_HeartNumBtn->SetClickEnable(m_IsUnlocked);
   UpdateSeasonUI();
@@ -117,24 +117,19 @@ void BattleUI::PlayBadgeLoopAni() {
 
 void BattleUI::GuideClickPlay() { m_GuideHandUI->Show(m_PlayBtnContent->WorldPosition(), true, 0); }
 
-void BattleUI::ShowLockToast() const {
-  UIManager::Instance().ShowToast(Translate(LanguageKey::k_lock_des, PlayerModule::TotalCompleteNum(),
-                                            GameConst::UnlockBattleCompleteNum));
-}
-
 void BattleUI::OnClickProfileBtn() { UIManager::Instance().ShowUI(Panel::Profile, {GameMode::Battle}); }
 
 void BattleUI::OnClickCollectionBtn() { UIManager::Instance().ShowUI(Panel::Collection, {GameMode::Battle}); }
 
 void BattleUI::OnClickRankBtn() {
-  if (!m_IsUnlocked) return ShowLockToast();
+  if (!m_IsUnlocked) return ShowLockToast(GameConst::UnlockBattleCompleteNum);
   UIManager::Instance().ShowUI(Panel::Rank, {RankType::Battle});
 }
 
 void BattleUI::OnClickManualBtn() { UIManager::Instance().ShowUI(Panel::BattleManual); }
 
 void BattleUI::OnClickPlayBtn() {
-  if (!m_IsUnlocked) return ShowLockToast();
+  if (!m_IsUnlocked) return ShowLockToast(GameConst::UnlockBattleCompleteNum);
   PlayBattleForTicket(*this, EnterCode::kBattleFromTab);
 }
 

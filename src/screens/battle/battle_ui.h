@@ -59,7 +59,6 @@ class BattleUI : public ModeUIBase {
   void PlayBadgeLoopAni();
   void StopBadgeLoopAni() { m_BadgeAni.Kill(); }
   void GuideClickPlay();
-  void ShowLockToast() const;
 
   void OnClickProfileBtn();
   void OnClickCollectionBtn();

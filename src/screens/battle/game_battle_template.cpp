@@ -20,6 +20,9 @@ constexpr float kSideWidth = 360;
 constexpr float kBattleAvatar = 200;
 constexpr float kResultAvatar = 300;
 constexpr float kResultRaysTurn = 12;
+constexpr float kOverColumnTop = 560;
+constexpr float kOverButtonsBottom = 120;
+constexpr float kOverButtonsHeight = 170;
 
 // The avatar's slot is on the outer edge; the hearts and the bar run towards the middle.
 PlayerBattleItem& AddBattleSide(Node& title, std::string name, bool isMaster) {
@@ -87,7 +90,10 @@ BattleOverUI& AddOverUI(Node& parent) {
   view.m_BackBtn = AddRoundButton(In(title, "m_BackBtn").Left(34).Y(7), "glyph/back");
   view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -400});
 
-  Node& column = AddColumn(In(root, "Column").Top(560).Width(900), 30);
+  // A tall screen leaves room between the banner and the buttons: the column sits in the middle of it.
+  Node& middle =
+      AddGroup(In(root, "Middle").Top(kOverColumnTop).Bottom(kOverButtonsBottom + kOverButtonsHeight));
+  Node& column = AddColumn(In(middle, "Column").Width(900), 30);
   Node& badge = AddGroup(In(column, "Badge").Size(500, 340));
   view.m_BadgeUIAni = &BuildBadgeUIAni(badge);
   view.m_BadgeUIAni->GetNode().SetScale(0.8f);
@@ -111,7 +117,7 @@ BattleOverUI& AddOverUI(Node& parent) {
   view.m_WSLevelUI = &BuildWinStreakLevelUI(AddGroup(In(head, "Level").Y(-30).Size(0)));
   view.m_WinStreakParent = &AddRow(In(streak, "m_WinStreakParent").Height(100), 4);
 
-  Node& buttons = AddRow(In(root, "Buttons").Bottom(120).Height(170), 30);
+  Node& buttons = AddRow(In(root, "Buttons").Bottom(kOverButtonsBottom).Height(kOverButtonsHeight), 30);
   view.m_HomeBtnCG = &AddGroup(In(buttons, "m_HomeBtnCG").Size(300, 150));
   view.m_HomeRect = &AddGroup(In(*view.m_HomeBtnCG, "m_HomeRect"));
   view.m_HomeBtn = AddIconButton(In(*view.m_HomeRect, "m_HomeBtn").Size(280, 140), kCream, "icon/home");

@@ -124,6 +124,7 @@ void GameBattleUI::SetData(std::shared_ptr<History> history) {
   m_TotalFormulaNum = static_cast<int>(m_History->LineDic().size());
   m_MasterErrorRemain = m_EnemyErrorRemain = kHearts;
   m_MasterDoneNum = m_EnemyDoneNum = 0;
+  ++m_MasterStepNum;
   const auto& season = BattleManager::Instance().NowSeasonData();
   m_IsExpectMasterWin = WinRateConfig::GetResult(season->Level(), season->WinStreakLevel());
   m_EnemyData.emplace(!m_IsExpectMasterWin, m_TotalFormulaNum);
@@ -137,11 +138,16 @@ void GameBattleUI::SetData(std::shared_ptr<History> history) {
   m_BattleOverUI->SetData(season);
 }
 
+// A move that comes while an earlier one's tile is still in the air overtakes it: the bar ends on the newest
+// count, also when that is lower.
 void GameBattleUI::OnMasterStep(float delayTime) {
   m_MasterDoneNum = m_History->GetDoneNum();
   const int doneNum = m_MasterDoneNum;
+  const int step = ++m_MasterStepNum;
   if (delayTime <= 0) return m_MasterBattleItem->UpdateDoneNum(doneNum);
-  CallAfter(*this, delayTime, [this, doneNum] { m_MasterBattleItem->UpdateDoneNum(doneNum); });
+  CallAfter(*this, delayTime, [this, doneNum, step] {
+    if (step == m_MasterStepNum) m_MasterBattleItem->UpdateDoneNum(doneNum);
+  });
 }
 
 void GameBattleUI::TriggerInVaild(float delayTime) {

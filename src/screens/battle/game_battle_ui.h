@@ -108,6 +108,7 @@ class GameBattleUI : public Component {
   int m_EnemyErrorRemain = 0;
   int m_MasterDoneNum = 0;
   int m_EnemyDoneNum = 0;
+  int m_MasterStepNum = 0;    // the player's moves so far, so that a late bar update can tell it is stale
   bool m_HasEntered = false;  // the players are set and the countdown has begun
   bool m_IsGameOver = false;
   bool m_IsMasterWin = false;

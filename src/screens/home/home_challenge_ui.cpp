@@ -41,8 +41,7 @@ void HomeChallengeUI::ShowUI() {
     state->SetActive(false);
   if (!PlayerModule::IsChallengeUnlocked()) {
     m_PlayBtnLockedObj->SetActive(true);
-    m_PlayBtnLockedText->SetText(
-        fmt::format("({}/{})", PlayerModule::TotalCompleteNum(), GameConst::UnlockChallengeCompleteNum));
+    m_PlayBtnLockedText->SetText(LockProgressText(GameConst::UnlockChallengeCompleteNum));
   } else if (today.dayData->State == DailyDayState::Passed) {
     m_PlayBtnCompletedObj->SetActive(true);
   } else {

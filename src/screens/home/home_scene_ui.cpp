@@ -40,7 +40,7 @@ void HomeSceneUI::InitUI() {
   m_UIDic = {{HomeTypeList[0], m_HomeUI}, {HomeTypeList[1], m_DailyUI}, {HomeTypeList[2], m_BattleUI}};
   for (const HomeBarType tab : HomeTypeList) {
     m_BarDic[tab]->Init(tab, [this](HomeBarType barType) { OnClickBar(barType); });
-    if (ModeUIBase* page = GetPage(tab)) page->InitUI(tab);
+    GetPage(tab)->InitUI(tab);
   }
   m_IsFromLoad = SceneController::Instance().LastScene() == GameScene::Load;
   m_TipPlayTimer = &ExtensionMethod::CreateTimer(GetNode());
@@ -79,11 +79,6 @@ void HomeSceneUI::ShowUI() {
   SceneUIBase::ShowUI();
   GameManager::ShowBanner(false);
   m_NowBarType = PlayerModule::Instance().HomeType();
-  // A level started from a tab that has no page comes back to the first.
-  if (!GetPage(m_NowBarType)) {
-    m_NowBarType = HomeBarType::Home;
-    PlayerModule::Instance().SetHomeType(m_NowBarType);
-  }
   for (const HomeBarType tab : HomeTypeList) {
     m_BarDic[tab]->UpdateSelected(tab == m_NowBarType);
     m_BarDic[tab]->UpdateModeRedPoint();
@@ -110,16 +105,13 @@ void HomeSceneUI::HideUI() {
   if (m_NowBarType == HomeBarType::Daily) SceneController::Instance().ShowDailyBG(false);
   for (const HomeBarType tab : HomeTypeList) {
     m_BarDic[tab]->UpdateSelected(false);
-    if (ModeUIBase* page = GetPage(tab)) page->HideUI();
+    GetPage(tab)->HideUI();
   }
   StopTipPlay();
   m_IsSceneShow = false;
 }
 
-ModeUIBase* HomeSceneUI::GetPage(HomeBarType barType) const {
-  const auto page = m_UIDic.find(barType);
-  return page == m_UIDic.end() ? nullptr : page->second;
-}
+ModeUIBase* HomeSceneUI::GetPage(HomeBarType barType) const { return m_UIDic.at(barType); }
 
 // Season checks
 
@@ -182,7 +174,7 @@ void HomeSceneUI::DOTipPlay() {
 
 void HomeSceneUI::StopTipPlay() {
   m_TipPlayTimer->Stop();
-  if (ModeUIBase* page = GetPage(m_NowBarType)) page->TipPlayBtn(false);
+  GetPage(m_NowBarType)->TipPlayBtn(false);
 }
 
 void HomeSceneUI::OnUpdate(float /*deltaTime*/) {
@@ -197,7 +189,7 @@ double HomeSceneUI::IdleSeconds() const { return std::numeric_limits<double>::in
 // Tabs
 
 bool HomeSceneUI::DOFlipPage(HomeBarType barType) {
-  if (barType == m_NowBarType || !GetPage(barType)) return false;
+  if (barType == m_NowBarType) return false;
   StopTipPlay();
   const bool isOpen = barType > m_NowBarType;
   const auto change = [this, barType] {
@@ -209,7 +201,7 @@ bool HomeSceneUI::DOFlipPage(HomeBarType barType) {
     GetPage(barType)->ShowUI();
   };
   const auto done = [this, barType] {
-    if (ModeUIBase* page = GetPage(barType); page && barType == m_NowBarType) page->OnShowOver();
+    if (barType == m_NowBarType) GetPage(barType)->OnShowOver();
     StartTipPlayTimer();
   };
   SceneController::Instance().PlayFlipPageAni(isOpen, change, done);
@@ -240,7 +232,7 @@ void HomeSceneUI::UpdateNewModeRedPoint(const EventInfo& info) {
   const auto tab = modeKey ? EnumFromName<HomeBarType>(*modeKey) : std::nullopt;
   if (!tab) return;
   m_BarDic[*tab]->UpdateModeRedPoint();
-  if (ModeUIBase* page = GetPage(*tab)) page->UpdateModeRedPoint();
+  GetPage(*tab)->UpdateModeRedPoint();
   if (*tab == HomeBarType::Daily) m_HomeUI->UpdateModeRedPoint();
 }
 

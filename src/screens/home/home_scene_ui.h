@@ -21,7 +21,7 @@ struct EventInfo;
 
 // The hub between levels: three tabs behind bookmarks, which turn the book's page. Each time it is shown it
 // hands out the rewards of finished leaderboard seasons and announces new ones, holding announcements back
-// while another popup is open. A tab whose page is missing stays closed.
+// while another popup is open.
 class HomeSceneUI : public SceneUIBase {
  public:
   static constexpr std::array HomeTypeList{HomeBarType::Home, HomeBarType::Daily, HomeBarType::Battle};
@@ -32,7 +32,7 @@ class HomeSceneUI : public SceneUIBase {
   void OnShowOver() override;
   void HideUI() override;
 
-  // Turns to the tab; false when it is open already, or has no page.
+  // Turns to the tab; false when it is open already.
   bool DOFlipPage(HomeBarType barType);
   HomeBarType NowBarType() const { return m_NowBarType; }
   // The idle timer has been started again since it last fired or stopped.
@@ -41,7 +41,7 @@ class HomeSceneUI : public SceneUIBase {
   void StartTipPlayTimer();
   void HideRankUI() { m_IsSceneShow = false; }
 
-  // Set by the template. A page may be missing.
+  // Set by the template.
   HomeBarItem* m_HomeBar = nullptr;
   HomeBarItem* m_DailyBar = nullptr;
   HomeBarItem* m_BattleBar = nullptr;

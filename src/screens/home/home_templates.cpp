@@ -1,9 +1,10 @@
 #include "screens/home/home_templates.h"
 
 #include "common/templates.h"
-#include "engine/core/log.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_path.h"
+#include "screens/battle/battle_ui.h"
+#include "screens/daily/daily_challenge_ui.h"
 #include "screens/daily/daily_task_btn.h"
 #include "screens/daily/stamp_ui.h"
 #include "screens/home/home_bar_item.h"
@@ -59,22 +60,13 @@ HomeBarItem& AddBarItem(Node& column, std::string name, float x, std::string_vie
   return item;
 }
 
-// A page that is not part of the game yet is no page.
-ModeUIBase* AddPage(std::string_view path, Node& holder) {
-  if (!Templates::Find(path)) {
-    LogInfo("The Home scene has no page {} yet", path);
-    return nullptr;
-  }
-  return Templates::Instantiate<ModeUIBase>(path, holder);
-}
-
 void BuildHomeSceneUI(Node& root) {
   auto& view = root.Stretch().Add<HomeSceneUI>();
   Node& column = AddScreenColumn(root);
   Node& pages = AddGroup(In(column, "Pages").Fill());
   view.m_HomeUI = Templates::Instantiate<HomeUI>(kHomeUIPath, pages);
-  view.m_DailyUI = AddPage(kDailyChallengeUIPath, pages);
-  view.m_BattleUI = AddPage(kBattleUIPath, pages);
+  view.m_DailyUI = Templates::Instantiate<DailyChallengeUI>(DailyChallengeUI::TemplatePath, pages);
+  view.m_BattleUI = Templates::Instantiate<BattleUI>(BattleUI::TemplatePath, pages);
   view.m_HomeBar = &AddBarItem(column, "m_HomeBar", kBarX[0], "icon/home");
   view.m_DailyBar = &AddBarItem(column, "m_DailyBar", kBarX[1], "icon/daily");
   view.m_BattleBar = &AddBarItem(column, "m_BattleBar", kBarX[2], "icon/battle");

@@ -14,6 +14,11 @@ constexpr float kDialogHeaderHeight = 148;
 constexpr Edges kDialogPadding{64, kDialogHeaderHeight + 40, 64, 92};
 constexpr Edges kDialogOverhang{8, 2, 8, 30};
 constexpr float kDialogGap = 34;
+constexpr float kCloseButtonSize = 84;
+constexpr float kCloseButtonInset = 42;
+// A centred title keeps a gap from the close button on both sides.
+constexpr float kTitleWidthBesideClose = kDialogWidth - 2 * (kCloseButtonInset + kCloseButtonSize + kGap);
+constexpr float kTitleWidthAlone = 780;
 
 constexpr float kPageHeaderHeight = 148;
 
@@ -48,9 +53,13 @@ DialogParts AddDialogFrame(Node& parent, const Words& title, Leaving leaving) {
 
   Node& header = AddGroup(In(body, "Header").Left(0).Right(0).Top(8).Height(kDialogHeaderHeight - 8));
   const bool hasClose = leaving == Leaving::Freely;
-  Label& label = AddText(In(header, "m_TitleText").Width(hasClose ? 620 : 780), kTitle.On(kTeal), title);
+  Label& label =
+      AddText(In(header, "m_TitleText").Width(hasClose ? kTitleWidthBesideClose : kTitleWidthAlone),
+              kTitle.On(kTeal), title);
   if (!hasClose) return {body, label, nullptr};
-  return {body, label, AddRoundButton(In(header, "m_CloseBtn").Right(42).Y(2).Size(84), "glyph/close")};
+  return {body, label,
+          AddRoundButton(In(header, "m_CloseBtn").Right(kCloseButtonInset).Y(2).Size(kCloseButtonSize),
+                         "glyph/close")};
 }
 
 PageParts BuildPage(UIBase& popup, const Words& title, std::string backButtonName) {

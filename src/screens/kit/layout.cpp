@@ -11,11 +11,18 @@ class WidthLimit : public Component {
  public:
   explicit WidthLimit(float maxWidth) : m_MaxWidth(maxWidth) {}
 
+  void SetMaxWidth(float maxWidth) {
+    m_MaxWidth = maxWidth;
+    Fit();
+  }
+
  private:
   void OnCreate() override {
-    TheStage().layoutDue.Connect(*this, [this] {
-      if (IsActiveAndEnabled()) GetNode().SetScale(m_MaxWidth / std::max(m_MaxWidth, GetNode().Width()));
-    });
+    TheStage().layoutDue.Connect(*this, [this] { Fit(); });
+  }
+
+  void Fit() {
+    if (IsActiveAndEnabled()) GetNode().SetScale(m_MaxWidth / std::max(m_MaxWidth, GetNode().Width()));
   }
 
   float m_MaxWidth;
@@ -66,7 +73,10 @@ void AddSpace(Node& parent, float length) {
   In(parent).Make("Space", isColumn ? Vec2{0, length} : Vec2{length, 0});
 }
 
-void LimitWidth(Node& row, float maxWidth) { row.Add<WidthLimit>(maxWidth); }
+void LimitWidth(Node& row, float maxWidth) {
+  if (WidthLimit* limit = row.Get<WidthLimit>()) return limit->SetMaxWidth(maxWidth);
+  row.Add<WidthLimit>(maxWidth);
+}
 
 ViewportParts AddViewport(const Slot& slot) {
   Node& node = AddGroup(slot);

@@ -21,7 +21,8 @@ Node& AddColumn(const Slot& slot, float gap = kGap, const Edges& padding = {});
 Node& AddGrid(const Slot& slot, int columns, Vec2 gap = {kGap, kGap});
 // Extra room in a row or column, on top of the gap on each side of it.
 void AddSpace(Node& parent, float length);
-// Scales a row down whenever it grows wider than this, as a long translation makes it.
+// Scales a row down whenever it grows wider than this, as a long translation makes it. Called again, it moves
+// the limit.
 void LimitWidth(Node& row, float maxWidth);
 
 struct ViewportParts {

@@ -274,7 +274,7 @@ void RankPanel::OnClickBar(RankType rankType) {
 }
 
 void RankPanel::OnClickSeasonBar(bool isSeason) {
-  if (m_RankType == RankType::Battle || isSeason == m_IsSeason) return;
+  if (m_RankType == RankType::Battle) return;
   m_BarList[m_IsSeason ? 1 : 0]->ShowUI(m_RankType, false);
   m_IsSeason = isSeason;
   m_BarList[m_IsSeason ? 1 : 0]->ShowUI(m_RankType, true);

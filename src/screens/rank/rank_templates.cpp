@@ -66,10 +66,14 @@ void FillRankRow(Node& content, RankRowBase& row, const Type& rankType) {
   row.m_RankSprites = Sprites<3>("rank/medal_{}");
   row.m_AvatarImage = &AddPicture(In(content, "m_AvatarImage").Left(128).Size(96));
 
-  Node& who = AddRow(In(content, "Who").Left(244).Right(370), 16, Anchor::kLeft);
-  row.m_NameText = &AddInlineText(In(who, "m_NameText"), kBody.Sized(42).Heavy(), {}, 250);
-  row.m_MasterImage = &AddChip(In(who, "m_MasterImage").Height(50), kTeal.base, "", "k_you").node;
-  LimitWidth(who, who.Width());
+  // The name and the user's mark grow from the left, and shrink together rather than reach the chest, or the
+  // score where there is no chest.
+  constexpr float kWhoLeft = 244, kBoxLeft = 370, kScoreLeft = 264;
+  row.m_WhoRow = &AddRow(In(content, "Who").Left(kWhoLeft), 16, Anchor::kLeft);
+  row.m_NameText = &AddInlineText(In(*row.m_WhoRow, "m_NameText"), kBody.Sized(42).Heavy(), {}, 250);
+  row.m_MasterImage = &AddChip(In(*row.m_WhoRow, "m_MasterImage").Height(50), kTeal.base, "", "k_you").node;
+  row.m_WhoRoom = {content.Width() - kWhoLeft - kBoxLeft, content.Width() - kWhoLeft - kScoreLeft};
+  LimitWidth(*row.m_WhoRow, row.m_WhoRoom.x);
   AddRowBox(content, row);
   AddRowScore(content, row);
 }
@@ -123,7 +127,7 @@ VerticalLoopScrollRect& AddRankList(const ViewportParts& viewport, float rowWidt
   list.m_Spacing = kRowSpacing;
   list.m_Top = 10;
   list.m_Bottom = 10;
-  list.m_Left = (viewport.node.Width() - rowWidth) / 2;
+  list.m_Left = list.m_Right = (viewport.node.Width() - rowWidth) / 2;
   return list;
 }
 

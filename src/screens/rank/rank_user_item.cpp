@@ -14,6 +14,7 @@
 #include "game/frame/button_touch_effect.h"
 #include "game/rank/rank_user_data.h"
 #include "screens/battle/badge_ui.h"
+#include "screens/kit/layout.h"
 
 namespace sumweave {
 namespace {
@@ -55,6 +56,7 @@ void RankRowBase::ShowRow(std::shared_ptr<RankUserData> userData, bool isHatUp) 
 
   const bool hasBox = row.NowRank >= 1 && row.HasBox();
   m_BoxObj->SetActive(hasBox);
+  Kit::LimitWidth(*m_WhoRow, hasBox ? m_WhoRoom.x : m_WhoRoom.y);
   if (hasBox) {
     const bool isTop = row.NowRank <= kMedals;
     m_CommonBoxObj->SetActive(!isTop);

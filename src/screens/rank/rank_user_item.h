@@ -53,6 +53,8 @@ class RankRowBase : public CommonUIBase {
   Image* m_TopBoxImage = nullptr;
   std::array<const Sprite*, 3> m_TopBoxSprites{};
   Node* m_PreviewRect = nullptr;
+  Node* m_WhoRow = nullptr;  // the name and the user's mark
+  Vec2 m_WhoRoom;            // how wide they may grow beside the chest, and without it
 
  protected:
   void OnStart() override;

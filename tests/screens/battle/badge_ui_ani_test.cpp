@@ -24,12 +24,17 @@ TEST_F(BadgeUIAniTest, ALevelInTheSameBadgeChangesTheNumberAtOnceAndANewBadgeTak
   EXPECT_EQ(Shown(view), std::pair(std::string("2"), assets.GetBadgeSprite(1)))
       << "the same level is no change";
 
+  audio.played.clear();
   view.PlayLevelUpAni(3, 1);
   EXPECT_EQ(Shown(view).first, "3");
   EXPECT_FALSE(view.m_BadgeUI1->GetNode().IsActiveSelf());
+  Wait(0.1);
+  EXPECT_THAT(audio.played, testing::ElementsAre("levelup"));
 
+  audio.played.clear();
   view.PlayLevelUpAni(6, 2);
   Wait(0.5);
+  EXPECT_THAT(audio.played, testing::ElementsAre("levelup", "medalup"));
   EXPECT_TRUE(view.m_BadgeUI1->GetNode().IsActiveSelf()) << "the new badge comes in over the old";
   EXPECT_EQ(view.m_BadgeUI1->m_LevelText->Text(), "6");
   Wait(1);

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/rank/player_manager.h"
 #include "screens/battle/badge_ui.h"
@@ -60,8 +61,11 @@ TEST_F(BattlePagesTest, TheResultTakesATapOnlyOnceItsBreakIsOverAndOnlyOnce) {
 TEST_F(BattlePagesTest, TheCrownGoesToTheWinner) {
   const BattlePair players = PlayerManager::Instance().GetBattlePlayer();
   for (const bool isMasterWin : {true, false}) {
+    audio.played.clear();
     result.Show(players.masterPlayer, players.enemyPlayer, isMasterWin);
     Wait(3);
+    EXPECT_THAT(audio.played, testing::Contains(isMasterWin ? "Wincrown" : "PKlose"));
+    EXPECT_THAT(audio.played, testing::Not(testing::Contains(isMasterWin ? "PKlose" : "Wincrown")));
     EXPECT_EQ(result.m_MasterItem->m_CrownRect->IsActiveSelf(), isMasterWin);
     EXPECT_EQ(result.m_EnemyItem->m_CrownRect->IsActiveSelf(), !isMasterWin);
     EXPECT_EQ(result.m_MasterItem->m_CrownRect->Alpha(), isMasterWin ? 1 : 0);

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/rank/player_manager.h"
+#include "puzzle/board/history.h"
 #include "support/view_test.h"
 
 namespace sumweave {
@@ -56,6 +57,7 @@ TEST_F(GameBattleUITest, TheCountdownStartsPlayAndTheOpponentTogether) {
   }
   EXPECT_EQ(starts, 0);
   EXPECT_THAT(labels, testing::ElementsAre("3", "2", "1", "GO!"));
+  EXPECT_THAT(audio.played, testing::Contains("countdown"));
   Wait(0.1);
   EXPECT_EQ(starts, 1);
   EXPECT_FALSE(view.m_StartCDObj->IsActiveSelf());
@@ -127,6 +129,35 @@ TEST_F(GameBattleUITest, ThePlayersBarFollowsAfterTheDelayButTheCountAtOnce) {
   EXPECT_NE(view.m_MasterBattleItem->m_ProgressText->Text(), total);
   Wait(0.35);
   EXPECT_EQ(view.m_MasterBattleItem->m_ProgressText->Text(), total);
+}
+
+// A tile taken back while the one that finished the line is still in the air: the bar ends on what the board
+// shows, not on the count that was on its way.
+TEST_F(GameBattleUITest, ThePlayersBarEndsOnTheNewestCount) {
+  Enter();
+  Wait(kEntryTime + 0.1);
+  History& history = *game.history;
+  std::vector<CellData*> blanks;
+  for (CellData* cell : history.LineDic().front().CellList()) {
+    if (cell->IsBlank()) blanks.push_back(cell);
+  }
+  ASSERT_FALSE(blanks.empty());
+  for (CellData* cell : blanks) {
+    for (NumData* tile : history.NumList()) {
+      if (tile->IsUseful() && tile->Value() == cell->Value()) {
+        history.NumTakeUp(cell, tile);
+        break;
+      }
+    }
+  }
+  const int done = history.GetDoneNum();
+  ASSERT_GE(done, 1);
+  view.OnMasterStep(0.3f);
+  history.NumTakeDown(blanks.front());
+  ASSERT_LT(history.GetDoneNum(), done);
+  view.OnMasterStep(0);
+  Wait(0.35);
+  EXPECT_EQ(view.m_MasterBattleItem->m_ProgressText->Text(), Lines(history.GetDoneNum()));
 }
 
 TEST_F(GameBattleUITest, ThePlayerLosesAHeartForEachMistake) {

@@ -1,4 +1,5 @@
 #include "common/vertical_loop_scroll_rect.h"
+#include "engine/ui/inspection.h"
 #include "game/publishing/placement.h"
 #include "game/rank/rank_user_data.h"
 #include "screens/rank/rank_panel.h"
@@ -129,6 +130,15 @@ TEST_P(RankRiseTest, TheUserCountsItsHatsThenRisesAndEveryRowEndsInPlace) {
   EXPECT_EQ(findUser()->m_ScoreText->Text(), std::to_string(user->Score));
   EXPECT_EQ(findUser()->m_RankText->Text(), std::to_string(rise.to));
   ExpectEveryRowInPlace();
+  // The rows, narrower than the list, stand in its middle.
+  const auto boundsOf = [](const Node& node) {
+    for (const NodeReport& report : InspectStage()) {
+      if (report.node == &node) return report.bounds;
+    }
+    return Rect{};
+  };
+  const float middle = boundsOf(*Root().Find("m_RankScrollRect")).Center().x;
+  for (const RankUserItem* row : ShownRows()) EXPECT_NEAR(boundsOf(row->GetNode()).Center().x, middle, 1);
   EXPECT_TRUE(IsOpen(Panel::RankChange));
   Wait(2.5);
   EXPECT_FALSE(IsOpen(Panel::RankChange));
