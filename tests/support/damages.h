@@ -31,8 +31,9 @@ inline PreferenceValue WithNumbers(const PreferenceValue& value, int number) {
 inline PreferenceValue CutShort(const PreferenceValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return text->substr(0, text->size() / 2);
   if (const auto* number = std::get_if<std::int64_t>(&value)) {
-    const std::string digits = std::to_string(*number);
-    return std::int64_t{std::stoll(digits.substr(0, std::max<size_t>(digits.size() / 2, 1)))};
+    std::int64_t shortened = *number;
+    for (auto cut = std::to_string(*number).size() / 2; cut > 0; --cut) shortened /= 10;
+    return shortened;
   }
   return value;
 }
