@@ -57,6 +57,16 @@ class FrameTimes {
   std::vector<double> m_Samples;
 };
 
+// In English, at noon on Tuesday 10 March 2026, with the logs dropped.
+DriverOptions OptionsFor(const std::filesystem::path& dataDir) {
+  DriverOptions options;
+  options.dataDir = dataDir;
+  options.now = std::chrono::local_days(std::chrono::year(2026) / 3 / 10) + std::chrono::hours(12);
+  options.language = "en";
+  options.log = [](LogLevel, std::string_view) {};
+  return options;
+}
+
 // The shipped relax or expert level with the most cells.
 std::pair<int, int> LargestPlayedLevel() {
   std::pair<int, int> largest{GameConst::RelaxModeType, 1};
@@ -75,29 +85,27 @@ std::pair<int, int> LargestPlayedLevel() {
   return largest;
 }
 
+// The save of a player past the tutorial who has won some levels, with those levels next.
+void WriteProgress(const std::filesystem::path& dataDir, int relax, int expert) {
+  const Opened<SqliteStorage> storage = SqliteStorage::Open(dataDir);
+  const PreferenceMap values = {{"nuvo_privacy_policy_shown", std::int64_t{1}},
+                                {"HasGuided", std::string("1")},
+                                {"TotalCompleteNum", std::int64_t{kLevelsWon}},
+                                {"MainCompleteNum", std::int64_t{kLevelsWon}},
+                                {"CurrentLevel1", fmt::format("20001_{},20002_{}", relax, expert)}};
+  std::vector<PreferenceChange> changes;
+  for (const auto& [key, value] : values) changes.push_back({key, &value});
+  storage.value->Commit(changes);
+}
+
 // A player who has won some levels, at the Home scene, with the levels of the largest board next.
 class Seated {
  public:
   explicit Seated(std::pair<int, int> next = {GameConst::RelaxModeType, kLevelsWon + 1}) {
     const int relax = next.first == GameConst::RelaxModeType ? next.second : kLevelsWon + 1;
     const int expert = next.first == GameConst::ExpertModeType ? next.second : 1;
-    {
-      const Opened<SqliteStorage> storage = SqliteStorage::Open(m_Folder.Path());
-      const PreferenceMap values = {{"nuvo_privacy_policy_shown", std::int64_t{1}},
-                                    {"HasGuided", std::string("1")},
-                                    {"TotalCompleteNum", std::int64_t{kLevelsWon}},
-                                    {"MainCompleteNum", std::int64_t{kLevelsWon}},
-                                    {"CurrentLevel1", fmt::format("20001_{},20002_{}", relax, expert)}};
-      std::vector<PreferenceChange> changes;
-      for (const auto& [key, value] : values) changes.push_back({key, &value});
-      storage.value->Commit(changes);
-    }
-    DriverOptions options;
-    options.dataDir = m_Folder.Path();
-    options.now = std::chrono::local_days(std::chrono::year(2026) / 3 / 10) + std::chrono::hours(12);
-    options.language = "en";
-    options.log = [](LogLevel, std::string_view) {};
-    driver = std::move(Driver::Launch(options).value);
+    WriteProgress(m_Folder.Path(), relax, expert);
+    driver = std::move(Driver::Launch(OptionsFor(m_Folder.Path())).value);
     driver->WarmUp();
     driver->Wait(kSettleSeconds);
   }
@@ -115,6 +123,22 @@ class Seated {
       times.Add(Milliseconds(end - m_FrameStart));
       m_FrameStart = end;
     });
+  }
+
+  // Presses at `from` and, a frame an iteration, moves up and back down, swaying aside if `sways`.
+  void Drag(benchmark::State& state, Vec2 from, bool isWhole, bool sways) {
+    driver->Down(from);
+    FrameTimes times;
+    TimeFrames(times, isWhole);
+    int frame = 0;
+    for (auto _ : state) {
+      const int phase = frame++ % (2 * kDragFrames);
+      const float travel =
+          static_cast<float>(std::min(phase, 2 * kDragFrames - phase)) / kDragFrames * kDragPixels * 2;
+      const float sway = sways ? static_cast<float>(phase % 7) * 4 : 0;
+      driver->Move({from.x + sway, from.y - travel});
+    }
+    times.Report(state);
   }
 
   // Into the folder that SUMWEAVE_SHOTS names, if any: to see what was measured.
@@ -145,20 +169,8 @@ void LargestBoardMidDrag(benchmark::State& state, bool isWhole) {
   const auto tile = std::ranges::find_if(
       nodes, [](const SeenNode& seen) { return seen.isTappable && seen.path.ends_with("/NumItem"); });
   if (tile == nodes.end()) return state.SkipWithError("the tray is empty");
-  const Vec2 from = tile->rect.Center();
-  player.driver->Down(from);
-
-  FrameTimes times;
-  player.TimeFrames(times, isWhole);
-  int frame = 0;
-  for (auto _ : state) {
-    // Up over the board and back, as a finger looking for its cell.
-    const int phase = frame++ % (2 * kDragFrames);
-    const float lift =
-        static_cast<float>(std::min(phase, 2 * kDragFrames - phase)) / kDragFrames * kDragPixels * 2;
-    player.driver->Move({from.x + static_cast<float>(phase % 7) * 4, from.y - lift});
-  }
-  times.Report(state);
+  // Up over the board and back, as a finger looking for its cell.
+  player.Drag(state, tile->rect.Center(), isWhole, true);
   player.Shot("board_mid_drag");
 }
 BENCHMARK_CAPTURE(LargestBoardMidDrag, Update, false)->Unit(benchmark::kMillisecond)->Iterations(600);
@@ -171,33 +183,19 @@ void LeaderboardMidScroll(benchmark::State& state, bool isWhole) {
   player.driver->Wait(3);
   if (!UIManager::Instance().HasUIShow(Panel::Rank))
     return state.SkipWithError("the leaderboard did not open");
-  const Vec2 from{270, 600};
-  player.driver->Down(from);
-  FrameTimes times;
-  player.TimeFrames(times, isWhole);
-  int frame = 0;
-  for (auto _ : state) {
-    const int phase = frame++ % (2 * kDragFrames);
-    const float travel =
-        static_cast<float>(std::min(phase, 2 * kDragFrames - phase)) / kDragFrames * kDragPixels * 2;
-    player.driver->Move({from.x, from.y - travel});
-  }
-  times.Report(state);
+  player.Drag(state, {270, 600}, isWhole, false);
   player.Shot("leaderboard_mid_scroll");
 }
 BENCHMARK_CAPTURE(LeaderboardMidScroll, Update, false)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(LeaderboardMidScroll, WholeFrame, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-// Whole frames of random touches from a fresh install, and the longest frame in the half second after each
-// screen or popup first appears. Runs once: only a first opening counts.
-void LongestFrameWhenAScreenFirstOpens(benchmark::State& state) {
+// Whole frames of random touches from a fresh install, or for a player whose battles and boards are open, and
+// the longest frame in the half second after each screen or popup first appears. Runs once: only a first
+// opening counts.
+void LongestFrameWhenAScreenFirstOpens(benchmark::State& state, bool isVeteran) {
   TemporaryFolder folder;
-  DriverOptions options;
-  options.dataDir = folder.Path();
-  options.now = std::chrono::local_days(std::chrono::year(2026) / 3 / 10) + std::chrono::hours(12);
-  options.language = "en";
-  options.log = [](LogLevel, std::string_view) {};
-  const auto driver = std::move(Driver::Launch(options).value);
+  if (isVeteran) WriteProgress(folder.Path(), kLevelsWon + 1, 1);
+  const auto driver = std::move(Driver::Launch(OptionsFor(folder.Path())).value);
   driver->WarmUp();
   constexpr int kActions = 800;
   constexpr int kWatchedFrames = 30;
@@ -257,7 +255,12 @@ void LongestFrameWhenAScreenFirstOpens(benchmark::State& state) {
   for (const auto& [name, frame] : longest)
     fmt::print(stderr, "  {:7.1f} ms  {} (update {:.1f} ms)\n", frame.frame, name, frame.update);
 }
-BENCHMARK(LongestFrameWhenAScreenFirstOpens)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(LongestFrameWhenAScreenFirstOpens, FreshInstall, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LongestFrameWhenAScreenFirstOpens, Veteran, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace sumweave

@@ -31,6 +31,8 @@ int Days() {
   return ParseInt(setting ? setting : "").value_or(kDays);
 }
 
+// Under AddressSanitizer, whose allocator glibc doesn't see, this is always 0, and only the turns are
+// checked.
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // Counts the days, weeks or months that a calendar has begun, and checks that they follow one another.

@@ -16,8 +16,9 @@ namespace {
 // say otherwise.
 constexpr std::uint64_t kActions = 1000;
 constexpr std::uint64_t kRandomSeed = 20260310;
-// In virtual seconds, how long the game may show nothing that takes a touch.
-constexpr double kDeadEndSeconds = 10;
+// In virtual seconds, how long the game may show nothing that takes a touch, unless SUMWEAVE_DEAD_END_SECONDS
+// says otherwise.
+constexpr std::uint64_t kDeadEndSeconds = 10;
 constexpr double kDeadEndPoll = 0.1;
 
 // Plays from a fresh install by touching whatever can be touched, in whatever state the game is: in the
@@ -166,12 +167,14 @@ class RandomPlay : public Journey {
 
   // Something must take a touch again within a little while.
   void CheckForDeadEnd() {
-    for (double waited = 0; Tappable().empty(); waited += kDeadEndPoll) {
-      if (waited >= kDeadEndSeconds)
-        Fail(fmt::format("Nothing could be touched for {} s{}", kDeadEndSeconds,
+    double waited = 0;
+    for (; Tappable().empty(); waited += kDeadEndPoll) {
+      if (waited >= static_cast<double>(deadEndSeconds))
+        Fail(fmt::format("Nothing could be touched for {} s{}", deadEndSeconds,
                          Engine::Get().IsPaused() ? ", and the app is paused" : ""));
       driver->Wait(kDeadEndPoll);
     }
+    longestWait = std::max(longestWait, waited);
   }
 
   // What happened lately, for the message of a failure.
@@ -188,6 +191,9 @@ class RandomPlay : public Journey {
   Random random;
   std::vector<std::string> errors;
   std::deque<std::string> recent;
+  const std::uint64_t deadEndSeconds = NumberSetting("SUMWEAVE_DEAD_END_SECONDS", kDeadEndSeconds);
+  // In virtual seconds, the longest that nothing could be touched after an action.
+  double longestWait = 0;
 };
 
 TEST_F(RandomPlay, NeverCrashesLogsAnErrorOrLeavesNothingToTouch) {
@@ -204,7 +210,9 @@ TEST_F(RandomPlay, NeverCrashesLogsAnErrorOrLeavesNothingToTouch) {
   }
   // Otherwise the play never left the start, and proved little.
   EXPECT_GE(scenes.size(), 3u) << fmt::format("{}", scenes);
-  std::cout << fmt::format("{} actions, actions in each scene: {}\n", actions, scenes);
+  std::cout << fmt::format(
+      "{} actions, actions in each scene: {}; nothing to touch for {:.1f} s at the longest\n", actions,
+      scenes, longestWait);
 }
 
 }  // namespace
