@@ -1,4 +1,5 @@
 #include "game/rules_test.h"
+#include "support/damages.h"
 #include "support/fuzzing.h"
 
 namespace sumweave {
@@ -8,22 +9,6 @@ using namespace GamePlay;
 using namespace GameConst;
 
 constexpr std::array kModes{RelaxModeType, ExpertModeType, DailyModeType, BattleModeType};
-
-// `value` with every number in it replaced, but for the dates.
-PreferenceValue WithNumbers(const PreferenceValue& value, int number) {
-  const auto* text = std::get_if<std::string>(&value);
-  if (!text) return std::int64_t{number};
-  constexpr size_t kDateLength = 18;
-  constexpr char kDigits[] = "-0123456789";
-  std::string damaged;
-  for (size_t at = 0; at < text->size();) {
-    const size_t length = std::min(text->find_first_not_of(kDigits, at), text->size()) - at;
-    const size_t taken = std::max<size_t>(length, 1);
-    damaged += length == 0 || length >= kDateLength ? text->substr(at, taken) : std::to_string(number);
-    at += taken;
-  }
-  return damaged;
-}
 
 // What the rules tie to a key, and lose with it: the identity owns the boards and the rivals' names, each
 // board its rivals, a record its saved game, and the time of the last play the day's, week's and season's
@@ -51,28 +36,7 @@ bool IsTiedTo(std::string_view damaged, std::string_view other) {
 class DamagedStoreTest : public RulesTest,
                          public testing::WithParamInterface<PreferenceValue (*)(const PreferenceValue&)> {};
 
-// The first half of a text, or of a number's digits.
-PreferenceValue CutShort(const PreferenceValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return text->substr(0, text->size() / 2);
-  if (const auto* number = std::get_if<std::int64_t>(&value)) {
-    const std::string digits = std::to_string(*number);
-    return std::int64_t{std::stoll(digits.substr(0, std::max<size_t>(digits.size() / 2, 1)))};
-  }
-  return value;
-}
-
-// A text becomes a whole number, a number a text, each as the other type's stores usually hold it.
-PreferenceValue OfAnotherType(const PreferenceValue& value) {
-  if (std::holds_alternative<std::string>(value)) return std::int64_t{7};
-  return PreferenceValue(0.5);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedStoreTest,
-    testing::Values([](const PreferenceValue&) { return PreferenceValue("x;_,|#"); },
-                    [](const PreferenceValue&) { return PreferenceValue(""); }, CutShort,
-                    [](const PreferenceValue& value) { return WithNumbers(value, INT_MAX); },
-                    [](const PreferenceValue& value) { return WithNumbers(value, INT_MIN); }, OfAnotherType));
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreTest, testing::ValuesIn(Damages::kAll));
 
 TEST_P(DamagedStoreTest, EveryModeStaysPlayableAndOnlyTheDamagedKeyIsLost) {
   StartWith(30);

@@ -8,6 +8,7 @@
 #include "engine/platform/system/environment.h"
 #include "journeys/journey.h"
 #include "services/local/local_services.h"
+#include "support/damages.h"
 
 namespace sumweave {
 namespace {
@@ -213,6 +214,49 @@ TEST_F(RandomPlay, NeverCrashesLogsAnErrorOrLeavesNothingToTouch) {
   std::cout << fmt::format(
       "{} actions, actions in each scene: {}; nothing to touch for {:.1f} s at the longest\n", actions,
       scenes, longestWait);
+}
+
+// Each key of a save that random play made, damaged in one way after another: the game starts on it and plays
+// on, with no error and no dead end. By default a spread of keys gets one way each; SUMWEAVE_DAMAGED_KEYS and
+// SUMWEAVE_DAMAGES_PER_KEY (up to 6) take more.
+TEST_F(RandomPlay, TheGamePlaysOnWhicheverKeyOfARichSaveIsDamaged) {
+  constexpr int kRichPlay = 600;
+  constexpr int kPlayOnDamage = 20;
+  const std::uint64_t ways = std::min<std::uint64_t>(NumberSetting("SUMWEAVE_DAMAGES_PER_KEY", 1), 6);
+  const std::uint64_t keys = std::max<std::uint64_t>(NumberSetting("SUMWEAVE_DAMAGED_KEYS", 16), 1);
+  Launch();
+  for (int action = 0; action < kRichPlay; ++action) {
+    Take(Choose());
+    CheckForDeadEnd();
+  }
+  Close();
+  const PreferenceMap healthy = ReadSave();
+  std::size_t damage = 0, index = 0, damagedKeys = 0;
+  const std::size_t step = std::max<std::size_t>(healthy.size() / keys, 1);
+  for (const auto& [key, value] : healthy) {
+    if (index++ % step != 0) continue;
+    ++damagedKeys;
+    for (std::uint64_t way = 0; way < ways; ++way) {
+      const auto damaged = Damages::kAll[damage++ % Damages::kAll.size()];
+      SCOPED_TRACE(
+          fmt::format("{} = {}", key,
+                      std::visit([](const auto& held) { return fmt::format("{}", held); }, damaged(value))));
+      for (const auto& file : std::filesystem::directory_iterator(options.dataDir))
+        std::filesystem::remove_all(file);
+      PreferenceMap save = healthy;
+      save[key] = damaged(value);
+      WriteSave(save);
+      Launch();
+      for (int action = 0; action < kPlayOnDamage; ++action) {
+        const Action chosen = Choose();
+        if (chosen != Action::Relaunch) Take(chosen);
+        CheckForDeadEnd();
+      }
+      Kill();
+      ASSERT_THAT(errors, testing::IsEmpty());
+    }
+  }
+  std::cout << fmt::format("{} of {} keys damaged {} ways each\n", damagedKeys, healthy.size(), ways);
 }
 
 }  // namespace
