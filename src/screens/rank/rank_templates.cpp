@@ -23,6 +23,8 @@ using namespace Kit;
 constexpr Vec2 kRowSize{960, 124};
 constexpr float kRowSpacing = 12;
 constexpr float kRisingRowWidth = 840;
+// A chest's bubble opens from a point this far into the chest, so that its tail ends right above it.
+constexpr float kBubbleDrop = RankRewardPreviewUI::kContentY;
 constexpr float kFooterHeight = 196;
 constexpr float kPodiumTop = 236;
 constexpr float kPodiumHeight = 640;
@@ -56,7 +58,7 @@ void AddRowBox(Node& content, RankRowBase& row) {
   row.m_CommonBoxObj = &AddPicture(In(*row.m_BoxObj, "m_CommonBoxObj").Size(92), "chest/small_0").GetNode();
   row.m_TopBoxImage = &AddPicture(In(*row.m_BoxObj, "m_TopBoxImage").Size(92));
   row.m_TopBoxSprites = Sprites<3>("chest/small_{}");
-  row.m_PreviewRect = &AddGroup(In(*row.m_BoxObj, "m_PreviewRect").Top(-6).Size(0, 0));
+  row.m_PreviewRect = &AddGroup(In(*row.m_BoxObj, "m_PreviewRect").Top(kBubbleDrop - 6).Size(0, 0));
 }
 
 // Everything of a row but its card.
@@ -188,7 +190,7 @@ RankTopThreeItem& AddPodiumCard(Node& podium, int place) {
   item.m_BoxBtn = &MakeButton(*item.m_BoxContent);
   item.m_BoxImage = &AddPicture(In(*item.m_BoxContent, "m_BoxImage").Size(104));
   item.m_BoxSprites = Sprites<3>("chest/small_{}");
-  item.m_PreviewRect = &AddGroup(In(*item.m_BoxContent, "m_PreviewRect").Top(-4).Size(0, 0));
+  item.m_PreviewRect = &AddGroup(In(*item.m_BoxContent, "m_PreviewRect").Top(kBubbleDrop - 4).Size(0, 0));
   return item;
 }
 

@@ -127,6 +127,9 @@ class RankRewardPreviewUI : public CommonUIBase {
   // Opens the bubble for the row, or leaves it closed on a second tap.
   void OnClickBox(const std::shared_ptr<RankUserData>& row, Vec2 worldPos);
 
+  // How far above the point it opens at the bubble's tail ends.
+  static constexpr float kContentY = 68;
+
   // Set by the template.
   Node* m_Content = nullptr;
   Node* m_HintObj = nullptr;
@@ -138,7 +141,6 @@ class RankRewardPreviewUI : public CommonUIBase {
   // Past this anchored distance from the middle, a bubble leans inwards.
   static constexpr float kLeanStep = 330;
   static constexpr float kLean = 50;
-  static constexpr float kContentY = 68;
 
   std::shared_ptr<RankUserData> m_PreviewRewardUser;
   std::shared_ptr<RankUserData> m_LastPreviewUser;

@@ -190,6 +190,19 @@ TEST_F(RankScreensTest, ASecondTapOnAChestClosesItsBubbleAndATapOnAnotherMovesIt
   TapNode(*Podium(1).m_BoxContent);
   ASSERT_TRUE(bubble.GetNode().IsActiveSelf());
   EXPECT_EQ(bubble.m_CoinNumText->Text(), "x200");
+  // Once grown, its tail points at the chest, just above it.
+  Wait(0.5);
+  const auto boundsOf = [](const Node* node) {
+    for (const NodeReport& report : InspectStage()) {
+      if (report.node == node) return report.bounds;
+    }
+    return Rect{};
+  };
+  const Rect tail = boundsOf(bubble.GetNode().Find("Tail"));
+  const Rect chest = boundsOf(Podium(1).m_BoxContent);
+  EXPECT_GT(tail.Center().x, chest.min.x);
+  EXPECT_LT(tail.Center().x, chest.max.x);
+  EXPECT_LT(std::abs(tail.Center().y - chest.Center().y), (tail.Height() + chest.Height()) / 2 + 16);
 
   // The all-time board has no chests.
   Tap("m_TotalBar");
