@@ -88,6 +88,29 @@ TEST_F(KitTest, ASmallButtonTakesAFingersRoomAndRisesAgainAfterThePress) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(KitTest, SharedTextShrinksAsOneToTheLongestAndGrowsBack) {
+  std::vector<Label*> labels;
+  Build([&](Node& root) {
+    Node& row = AddRow(In(root, "Row"), 8);
+    for (const char* text : {"Spiele", "Siege", "Durchschnittszeit"}) {
+      labels.push_back(&AddText(In(row).Size(176, 54), kCaption.Sized(30), Verbatim(text)));
+    }
+    ShareTextSize(row, labels);
+  });
+  const float shared = labels[0]->Style().size;
+  EXPECT_LT(shared, 30);
+  for (const Label* label : labels) {
+    EXPECT_EQ(label->Style().size, shared) << label->Text();
+    EXPECT_FALSE(label->Overflows()) << label->Text();
+  }
+  EXPECT_NEAR(labels[2]->PreferredWidth(), 176, 2);
+
+  // Once the long text is gone, all return to their style's size, which fits.
+  labels[2]->SetText("Zeit");
+  Step();
+  for (const Label* label : labels) EXPECT_EQ(label->Style().size, 30) << label->Text();
+}
+
 TEST_F(KitTest, OnlyATapBesideADialogThatMayBeLeftClosesIt) {
   const auto isOpen = [] { return TheStage().Root().Find("RateDialog") != nullptr; };
   for (const Leaving leaving : {Leaving::Freely, Leaving::ByChoice}) {

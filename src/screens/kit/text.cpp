@@ -1,6 +1,9 @@
 #include "screens/kit/text.h"
 
+#include <algorithm>
+
 #include "common/enum_util.h"
+#include "engine/core/stage.h"
 #include "game/frame/localized_label.h"
 
 namespace sumweave::Kit {
@@ -15,6 +18,43 @@ Label& Letter(Node& node, const Type& type, const Words& words) {
   words.WriteTo(label);
   return label;
 }
+
+class SharedTextSize : public Component {
+ public:
+  explicit SharedTextSize(std::vector<Label*> labels) : m_Labels(std::move(labels)) {
+    for (const Label* label : m_Labels) m_FullSize = std::max(m_FullSize, label->Style().size);
+  }
+
+ private:
+  void OnCreate() override {
+    TheStage().layoutDue.Connect(*this, [this] { Fit(); });
+  }
+
+  // Every label shrinks by the share that the longest needs. Only a change of text or of room is measured.
+  void Fit() {
+    std::vector<std::pair<std::string, float>> seen;
+    seen.reserve(m_Labels.size());
+    for (const Label* label : m_Labels) seen.emplace_back(label->Text(), label->GetNode().Width());
+    if (seen == m_Seen) return;
+    m_Seen = std::move(seen);
+
+    // Past the style's own limit of shrinking, the longest shrinks alone rather than take the others along.
+    float size = m_FullSize;
+    for (const Label* label : m_Labels) {
+      const float needed = label->PreferredWidth(), room = label->GetNode().Width();
+      if (needed <= 0 || room <= 0) continue;
+      const float fitting = label->Style().size * room / needed;
+      size = std::min(size, std::max(fitting, m_FullSize * label->Style().minScale));
+    }
+    for (Label* label : m_Labels) {
+      if (label->Style().size != size) label->SetFontSize(size);
+    }
+  }
+
+  std::vector<Label*> m_Labels;
+  float m_FullSize = 0;
+  std::vector<std::pair<std::string, float>> m_Seen;
+};
 
 }  // namespace
 
@@ -46,6 +86,10 @@ Label& AddParagraph(const Slot& slot, const Words& words, const Type& type) {
 Label& AddInlineText(const Slot& slot, const Type& type, const Words& words, float maxWidth) {
   return Letter(slot.MakeGrowing("Text", LineSize(slot, type)), type, words)
       .SetFit(LabelFit::Width, maxWidth);
+}
+
+void ShareTextSize(Node& holder, std::vector<Label*> labels) {
+  holder.Add<SharedTextSize>(std::move(labels));
 }
 
 }  // namespace sumweave::Kit

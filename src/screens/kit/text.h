@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "game/frame/language_key.h"
@@ -35,5 +36,9 @@ Label& AddParagraph(const Slot& slot, const Words& words = {}, const Type& type 
 // A line whose width follows its text, for use in a row. It shrinks rather than pass `maxWidth`.
 Label& AddInlineText(const Slot& slot, const Type& type, const Words& words = {},
                      float maxWidth = kContentWidth);
+// Keeps labels that are read side by side, such as the captions of a row of figures, at one size: the largest
+// at which all of them fit their boxes, and never above their style's. They lie under `holder`, which keeps
+// the link.
+void ShareTextSize(Node& holder, std::vector<Label*> labels);
 
 }  // namespace sumweave::Kit

@@ -22,10 +22,10 @@ constexpr Vec2 kAvatarItem{240, 290};
 constexpr float kAvatarGridHeight = 940;
 constexpr float kPageWidth = 976;
 
-// A label that is a figure, and its caption above it.
-Label& AddFigure(Node& row, const Words& caption) {
+// A label that is a figure, and its caption above it, which joins the row's `captions`.
+Label& AddFigure(Node& row, const Words& caption, std::vector<Label*>& captions) {
   Node& cell = AddGroup(In(row, "Figure").Size(176, 130));
-  AddText(In(cell, "Caption").Top(0).Height(54), kCaption.Sized(30), caption);
+  captions.push_back(&AddText(In(cell, "Caption").Top(0).Height(54), kCaption.Sized(30), caption));
   return AddText(In(cell, "Value").Bottom(6).Height(66), kNumber.Sized(46));
 }
 
@@ -96,11 +96,14 @@ ModeDataItem& BuildModeDataItem(Node& parent) {
       &AddText(In(card, "m_TitleText").Left(kCardPadding).Top(18).Size(420, 64), kHeading.Sized(48).Left());
   item.m_ResetBtn = &AddQuietButton(In(card, "m_ResetBtn").Right(24).Top(10).Size(260, 80), "k_reset");
   Node& figures = AddRow(In(card, "Figures").Bottom(14).Height(130), 8);
-  item.m_GameCountText = &AddFigure(figures, "k_games");
-  item.m_WinCountText = &AddFigure(figures, "k_wins");
-  item.m_WinRatioText = &AddFigure(figures, "k_win_rate");
-  item.m_FastTimeText = &AddFigure(figures, "k_best_time");
-  item.m_AverageTimeText = &AddFigure(figures, "k_average_time");
+  // The captions are read as one line, so they share one size.
+  std::vector<Label*> captions;
+  item.m_GameCountText = &AddFigure(figures, "k_games", captions);
+  item.m_WinCountText = &AddFigure(figures, "k_wins", captions);
+  item.m_WinRatioText = &AddFigure(figures, "k_win_rate", captions);
+  item.m_FastTimeText = &AddFigure(figures, "k_best_time", captions);
+  item.m_AverageTimeText = &AddFigure(figures, "k_average_time", captions);
+  ShareTextSize(figures, std::move(captions));
   return item;
 }
 
