@@ -23,6 +23,9 @@ constexpr float kSceneTop = 30;
 constexpr float kProgressTop = kSceneTop + kSceneSize.y + 30;
 constexpr float kProgressHeight = 86;
 constexpr float kBoxSide = 120;
+// The box ends the bar inside the calendar's width, clear of the page's edge.
+constexpr float kBoxInset = 10;
+constexpr float kBoxCentre = -kBoxInset - kBoxSide / 2;
 constexpr float kWeekTop = kProgressTop + kProgressHeight + 4;
 constexpr float kWeekHeight = 54;
 constexpr float kGridTop = kWeekTop + kWeekHeight + 14;
@@ -53,11 +56,11 @@ void AddScene(Node& page, DailyMonthItem& view) {
 // The bar of solved days ends in the month's box, which tells what it holds when it is still shut.
 void AddProgress(Node& page, DailyMonthItem& view) {
   Node& row = AddGroup(In(page, "Progress").Top(kProgressTop).Width(kGridWidth - 40).Height(kProgressHeight));
-  const BarParts bar = AddBar(In(row, "m_ProgressSlider").Left(0).Right(kBoxSide / 2));
+  const BarParts bar = AddBar(In(row, "m_ProgressSlider").Left(0).Right(kBoxInset + kBoxSide / 2));
   view.m_ProgressSlider = &bar.slider;
   view.m_ProgressText = &bar.label;
 
-  Node& box = AddGroup(In(row, "m_BoxBtn").Right(-10).Size(kBoxSide));
+  Node& box = AddGroup(In(row, "m_BoxBtn").Right(kBoxInset).Size(kBoxSide));
   view.m_BoxBtn = &MakeButton(box);
   view.m_BoxImage = &AddPicture(In(box, "m_BoxImage"), "chest/month_none");
   view.m_BoxSprites = {FindSprite("chest/month_none"), FindSprite("chest/month_passed"),
@@ -66,8 +69,7 @@ void AddProgress(Node& page, DailyMonthItem& view) {
 
   // Its tail on the box's lid, leaning left to keep within the page.
   Node& bubble = AddBubble(In(row, "m_PreviewObj").Size(kPreviewSize.x, kPreviewSize.y).Hidden());
-  bubble.SetAnchors(Anchor::kRight, Anchor::kRight)
-      .SetAnchoredPosition({-kBoxSide / 2 - 30, kBoxSide / 2 - 6});
+  bubble.SetAnchors(Anchor::kRight, Anchor::kRight).SetAnchoredPosition({kBoxCentre - 40, kBoxSide / 2 - 6});
   view.m_PreviewObj = &bubble;
   view.m_PreviewRect = &bubble;
   Node& reward = AddRow(In(bubble, "Reward"), 10);
