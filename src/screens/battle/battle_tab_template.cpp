@@ -16,12 +16,21 @@ using namespace Kit;
 
 constexpr Vec2 kPennantSize{912, 830};
 constexpr float kPennantTop = -6;
+// A taller page shares what it has beyond kPageHeight evenly: a third above the pennant, and a third above
+// and below the season's column. Both hang from a line a third of the way down the page, which sits this far
+// below the pennant's top on a page of kPageHeight.
+constexpr float kPageHeight = 1460;
+constexpr float kShareLine = 1 - 1.0f / 3;
+constexpr float kPennantAboveLine = (1 - kShareLine) * kPageHeight - kPennantTop;
 constexpr float kBadgeScale = 1;
 constexpr Color kPennantNight = Color::Hex(0x3B2566, 0.85f);
 
 // The season hangs on the page as a pennant, with the month on its ribbon and the badge in its middle.
 void AddPennant(Node& page, BattleUI& view) {
-  Node& pennant = AddGroup(In(page, "Pennant").Top(kPennantTop).Size(kPennantSize.x, kPennantSize.y));
+  Node& pennant = AddGroup(In(page, "Pennant").Size(kPennantSize.x, kPennantSize.y));
+  pennant.SetAnchors({0.5f, kShareLine}, {0.5f, kShareLine})
+      .SetOffsets({-kPennantSize.x / 2, kPennantAboveLine - kPennantSize.y},
+                  {kPennantSize.x / 2, kPennantAboveLine});
   AddPicture(In(pennant).Fill(), "battle/banner");
   view.m_SeasonMonthText = &AddRibbon(In(pennant, "Month").Top(24).Width(600), kCoral).label;
   view.m_SeasonCDText = &AddChip(In(pennant, "SeasonTime").Top(196), kPennantNight, "glyph/timer").label;
@@ -60,8 +69,9 @@ void BuildBattleUI(Node& root) {
   view.m_RankBtn = AddHeaderButton(frame.header, "m_RankBtn", "icon/ranks", 1);
   view.m_ManualBtn = AddHeaderButton(frame.header, "m_ManualBtn", "glyph/help", 0);
   AddPennant(page, view);
-  // A tall screen leaves room below the pennant: the season's column sits in the middle of it.
-  Node& below = AddGroup(In(page, "BelowPennant").Top(kPennantTop + kPennantSize.y).Bottom(40));
+  // The season's column sits in the middle of the room below the pennant.
+  Node& below = AddGroup(In(page, "BelowPennant").Fill());
+  below.SetAnchors({0, 0}, {1, kShareLine}).SetOffsets({0, 40}, {0, kPennantAboveLine - kPennantSize.y});
   Node& column = AddColumn(In(below, "Season").Width(kContentWidth + 40), 36);
   const SeasonParts::LevelBarParts bar = SeasonParts::AddLevelBar(In(column));
   view.m_LevelProgressSlider = &bar.slider;

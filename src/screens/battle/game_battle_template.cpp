@@ -87,7 +87,8 @@ BattleOverUI& AddOverUI(Node& parent) {
   Node& title = AddGroup(In(root, "m_TitleContent").Top(0).Height(158));
   title.SetPivot(Anchor::kTop);
   view.m_TitleContent = &title;
-  view.m_BackBtn = AddRoundButton(In(title, "m_BackBtn").Left(34).Y(7), "glyph/back");
+  // On the page, not on a strip of table: it keeps clear of the page's edges, as on the level's own result.
+  view.m_BackBtn = AddRoundButton(In(title, "m_BackBtn").Left(58).Y(-32), "glyph/back");
   view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -400});
 
   // A tall screen leaves room between the banner and the buttons: the column sits in the middle of it.
