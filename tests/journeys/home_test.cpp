@@ -12,19 +12,6 @@ class HomeJourney : public PlayJourney {
  protected:
   static constexpr double kDay = 24 * 3600;
 
-  // Launches a player who has won so many levels, and waits for Home.
-  void LaunchHome(int levelsWon, Caller caller = Caller::current()) {
-    WriteProgress(levelsWon);
-    Launch(caller);
-    WaitForHome(caller);
-  }
-
-  void WaitForHome(Caller caller = Caller::current()) {
-    WaitForScene("Home", caller);
-    WaitFor("m_HomeBar", caller);
-    Wait(0.5);
-  }
-
   // From the level-complete page.
   void WinAndGoHome(Caller caller = Caller::current()) {
     Solve(caller);

@@ -15,15 +15,6 @@ RankManager& Ranks() { return RankManager::Instance(); }
 
 class LeaderboardJourney : public PlayJourney {
  protected:
-  void LaunchHome(int levelsWon, Caller caller = Caller::current()) {
-    WriteProgress(levelsWon);
-    Launch(caller);
-    WaitForHome(caller);
-  }
-  void WaitForHome(Caller caller = Caller::current()) {
-    WaitForScene("Home", caller);
-    WaitFor("m_RelaxModeBtn", caller);
-  }
   // From the level-complete page, once whatever followed the win has gone.
   void GoHome(Caller caller = Caller::current()) {
     WaitFor("m_NextBtn", caller);

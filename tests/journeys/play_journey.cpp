@@ -20,6 +20,18 @@ void PlayJourney::WriteProgress(int levelsWon) {
              {"CurrentLevel1", fmt::format("20001_{},20002_1", levelsWon + 1)}});
 }
 
+void PlayJourney::LaunchHome(int levelsWon, Caller caller) {
+  WriteProgress(levelsWon);
+  Launch(caller);
+  WaitForHome(caller);
+}
+
+void PlayJourney::WaitForHome(Caller caller) {
+  WaitForScene("Home", caller);
+  WaitFor("m_HomeBar", caller);
+  Wait(0.5);
+}
+
 void PlayJourney::LaunchIntoLevel(int level, Caller caller) {
   // The tutorial's last page leads to the current level without passing Home and its announcements.
   WriteProgress(level - 1);

@@ -10,6 +10,9 @@ class PlayJourney : public Journey {
   // Prepares the save of a player who has accepted the privacy policy, finished the tutorial, and won so many
   // relax levels. The features that those unlock are still to be announced.
   void WriteProgress(int levelsWon);
+  // Launches such a player, and waits until Home has come to rest.
+  void LaunchHome(int levelsWon, Caller caller = Caller::current());
+  void WaitForHome(Caller caller = Caller::current());
   // Launches such a player straight into the next relax level.
   void LaunchIntoLevel(int level, Caller caller = Caller::current());
 

@@ -11,10 +11,6 @@ using testing::ElementsAre;
 
 class ProfileJourney : public PlayJourney {
  protected:
-  void WaitForHome(Caller caller = Caller::current()) {
-    WaitForScene("Home", caller);
-    WaitFor("m_RelaxModeBtn", caller);
-  }
   void OpenProfile(Caller caller = Caller::current()) {
     Tap("m_ProfileBtn", caller);
     WaitForPopup("ProfilePanel", caller);
