@@ -72,7 +72,9 @@ Tween DailyTaskUI::PlayTaskAni() {
   return sequence;
 }
 
+// One more pip, unless they are all full already.
 Tween DailyTaskUI::DOProgressImage() {
+  if (m_NowProgress < 0 || m_NowProgress >= kTaskCount) return Sequence(*this);
   Image& pip = *m_ProgressImages[m_NowProgress++];
   return Sequence(*this)
       .Append(m_BoxAni->PlayProgressAni())
