@@ -1,4 +1,5 @@
 #include <map>
+#include <ostream>
 #include <set>
 
 #include "common/split_util.h"
@@ -31,6 +32,10 @@ struct LevelFile {
   int modeType;
   std::string_view bundle;
   std::size_t levelCount;
+
+  friend void PrintTo(const LevelFile& file, std::ostream* out) {
+    *out << file.bundle << " of mode " << file.modeType;
+  }
 };
 
 constexpr LevelFile kRelaxFile{RelaxModeType, "mainlevel", 999};
