@@ -50,7 +50,6 @@ class BattleKeepWinStreakDialog : public UIBase {
   std::shared_ptr<BattleSeasonData> m_SeasonData;
   Action m_GiveUpAction;
   const WinStreakConfig* m_NowWinStreakConfig = nullptr;
-  bool m_IsGivenUp = false;
 };
 
 // Says that battles, or a new battle season, have begun. Parameters, optional: whether only Go runs the

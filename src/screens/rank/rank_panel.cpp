@@ -13,6 +13,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "game/battle/badge_config.h"
+#include "game/economy/lock_toast.h"
 #include "game/economy/player_module.h"
 #include "game/frame/asset_manager.h"
 #include "game/frame/audio_manager.h"
@@ -28,7 +29,6 @@
 namespace sumweave {
 namespace {
 
-constexpr int kBattleUnlockLevels = 20;
 constexpr float kPodiumBadgeScale = 0.2f;
 // The badge at the left of the score chip, its level beside it.
 constexpr Vec2 kPodiumBadgePos{-60, 0};
@@ -266,10 +266,8 @@ void RankPanel::SelectBoard(RankType rankType) {
 void RankPanel::OnClickBar(RankType rankType) {
   if (rankType == m_RankType) return;
   AudioManager::Instance().PlayClickSound();
-  if (rankType == RankType::Battle && !PlayerModule::IsBattleUnlocked()) {
-    return UIManager::Instance().ShowToast(
-        Translate(LanguageKey::k_lock_des, PlayerModule::TotalCompleteNum(), kBattleUnlockLevels));
-  }
+  if (rankType == RankType::Battle && !PlayerModule::IsBattleUnlocked())
+    return ShowLockToast(GameConst::UnlockBattleCompleteNum);
   SelectBoard(rankType);
 }
 
