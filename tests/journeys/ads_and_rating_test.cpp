@@ -58,6 +58,44 @@ TEST_F(AdsAndRatingJourney, AdsBeginOnlyAfterTheRatePromptAndAVideoPaysCoins) {
   EXPECT_THAT(driver->Links(), ElementsAre());
 }
 
+// Each level is entered from Home once an interstitial would be allowed again.
+TEST_F(AdsAndRatingJourney, NoAdMeetsTheFirstLevelOfALaunchOrOfAReturnOrARestartBeforeAnyPut) {
+  WriteSave({{"nuvo_has_rated", 1}});
+  LaunchHome(4);
+  const auto enterFromHome = [this] {
+    Wait(kBetweenInterstitials);
+    Tap("m_RelaxModeBtn");
+  };
+  const auto goHome = [this] {
+    Tap("m_BackBtn");
+    WaitForHome();
+  };
+
+  enterFromHome();
+  WaitForPlay();
+  EXPECT_FALSE(Sees("AdClose")) << "the first level of the launch";
+  goHome();
+  enterFromHome();
+  Tap("AdClose");
+  WaitForPlay();
+  goHome();
+
+  driver->SetPaused(true);
+  driver->SetPaused(false);
+  enterFromHome();
+  WaitForPlay();
+  EXPECT_FALSE(Sees("AdClose")) << "the first level after a trip away";
+
+  Wait(kBetweenInterstitials);
+  Tap("m_RestartBtn");
+  WaitForPlay();
+  EXPECT_FALSE(Sees("AdClose")) << "a restart before any put";
+  PutWrong();
+  Wait(1);
+  Tap("m_RestartBtn");
+  Tap("AdClose");
+}
+
 TEST_F(AdsAndRatingJourney, AllStarsLeadToTheStore) {
   PlayUpToTheRatePrompt();
   Tap("m_SubmitBtn");

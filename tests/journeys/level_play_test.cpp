@@ -75,6 +75,17 @@ TEST_F(LevelJourney, TilesArePutByTapAndDragAndSwappedReplacedAndTakenBack) {
   EXPECT_EQ(Text("m_NumText"), "14");
 }
 
+// The 8 that goes back into the cell that the 5 came from completes the bottom line, which the target is no
+// part of, so no pulse would ever take a frame kept on the target away.
+TEST_F(LevelJourney, ASwapThatCompletesOnlyTheLineItLeftKeepsNoFrameOnItsTarget) {
+  LaunchIntoLevel(2);
+  PutByTap(8, kFive);
+  PutByTap(5, kEight);
+  Carry(CellAt(kEight), Below(kFive));
+  EXPECT_THAT(Blanks(), ElementsAre("", "", "5", "8"));
+  EXPECT_FALSE(Sees("m_SelectedImage"));
+}
+
 TEST_F(LevelJourney, ACarriedTileStaysAboveThePointerAndGoesHomeWhenTheAppIsLeft) {
   LaunchIntoLevel(2);
   driver->Down(TileOf(8));

@@ -85,6 +85,8 @@ TEST_F(TutorialJourney, IsSkippedOnlyOnceThatIsConfirmed) {
 
   Tap("m_SkipBtn");
   Tap("m_ConfirmBtn");
+  // The step's mask would darken the page that closes the tutorial.
+  EXPECT_FALSE(Sees("m_MaskObj"));
   Tap("m_NewGameBtn");
   WaitForPlay();
   EXPECT_EQ(Text("m_TitleText"), "Level 1");

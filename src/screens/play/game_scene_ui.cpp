@@ -73,7 +73,7 @@ void GameSceneUI::ShowUI() {
   events.RegisterEvent(EventName::UI_EVENT_CLOSE_ALL_DIALOG, *this, [this] { SetHasDialog(false); });
 
   m_GameMode = PlayerModule::Instance().CurrentMode();
-  m_LastTime = Engine::Get().Time();
+  InitGameTime(true);
   m_MessageUI->UpdateGameMode(m_GameMode);
   m_RestartBtn->GetNode().SetActive(!IsBattle());
   m_CurrencyNumUI->SetActive(!IsBattle());
@@ -163,10 +163,14 @@ void GameSceneUI::ShowGameStartInter() {
 void GameSceneUI::GameStart() {
   m_BoardRegion->GameStart();
   m_MessageUI->GameStart();
-  m_HasDialog = m_IsUserPause = false;
-  m_HasFocus = true;
+  InitPauseState();
   StartTipTimer();
   UpdateHealthUI();
+}
+
+void GameSceneUI::InitPauseState() {
+  m_HasDialog = m_IsUserPause = false;
+  m_HasFocus = true;
 }
 
 void GameSceneUI::GameRestart() {

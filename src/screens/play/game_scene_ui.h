@@ -71,6 +71,8 @@ class GameSceneUI : public SceneUIBase {
   void ClearLevel();
   void ShowGameStartInter();
   void GameStart();
+  // Forgets every reason for a pause.
+  void InitPauseState();
   void GameRestart();
   void BackToHome();
   bool IsBattle() const { return m_GameMode == GameMode::Battle; }
@@ -88,6 +90,8 @@ class GameSceneUI : public SceneUIBase {
 
   void OnStep(float delayTime);
   void OnInVaild(float delayTime);
+  // Counts a wrong put, and offers the hint to a player who keeps going wrong.
+  void TriggerTipHint();
   void UpdateHealthUI();
   void SetHasDialog(bool hasDialog);
   void UpdatePauseState();
@@ -98,6 +102,8 @@ class GameSceneUI : public SceneUIBase {
   void StopTipHint();
   void ShowBanner();
   void RecordGameTime();
+  // Books play from now on; without `isForce`, only if no time has been taken yet.
+  void InitGameTime(bool isForce);
   // Books the time played, and takes the banner and the tip away.
   void StopPlay();
 

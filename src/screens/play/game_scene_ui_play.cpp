@@ -56,10 +56,7 @@ void GameSceneUI::OnStep(float delayTime) {
 }
 
 void GameSceneUI::OnInVaild(float delayTime) {
-  if (++m_TipInvaildNum >= kWrongPutsForTip) {
-    m_TipInvaildNum = 0;
-    PlayTipHint();
-  }
+  TriggerTipHint();
   // The board saved the put before it was known to be a mistake.
   m_History->MakeMistake();
   LevelManager::Instance().SaveHistory();
@@ -70,6 +67,12 @@ void GameSceneUI::OnInVaild(float delayTime) {
   if (IsBattle()) m_GameBattleUI->TriggerInVaild(delayTime);
   if (delayTime <= 0) return UpdateHealthUI();
   CallAfter(*m_Level, delayTime, Bind(&GameSceneUI::UpdateHealthUI));
+}
+
+void GameSceneUI::TriggerTipHint() {
+  if (++m_TipInvaildNum < kWrongPutsForTip) return;
+  m_TipInvaildNum = 0;
+  PlayTipHint();
 }
 
 void GameSceneUI::UpdateHealthUI() {
@@ -139,6 +142,10 @@ void GameSceneUI::ShowBanner() {
     CallAfter(*m_Level, 0, Bind(&GameSceneUI::ShowBanner));
   });
   m_BannerTimer->Play();
+}
+
+void GameSceneUI::InitGameTime(bool isForce) {
+  if (isForce || m_LastTime <= 0) m_LastTime = Engine::Get().Time();
 }
 
 void GameSceneUI::RecordGameTime() {
