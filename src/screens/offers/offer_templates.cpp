@@ -28,11 +28,6 @@ Node& AddShowcase(const Slot& slot) {
   return well;
 }
 
-// Above a dialog in which coins matter.
-void AddCoinCounter(Node& body) {
-  BuildCurrencyNumUI(AddGroup(In(body, "Wallet").Top(-116).Height(96)), Anchor::kCenter, {});
-}
-
 void BuildVideoCoinDialog(Node& root) {
   auto& view = root.Add<VideoCoinDialog>();
   const DialogParts dialog = BuildDialog(view, "k_free_coins");
@@ -62,7 +57,7 @@ void BuildVideoPropDialog(Node& root) {
   auto& view = root.Add<VideoPropDialog>();
   const DialogParts dialog = BuildDialog(view, "k_need_hint");
   view.m_CloseBtn = dialog.closeButton;
-  AddCoinCounter(dialog.body);
+  AddDialogCoinCounter(dialog.body);
   AddParagraph(dialog.body, "k_need_hint_des");
   Node& row = AddRow(dialog.body, 36);
   const VideoChoice coins =
@@ -81,7 +76,7 @@ void BuildVideoHeartDialog(Node& root) {
   const DialogParts dialog = BuildDialog(view, "k_more_tickets");
   Node& body = dialog.body;
   view.m_CloseBtn = dialog.closeButton;
-  AddCoinCounter(body);
+  AddDialogCoinCounter(body);
   view.m_HeartImage = &AddPicture(In(AddShowcase(In(body).Height(390)), "m_HeartImage"));
   AddParagraph(body, "k_more_tickets_des");
 
