@@ -9,8 +9,10 @@ namespace {
 
 using namespace Kit;
 
-constexpr float kHeadHeight = 304;
-constexpr float kTaskHeight = 130;
+constexpr float kHeadHeight = 290;
+// A title of two lines keeps clear of the head.
+constexpr float kTasksTop = kHeadHeight + 12;
+constexpr float kTaskHeight = 132;
 constexpr float kMargin = 50;
 constexpr float kPipWidth = 170;
 constexpr float kPipGap = 12;
@@ -65,7 +67,7 @@ Label& AddNotice(Node& notice, std::string_view picture, const Words& message, s
 DailyTaskUI& BuildDailyTaskUI(Node& parent) {
   Node& card = AddCard(In(parent, "m_DailyTaskUI").Size(DailyTaskUI::kSize.x, DailyTaskUI::kSize.y));
   auto& view = card.Add<DailyTaskUI>();
-  float top = kHeadHeight + 2;
+  float top = kTasksTop;
   for (DailyTaskItem*& item : view.m_TaskItems) {
     item =
         &AddTaskItem(In(card, "DailyTaskItem").Left(kMargin).Right(kMargin - 8).Top(top).Height(kTaskHeight));
