@@ -57,9 +57,9 @@ void FillHead(DailyTaskUI& view, Node& head) {
 // One face of the compact card: a picture, a message and a figure.
 Label& AddNotice(Node& notice, std::string_view picture, const Words& message, std::string name,
                  std::string_view icon) {
-  AddPicture(In(notice).Top(26).Height(300), picture);
-  AddText(In(notice).Top(324).Left(kMargin).Right(kMargin).Height(100), kBody.Sized(42).Wrapped(), message);
-  return AddChip(In(notice, std::move(name)).Bottom(32).Height(64), kSand, icon).label;
+  AddPicture(In(notice).Top(30).Height(256), picture);
+  AddText(In(notice).Top(304).Left(kMargin).Right(kMargin).Height(108), kBody.Sized(42).Wrapped(), message);
+  return AddChip(In(notice, std::move(name)).Bottom(34).Height(64), kSand, icon).label;
 }
 
 }  // namespace
