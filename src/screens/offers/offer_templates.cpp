@@ -124,7 +124,10 @@ Node& FillRewardPanel(RewardPanel& view) {
   KeepTurning(AddRays(In(reward, "m_LightRect").Size(760)).GetNode(), kRaysSecondsPerTurn);
   view.m_RewardImage = &AddPicture(In(reward, "m_RewardImage").Size(340));
   view.m_NumText = &AddText(In(reward, "m_NumText").Y(-250), kAmount.Sized(104));
+  // Where the level-complete page has its banner, which it covers on a tall screen too: that hangs from a
+  // line 0.73125 of the screen's height up.
   view.m_TitleContent = &AddRibbon(In(body, "m_TitleText").Y(560).Width(800), kTeal, "k_reward").node;
+  LowerBySpare(*view.m_TitleContent, Stage::kReferenceSize.y, 0.5f - 0.73125f);
   return AddGroup(In(body, "m_BtnContentObj").Y(-400).Size(kScreenWidth, 0));
 }
 
