@@ -1,10 +1,13 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "common/date_time.h"
 #include "common/enum_util.h"
 #include "common/templates.h"
 #include "game/frame/language_controller.h"
@@ -21,6 +24,9 @@ using testing::ValuesIn;
 
 class ViewJourney;
 
+// The player's own number on a board.
+constexpr int kPlayerID = 250301;
+
 // Where a view's way begins.
 enum class Start {
   FirstLaunch,      // an empty data folder
@@ -34,7 +40,35 @@ enum class Start {
   TestBuild,        // a player on a test build
   TasksNearlyDone,  // a player a win away from finishing the day's tasks
   Rated,            // a player who has answered the rate prompt, and so sees ads between levels
+  CupWon,           // a player who solved every day of February and opened its cup's box
+  WeekWon,          // a player who finished second on last week's hat board, whose reward is due
 };
+
+// A hat board of last week, 2 to 9 March, that the player finished second on, so that a launch finds that
+// week over with its reward due. Rivals keep their scores: their best is what they have.
+std::string LastWeeksHatBoard() {
+  constexpr std::string_view kNames[] = {"Ada",   "Bruno", "Cleo", "Dario", "Elif", "Finn",
+                                         "Greta", "Hugo",  "Ines", "Jonas", "Kaia", "Luca"};
+  constexpr int kRows = 101;
+  constexpr int kPlayersRank = 2;
+  std::vector<std::string> rows;
+  for (int rank = 1; rank <= kRows; ++rank) {
+    if (rank == kPlayersRank) {
+      rows.push_back(fmt::format("{0},Player{0},1;-1;196;0;{1};{1};0", kPlayerID, kPlayersRank));
+      continue;
+    }
+    const int score = 200 - 2 * rank;
+    rows.push_back(fmt::format("{},{}{},{};{};{};0;{};{};0", 400000 + rank, kNames[rank % 12], rank / 12 + 1,
+                               rank % 11 + 1, score, score, rank, rank));
+  }
+  // The binary form of a local midnight: its ticks, which in the fixture's universal time are those of the
+  // same instant, under the top bit of the local kind. The clock that converts zones runs only with the app.
+  const auto midnight = [](int day) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(DateTime(2026, 3, day).Ticks()) |
+                                     std::uint64_t{1} << 63);
+  };
+  return fmt::format("{}#{}#{}", midnight(2), midnight(9), fmt::join(rows, "|"));
+}
 
 // A view that the player can reach, and the way there by touch.
 struct View {
@@ -69,6 +103,15 @@ class ViewJourney : public PlayJourney,
     if (start == Start::TasksNearlyDone)
       WriteSave({{"DayTaskDatas", "639086976000000000;0_5_0,16_129_0,15_12_0;0"}});
     if (start == Start::Rated) WriteSave({{"nuvo_has_rated", 1}});
+    if (start == Start::CupWon) {
+      std::string february;
+      for (int day = 1; day <= 28; ++day) february += day < 28 ? "2," : "2;2";
+      WriteSave({{"DailyMonthData_2026_2", february}});
+    }
+    if (start == Start::WeekWon) {
+      WriteSave({{"PlayerData", fmt::format("{0},Player{0},1", kPlayerID)},
+                 {"Common_Week_RankData", LastWeeksHatBoard()}});
+    }
     Launch();
     if (start >= Start::Beginner) WaitForScene("Home");
   }
@@ -166,6 +209,11 @@ const View kViews[] = {
        j.Opens("m_ResetBtn", "ConfirmClearDataDialog");
      }},
     {"collection", Start::Player, [](ViewJourney& j) { j.Opens("m_CollectionBtn", "CollectionPanel"); }},
+    {"collection_show", Start::CupWon,
+     [](ViewJourney& j) {
+       j.Opens("m_CollectionBtn", "CollectionPanel");
+       j.Opens("MonthCupItem/m_Btn", "CollectionShowPanel");
+     }},
     {"unlock_daily", Start::FourWon,
      [](ViewJourney& j) {
        j.WinAndGoHome();
@@ -209,6 +257,18 @@ const View kViews[] = {
      [](ViewJourney& j) {
        j.Opens("m_NoAdsBtn/m_Obj", "NoAdsDialog");
        j.Shows("m_BuyBtn", "StoreConfirm");
+     }},
+    {"purchase_loading", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_NoAdsBtn/m_Obj", "NoAdsDialog");
+       j.Shows("m_BuyBtn", "StoreConfirm");
+       j.Opens("StoreConfirm", "PurchaseLoadingPanel");
+     }},
+    {"rank_reward", Start::WeekWon, [](ViewJourney& j) { j.WaitForPopup("RankRewardPanel"); }},
+    {"brain_start", Start::WeekWon,
+     [](ViewJourney& j) {
+       j.WaitForPopup("RankRewardPanel");
+       j.Opens("m_ClaimBtn", "BrainStartDialog");
      }},
     {"leaderboard", Start::Player, [](ViewJourney& j) { j.Opens("m_RankBtn", "RankPanel"); }},
     {"leaderboard_tip", Start::Player,

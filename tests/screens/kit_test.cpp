@@ -58,6 +58,32 @@ TEST_F(KitTest, AColumnGrowsAwayFromItsEdgeAndLeavesOutPlacedAndHiddenPieces) {
   EXPECT_EQ(BoundsOf(*extra), (Rect{{-500, 140}, {500, 190}}));
 }
 
+// Pieces placed for a parent 400 high, on one 200 higher: they share the extra height by the shares given,
+// and stand where they were placed once the parent is as high as that.
+TEST_F(KitTest, PiecesLoweredBySpareShareTheExtraHeight) {
+  constexpr float kBaseHeight = 400;
+  Node* lowered = nullptr;
+  Node* raised = nullptr;
+  Node* room = nullptr;
+  Node& root = Build([&](Node& parent) {
+    lowered = &AddGroup(In(parent).Top(20).Height(40));
+    LowerBySpare(*lowered, kBaseHeight, 0.25f);
+    raised = &AddGroup(In(parent).Bottom(20).Height(40));
+    LowerBySpare(*raised, kBaseHeight, -0.5f);
+    room = &AddGroup(In(parent).Top(10).Bottom(30));
+    LowerBySpare(*room, kBaseHeight, 0, -0.25f);
+  });
+  EXPECT_EQ(BoundsOf(*lowered), (Rect{{-500, 190}, {500, 230}}));
+  EXPECT_EQ(BoundsOf(*raised), (Rect{{-500, -180}, {500, -140}}));
+  EXPECT_EQ(BoundsOf(*room), (Rect{{-500, -220}, {500, 290}}));
+
+  root.SetSize({1000, kBaseHeight});
+  Step();
+  EXPECT_EQ(BoundsOf(*lowered), (Rect{{-500, 140}, {500, 180}}));
+  EXPECT_EQ(BoundsOf(*raised), (Rect{{-500, -180}, {500, -140}}));
+  EXPECT_EQ(BoundsOf(*room), (Rect{{-500, -170}, {500, 190}}));
+}
+
 TEST_F(KitTest, LongLetteringStaysOnItsButton) {
   Node& root = Build([](Node& node) {
     const ButtonParts buy = AddVideoButton(In(node, "Buy").Width(400), kTeal, Verbatim("Weiterspielen"));

@@ -17,7 +17,11 @@ namespace {
 
 using namespace Kit;
 
-// On a month page, from its top.
+// On a month page, from its top. A taller page shares what it has beyond kTabPageHeight evenly among the room
+// above the trophy's scene, between it and the calendar, between the calendar and Play, and below Play.
+constexpr float kSceneShare = 1.0f / 4;
+constexpr float kCalendarShare = 2.0f / 4;
+constexpr float kPlayShare = 3.0f / 4;
 constexpr Vec2 kSceneSize{880, 486};
 constexpr float kSceneTop = 30;
 constexpr float kProgressTop = kSceneTop + kSceneSize.y + 30;
@@ -35,8 +39,7 @@ constexpr Vec2 kPreviewSize{220, 116};
 constexpr float kArrowSide = 88;
 constexpr float kArrowInset = 18;
 constexpr Vec2 kPlaySize{440, 136};
-// Beside the sixth week, which holds no more than its Sunday and Monday, and close under the calendar on a
-// tall page.
+// Beside the sixth week, which holds no more than its Sunday and Monday, or under it on a tall page.
 constexpr float kPlayTop = kGridTop + 5 * DailyDayItem::Height;
 
 constexpr float kStampSide = 96;
@@ -47,6 +50,7 @@ std::string WeekdayTerm(int weekday) { return fmt::format("k_week_{}", weekday);
 // The trophy of the month stands in a meadow, with the month on a tag above it.
 void AddScene(Node& page, DailyMonthItem& view) {
   Node& card = AddCard(In(page, "Scene").Top(kSceneTop).Size(kSceneSize.x + 24, kSceneSize.y + 24));
+  LowerBySpare(card, kTabPageHeight, kSceneShare);
   AddPicture(In(card).Fill(12), "scenery/daily_page");
   view.m_StampUI = &BuildStampUI(AddGroup(In(card, "Trophy").Y(-40).Size(0)));
   const ChipParts month = AddNumberChip(In(card, "Month").Top(34).Height(72), kPaper);
@@ -56,6 +60,7 @@ void AddScene(Node& page, DailyMonthItem& view) {
 // The bar of solved days ends in the month's box, which tells what it holds when it is still shut.
 void AddProgress(Node& page, DailyMonthItem& view) {
   Node& row = AddGroup(In(page, "Progress").Top(kProgressTop).Width(kGridWidth - 40).Height(kProgressHeight));
+  LowerBySpare(row, kTabPageHeight, kCalendarShare);
   const BarParts bar = AddBar(In(row, "m_ProgressSlider").Left(0).Right(kBoxInset + kBoxSide / 2));
   view.m_ProgressSlider = &bar.slider;
   view.m_ProgressText = &bar.label;
@@ -79,11 +84,13 @@ void AddProgress(Node& page, DailyMonthItem& view) {
 
 void AddWeekdays(Node& page) {
   Node& row = AddGroup(In(page, "Weekdays").Top(kWeekTop).Size(kGridWidth, kWeekHeight));
+  LowerBySpare(row, kTabPageHeight, kCalendarShare);
   for (int weekday = 0; weekday < 7; ++weekday) {
     AddText(In(row).Left(weekday * DailyDayItem::Width).Size(DailyDayItem::Width, kWeekHeight),
             kCaption.Heavy(), WeekdayTerm(weekday).c_str());
   }
-  AddDivider(In(page).Top(kWeekTop + kWeekHeight + 4).Width(kGridWidth - 40));
+  Node& divider = AddDivider(In(page).Top(kWeekTop + kWeekHeight + 4).Width(kGridWidth - 40)).GetNode();
+  LowerBySpare(divider, kTabPageHeight, kCalendarShare);
 }
 
 }  // namespace
@@ -115,6 +122,7 @@ namespace {
 
 void AddPlayButton(Node& page, DailyChallengeUI& view) {
   Node& holder = AddGroup(In(page, "PlayBtn").Top(kPlayTop).Size(kPlaySize.x + 40, kPlaySize.y + 30));
+  LowerBySpare(holder, kTabPageHeight, kPlayShare);
   view.m_PlayBtnContent = &AddGroup(In(holder, "m_PlayBtnContent"));
   Node& button = AddGroup(In(*view.m_PlayBtnContent, "m_PlayBtn").Size(kPlaySize.x, kPlaySize.y));
   view.m_PlayBtn = &MakeButton(button);
@@ -140,6 +148,7 @@ DailyMonthItem& BuildDailyMonthItem(Node& parent) {
   AddWeekdays(root);
   view.m_DayItemParent =
       &AddGroup(In(root, "m_DayItemParent").Top(kGridTop).Size(kGridWidth, 6 * DailyDayItem::Height));
+  LowerBySpare(*view.m_DayItemParent, kTabPageHeight, kCalendarShare);
   view.m_DayItemTemplate = BuildDailyDayItem;
   // Last, so that the bubble lies over the days.
   AddProgress(root, view);
@@ -161,10 +170,13 @@ void BuildDailyChallengeUI(Node& root) {
 
   // Beside the trophy.
   const float arrowTop = kSceneTop + kSceneSize.y / 2 + 12 - kArrowSide / 2;
-  view.m_LeftBtn = AddRoundButton(In(page, "m_LeftBtn").Left(kArrowInset).Top(arrowTop).Size(kArrowSide),
-                                  "glyph/previous");
-  view.m_RightBtn =
+  const RoundButtonParts left = AddRoundButton(
+      In(page, "m_LeftBtn").Left(kArrowInset).Top(arrowTop).Size(kArrowSide), "glyph/previous");
+  const RoundButtonParts right =
       AddRoundButton(In(page, "m_RightBtn").Right(kArrowInset).Top(arrowTop).Size(kArrowSide), "glyph/next");
+  for (const RoundButtonParts& arrow : {left, right}) LowerBySpare(arrow.node, kTabPageHeight, kSceneShare);
+  view.m_LeftBtn = left;
+  view.m_RightBtn = right;
   AddPlayButton(page, view);
   view.m_GuideHandUI = &BuildGuideHandUI(root);
 }

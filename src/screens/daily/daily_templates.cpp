@@ -72,8 +72,7 @@ void BuildDailyFailureDialog(Node& root) {
   auto& view = root.Add<DailyFailureDialog>();
   const DialogParts dialog = BuildDialog(view, LanguageKey::k_you_lost, Leaving::ByChoice);
   Node& body = dialog.body;
-  // Low on the cover's edge, to leave the daily game's hearts in sight above it.
-  BuildCurrencyNumUI(AddGroup(In(body, "Wallet").Top(-72).Height(96)), Anchor::kCenter, {});
+  AddDialogCoinCounter(body);
   AddPicture(body, "picture/failure");
   AddParagraph(body, "k_daily_failure_des");
 

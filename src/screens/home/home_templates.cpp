@@ -29,7 +29,9 @@ constexpr float kBarIconSize[] = {100, 84};  // open, closed
 constexpr float kBarIconY[] = {-80, -66};
 constexpr float kBarTextY[] = {-164, -140};
 
-// On the Home tab's page, from its top.
+// On the Home tab's page, from its top. A taller page shares what it has beyond kTabPageHeight evenly: a
+// third above the logo, a third between it and the modes, and a third below them.
+constexpr float kSpareShare = 1.0f / 3;
 constexpr float kCornerButtonSize = 124;
 constexpr Vec2 kCornerButtonCentre{126, -120};
 constexpr float kLogoTop = 24;
@@ -111,6 +113,7 @@ ButtonParts AddModeButton(const Slot& slot, const Tone& tone, std::string_view i
 
 void AddModes(Node& page, HomeUI& view) {
   Node& modes = AddColumn(In(page, "Modes").Bottom(kModesBottom).Width(kContentWidth), kModeGap);
+  LowerBySpare(modes, kTabPageHeight, -kSpareShare);
   view.m_ChallengeUI = &AddChallengeCard(modes);
   // The relax button is the one that pulses, about a holder that the column places.
   Node& holder = AddGroup(In(modes, "Relax").Size(kModeButtonSize.x, kModeButtonSize.y));
@@ -137,6 +140,7 @@ void AddTestEntrance(Node& emblem, HomeUI& view) {
 // In the middle of the room above the modes, which a taller screen makes larger.
 void AddLogo(Node& page, HomeUI& view) {
   Node& room = AddGroup(In(page, "LogoRoom").Top(kLogoTop).Bottom(kModesBottom + kModesHeight));
+  LowerBySpare(room, kTabPageHeight, 0, -kSpareShare);
   Node& logo = AddColumn(In(room, "Logo").Width(kContentWidth), 8);
   Node& emblem = AddPicture(In(logo).Width(370), "logo/emblem").GetNode();
   AddPicture(logo, "logo/wordmark");

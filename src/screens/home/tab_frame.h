@@ -10,12 +10,15 @@ namespace sumweave {
 
 class HeartNumBtn;
 
+// The height of a page on a screen of 1920, for which its pieces are placed.
+inline constexpr float kTabPageHeight = 1460;
+
 // What the counter beside the profile button counts.
 enum class TabCounter { Coins, Tickets };
 
 struct TabFrameParts {
   Node& header;  // the strip of table; the profile button and the counter take its left 470
-  Node& page;    // the paper above the bookmarks: 990 wide, and 1460 high on a screen of 1920
+  Node& page;    // the paper above the bookmarks: 990 wide, and kTabPageHeight high on a screen of 1920
   ButtonTouchEffect& profileButton;  // "m_ProfileBtn"
   HeartNumBtn* tickets = nullptr;    // with TabCounter::Tickets
 };

@@ -73,6 +73,15 @@ void AddSpace(Node& parent, float length) {
   In(parent).Make("Space", isColumn ? Vec2{0, length} : Vec2{length, 0});
 }
 
+void LowerBySpare(Node& node, float baseHeight, float topShare, float bottomShare) {
+  const Vec2 offsetMin = node.OffsetMin();
+  const Vec2 offsetMax = node.OffsetMax();
+  const Vec2 bottomLine{0, bottomShare};
+  const Vec2 topLine{0, topShare};
+  node.SetAnchors(node.AnchorMin() - bottomLine, node.AnchorMax() - topLine)
+      .SetOffsets(offsetMin + bottomLine * baseHeight, offsetMax + topLine * baseHeight);
+}
+
 void LimitWidth(Node& row, float maxWidth) {
   if (WidthLimit* limit = row.Get<WidthLimit>()) return limit->SetMaxWidth(maxWidth);
   row.Add<WidthLimit>(maxWidth);

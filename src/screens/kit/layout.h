@@ -21,6 +21,15 @@ Node& AddColumn(const Slot& slot, float gap = kGap, const Edges& padding = {});
 Node& AddGrid(const Slot& slot, int columns, Vec2 gap = {kGap, kGap});
 // Extra room in a row or column, on top of the gap on each side of it.
 void AddSpace(Node& parent, float length);
+// Lowers the top and bottom edges of a piece placed for a parent `baseHeight` high by these shares of
+// whatever a taller parent has beyond that, and raises them by as much of what a shorter one lacks; a
+// negative share raises an edge. Pieces lowered by shares between 0 and 1 spread a tall screen's extra height
+// among the gaps above, between and below them.
+void LowerBySpare(Node& node, float baseHeight, float topShare, float bottomShare);
+// Moves the whole piece, at its size.
+inline void LowerBySpare(Node& node, float baseHeight, float share) {
+  LowerBySpare(node, baseHeight, share, share);
+}
 // Scales a row down whenever it grows wider than this, as a long translation makes it. Called again, it moves
 // the limit.
 void LimitWidth(Node& row, float maxWidth);

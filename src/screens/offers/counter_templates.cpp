@@ -52,6 +52,11 @@ CurrencyNumBtn& BuildCurrencyNumBtn(Node& parent, Vec2 anchor, Vec2 position) {
   return *parent.Assemble("m_CurrencyNumUI", build).Get<CurrencyNumBtn>();
 }
 
+CurrencyNumUI& AddDialogCoinCounter(Node& body) {
+  return BuildCurrencyNumUI(AddGroup(In(body, "Wallet").Top(-72).Height(kCoinCounterSize.y)), Anchor::kCenter,
+                            {});
+}
+
 CoinFlyItem& BuildCoinFlyItem(Node& parent) {
   return AddPicture(In(parent, "CoinFlyItem"), "reward/coin").GetNode().Add<CoinFlyItem>();
 }

@@ -67,5 +67,8 @@ inline constexpr Vec2 kCoinCounterSize{290, 96};
 // Each adds a counter, centred at `position` from `anchor`.
 CurrencyNumUI& BuildCurrencyNumUI(Node& parent, Vec2 anchor, Vec2 position);
 CurrencyNumBtn& BuildCurrencyNumBtn(Node& parent, Vec2 anchor, Vec2 position);
+// A counter on the top edge of a dialog in which coins matter, given the dialog's body. It sits low enough to
+// leave the daily game's hearts in sight above a dialog that opens over that game.
+CurrencyNumUI& AddDialogCoinCounter(Node& body);
 
 }  // namespace sumweave

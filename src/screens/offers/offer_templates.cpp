@@ -28,11 +28,6 @@ Node& AddShowcase(const Slot& slot) {
   return well;
 }
 
-// Above a dialog in which coins matter.
-void AddCoinCounter(Node& body) {
-  BuildCurrencyNumUI(AddGroup(In(body, "Wallet").Top(-116).Height(96)), Anchor::kCenter, {});
-}
-
 void BuildVideoCoinDialog(Node& root) {
   auto& view = root.Add<VideoCoinDialog>();
   const DialogParts dialog = BuildDialog(view, "k_free_coins");
@@ -62,7 +57,7 @@ void BuildVideoPropDialog(Node& root) {
   auto& view = root.Add<VideoPropDialog>();
   const DialogParts dialog = BuildDialog(view, "k_need_hint");
   view.m_CloseBtn = dialog.closeButton;
-  AddCoinCounter(dialog.body);
+  AddDialogCoinCounter(dialog.body);
   AddParagraph(dialog.body, "k_need_hint_des");
   Node& row = AddRow(dialog.body, 36);
   const VideoChoice coins =
@@ -81,7 +76,7 @@ void BuildVideoHeartDialog(Node& root) {
   const DialogParts dialog = BuildDialog(view, "k_more_tickets");
   Node& body = dialog.body;
   view.m_CloseBtn = dialog.closeButton;
-  AddCoinCounter(body);
+  AddDialogCoinCounter(body);
   view.m_HeartImage = &AddPicture(In(AddShowcase(In(body).Height(390)), "m_HeartImage"));
   AddParagraph(body, "k_more_tickets_des");
 
@@ -129,7 +124,10 @@ Node& FillRewardPanel(RewardPanel& view) {
   KeepTurning(AddRays(In(reward, "m_LightRect").Size(760)).GetNode(), kRaysSecondsPerTurn);
   view.m_RewardImage = &AddPicture(In(reward, "m_RewardImage").Size(340));
   view.m_NumText = &AddText(In(reward, "m_NumText").Y(-250), kAmount.Sized(104));
+  // Where the level-complete page has its banner, which it covers on a tall screen too: that hangs from a
+  // line 0.73125 of the screen's height up.
   view.m_TitleContent = &AddRibbon(In(body, "m_TitleText").Y(560).Width(800), kTeal, "k_reward").node;
+  LowerBySpare(*view.m_TitleContent, Stage::kReferenceSize.y, 0.5f - 0.73125f);
   return AddGroup(In(body, "m_BtnContentObj").Y(-400).Size(kScreenWidth, 0));
 }
 

@@ -9,8 +9,10 @@ namespace {
 
 using namespace Kit;
 
-constexpr float kHeadHeight = 304;
-constexpr float kTaskHeight = 130;
+constexpr float kHeadHeight = 290;
+// A title of two lines keeps clear of the head.
+constexpr float kTasksTop = kHeadHeight + 12;
+constexpr float kTaskHeight = 132;
 constexpr float kMargin = 50;
 constexpr float kPipWidth = 170;
 constexpr float kPipGap = 12;
@@ -55,9 +57,9 @@ void FillHead(DailyTaskUI& view, Node& head) {
 // One face of the compact card: a picture, a message and a figure.
 Label& AddNotice(Node& notice, std::string_view picture, const Words& message, std::string name,
                  std::string_view icon) {
-  AddPicture(In(notice).Top(26).Height(300), picture);
-  AddText(In(notice).Top(324).Left(kMargin).Right(kMargin).Height(100), kBody.Sized(42).Wrapped(), message);
-  return AddChip(In(notice, std::move(name)).Bottom(32).Height(64), kSand, icon).label;
+  AddPicture(In(notice).Top(30).Height(256), picture);
+  AddText(In(notice).Top(304).Left(kMargin).Right(kMargin).Height(108), kBody.Sized(42).Wrapped(), message);
+  return AddChip(In(notice, std::move(name)).Bottom(34).Height(64), kSand, icon).label;
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ Label& AddNotice(Node& notice, std::string_view picture, const Words& message, s
 DailyTaskUI& BuildDailyTaskUI(Node& parent) {
   Node& card = AddCard(In(parent, "m_DailyTaskUI").Size(DailyTaskUI::kSize.x, DailyTaskUI::kSize.y));
   auto& view = card.Add<DailyTaskUI>();
-  float top = kHeadHeight + 2;
+  float top = kTasksTop;
   for (DailyTaskItem*& item : view.m_TaskItems) {
     item =
         &AddTaskItem(In(card, "DailyTaskItem").Left(kMargin).Right(kMargin - 8).Top(top).Height(kTaskHeight));
