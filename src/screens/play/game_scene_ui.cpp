@@ -75,6 +75,8 @@ void GameSceneUI::ShowUI() {
   m_GameMode = PlayerModule::Instance().CurrentMode();
   InitGameTime(true);
   m_MessageUI->UpdateGameMode(m_GameMode);
+  m_BoardRegion->UpdateGameMode(m_GameMode);
+  m_PropRegion->UpdateGameMode(m_GameMode);
   m_RestartBtn->GetNode().SetActive(!IsBattle());
   m_CurrencyNumUI->SetActive(!IsBattle());
   SceneUIBase::ShowUI();

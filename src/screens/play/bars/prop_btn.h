@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tween.h"
 #include "game/economy/consumable_type.h"
+#include "puzzle/game_mode.h"
 
 namespace sumweave {
 
@@ -19,6 +20,8 @@ class PropBtn : public Component {
  public:
   // Nothing is spent unless `canUseFunc` agrees.
   void AddListener(PropType propType, std::function<bool()> canUseFunc, Action useAction);
+  // Kept for the owner: the button itself works alike in every mode.
+  void UpdateGameMode(GameMode gameMode) { m_GameMode = gameMode; }
 
   // Set by the template.
   ButtonTouchEffect* m_Btn = nullptr;
@@ -36,6 +39,7 @@ class PropBtn : public Component {
   void OnClickBtn();
 
   PropType m_PropType = PropType::Hint;
+  GameMode m_GameMode = GameMode::Main;
   std::function<bool()> m_CanUseFunc;
   Action m_UseAction;
   std::optional<int> m_LastNum;  // the count that was shown last

@@ -27,6 +27,8 @@ void PropRegion::Init(Callbacks callbacks) {
   m_FreeCoinsText->SetText(fmt::format("×{}", CurrencyConfig::GetVideoToNum(CurrencyType::Coin)));
 }
 
+void PropRegion::UpdateGameMode(GameMode gameMode) { m_HintBtn->UpdateGameMode(gameMode); }
+
 void PropRegion::SetData() {
   GetNode().SetActive(true).SetAlpha(1).SetInteractable(true);
   // The tray sorts itself after every move.

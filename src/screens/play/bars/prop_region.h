@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/geometry.h"
 #include "engine/core/tween.h"
+#include "puzzle/game_mode.h"
 
 namespace sumweave {
 
@@ -24,6 +25,8 @@ class PropRegion : public Component {
   };
 
   void Init(Callbacks callbacks);
+  // Hands the mode to the hint button.
+  void UpdateGameMode(GameMode gameMode);
   void SetData();
 
   // The hint button hops now and then, until it is stopped.

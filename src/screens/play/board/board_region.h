@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "puzzle/game_mode.h"
 #include "screens/play/board/board_base.h"
 
 namespace sumweave {
@@ -25,6 +26,7 @@ class BoardRegion : public BoardBase {
 
   // Once. `remainHeight` is what the board and the tray have between them.
   void Init(float remainHeight, Callbacks callbacks);
+  void UpdateGameMode(GameMode gameMode) { m_GameMode = gameMode; }
   void SetData(std::shared_ptr<History> history);
   // Lets go of the level, and of all that it still had to show.
   void Recycle();
@@ -47,6 +49,9 @@ class BoardRegion : public BoardBase {
   // Its parts in the two endings: of a battle, and of any other level.
   Tween PlayOverAni(float time);
   Tween PlayCompleteAni(float time);
+
+  // Where the tray stands, in the world.
+  Vec2 GetNumRegionPos() const { return m_NumRegion->GetNode().WorldPosition(); }
 
   // Set by the template.
   Node* m_BoardRect = nullptr;
@@ -74,6 +79,7 @@ class BoardRegion : public BoardBase {
   bool UpdateGameState();
 
   Callbacks m_Callbacks;
+  GameMode m_GameMode = GameMode::Main;
   float m_RemainHeight = 0;
   bool m_IsFailure = false;
   bool m_HasErrorClickDown = false;  // a tap on a wrong number takes it back

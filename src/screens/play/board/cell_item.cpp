@@ -94,9 +94,13 @@ void CellItem::Report(const CellAction& action) const {
   if (m_CellData && m_CellData->IsBlank()) Call(action, *m_CellData);
 }
 
+bool CellItem::IsEmptyWaitNum(bool isDown) const {
+  return isDown || (m_CellData->IsBlank() && !m_CellData->NowNum());
+}
+
 void CellItem::UpdateText(bool isDown) {
   const CellData& cell = *m_CellData;
-  if (isDown || (cell.IsBlank() && !cell.NowNum())) {
+  if (IsEmptyWaitNum(isDown)) {
     m_ShowText->SetText("");
   } else if (cell.Type() == CellType::Operator) {
     CellLook::ShowOperator(*m_ShowText, cell.Value(), StatusManager::DiviSignIndex());

@@ -37,6 +37,8 @@ class CellItem : public CellLayer, public PressHandler, public DragHandler {
   const CellData* Data() const { return m_CellData; }
   // Where tiles land, in the world.
   Vec2 GetPos() const;
+  // Shown without a number: a blank that waits for a tile, or any cell with `isDown`.
+  bool IsEmptyWaitNum(bool isDown) const;
 
   // Shows the cell as it is now or, with `isDown`, as an empty blank. It stops a pulse.
   void UpdateUI(bool isDown);

@@ -18,6 +18,7 @@ class CellLayer : public Component {
   void SetHighLayer(bool isHigh, int order);
   // The dip in size with which a cell joins in the pulse of a valid line.
   Tween PlayVaildScaleAni();
+  Node& GetContent() const { return *m_Content; }
 
   // Set by the template.
   Node* m_Content = nullptr;

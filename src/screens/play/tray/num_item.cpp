@@ -146,6 +146,10 @@ void NumItem::FollowPointer(Vec2 startPos, float progress) {
   m_Listener->DragNumItem(*m_NumData, m_MoveRect->WorldPosition());
 }
 
+void NumItem::UpdateTakeDownPos() {
+  m_MoveRect->SetAnchoredPosition(m_Content->WorldToLocal(Input::Get().PointerPosition()));
+}
+
 void NumItem::ShowAt(Vec2 cellPos) {
   FinishEnterAni();
   m_Content->SetActive(true);

@@ -40,6 +40,8 @@ class NumItem : public Component, public PressHandler, public DragHandler {
   const NumData* Data() const { return m_NumData; }
   // The resting point, in the world.
   Vec2 GetPos() const;
+  // The slot, which stays in the tray while the tile moves.
+  Node& GetRect() const { return GetNode(); }
 
   void SetEnable(bool hasClick, bool hasDrag);
   // Lifts the tile above the tutorial's mask, or puts it back.
@@ -58,6 +60,8 @@ class NumItem : public Component, public PressHandler, public DragHandler {
   // Appears on a cell and rises to the finger. The cell has the pointer, and so must call Release.
   void DragCellNum(Vec2 cellPos);
   void Release();
+  // Puts the moving part under the finger, as it stands, without a lift.
+  void UpdateTakeDownPos();
 
   // Set by the template.
   Node* m_Content = nullptr;

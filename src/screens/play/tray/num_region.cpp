@@ -79,6 +79,12 @@ void NumRegion::AutoSortNum(const NumData& numData, bool isRemove) {
 
 NumItem& NumRegion::GetNumItem(const NumData& numData) const { return **m_NumDic.Find(&numData); }
 
+Vec2 NumRegion::GetNumPos(int numID, Node*& numRect) const {
+  const NumItem* numItem = GetNumItem(numID);
+  numRect = numItem ? &numItem->GetRect() : nullptr;
+  return numItem ? numItem->GetPos() : Vec2{0, 1};
+}
+
 NumItem* NumRegion::GetNumItem(int numID) const {
   const auto found = std::ranges::find(m_NumDic, numID, [](const auto& entry) { return entry.first->ID(); });
   return found == m_NumDic.end() ? nullptr : found->second;

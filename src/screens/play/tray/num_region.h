@@ -33,6 +33,8 @@ class NumRegion : public Component {
   NumItem& GetNumItem(const NumData& numData) const;
   // Null when no tile has that ID.
   NumItem* GetNumItem(int numID) const;
+  // The resting point of the tile of that ID and its slot, or (0, 1) and no slot when no tile has it.
+  Vec2 GetNumPos(int numID, Node*& numRect) const;
 
   // Set by the template.
   Node* m_BGRect = nullptr;  // grows beyond its least width when the tiles need that
