@@ -144,7 +144,8 @@ BattleOverUI& AddOverUI(Node& parent) {
   const PriceParts price = again.face.AddPrice("reward/ticket_small", "m_HeartSpendText");
   view.m_StartHeartImage = &price.icon;
   view.m_HeartSpendText = &price.number;
-  view.m_DailyTaskBtn = &BuildDailyTaskBtn(root, Anchor::kTopRight, {-110, -250});
+  // Level with the back button, so that its countdown clears the banner's tail.
+  view.m_DailyTaskBtn = &BuildDailyTaskBtn(root, Anchor::kTopRight, {-110, -196});
   return view;
 }
 
