@@ -22,8 +22,8 @@ constexpr float kSideWidth = 360;
 constexpr float kBattleAvatar = 200;
 constexpr float kResultAvatar = 300;
 constexpr float kResultRaysTurn = 12;
-constexpr float kOverColumnTop = 560;
-constexpr float kOverButtonsBottom = 120;
+constexpr float kOverColumnTop = 540;
+constexpr float kOverButtonsBottom = 104;
 constexpr float kOverButtonsHeight = 170;
 constexpr float kOverBadgeHeight = 340;
 constexpr float kOverGap = 30;
@@ -124,7 +124,7 @@ BattleOverUI& AddOverUI(Node& parent) {
 
   Node& streak = AddCardColumn(In(column, "m_WinStreakRect"), 12, {30, 24, 30, 28});
   view.m_WinStreakRect = &streak;
-  Node& head = AddGroup(In(streak, "Head").Height(210));
+  Node& head = AddGroup(In(streak, "Head").Height(196));
   AddText(In(head).Left(0).Top(0).Width(400).Height(60), kHeading.Sized(44).Left(), "k_win_streak");
   view.m_WinStreakTipBtn =
       AddRoundButton(In(head, "m_WinStreakTipBtn").Right(0).Top(0).Size(84), "glyph/help");
