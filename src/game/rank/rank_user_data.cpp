@@ -107,7 +107,8 @@ int RankUserData::OldScore() const { return SaturatingAdd(Score, -DifferScore); 
 bool RankUserData::HasBox() const {
   const int lastRewardRank =
       Mode == RankType::Battle ? GameConst::BattleRankLastRewardRank : GameConst::CommonRankLastRewardRank;
-  return !IsTotal && NowRank <= lastRewardRank;
+  // A row not yet numbered has no place, and so no chest.
+  return !IsTotal && NowRank >= 1 && NowRank <= lastRewardRank;
 }
 
 std::string RankUserData::GetRankString() const {

@@ -24,9 +24,13 @@ void BuildBattleExitDialog(Node& root) {
   view.m_LeftParent = &AddRow(In(row, "m_LeftParent").Height(100), 4);
   view.m_RightParent = &AddRow(In(row, "m_RightParent").Height(100), 4);
   LimitWidth(row, kStepsWidth);
+  // Side by side, the two choices read at one size, however long either translation is.
   Node& buttons = AddRow(In(dialog.body, "Buttons").Height(132), 28);
-  view.m_ConfirmBtn = AddButton(In(buttons, "m_ConfirmBtn").Size(330, 124), kCream, "k_leave");
-  view.m_CancelBtn = AddButton(In(buttons, "m_CancelBtn").Size(330, 124), kTeal, "k_keep_playing");
+  const ButtonParts leave = AddButton(In(buttons, "m_ConfirmBtn").Size(370, 124), kCream, "k_leave");
+  const ButtonParts keep = AddButton(In(buttons, "m_CancelBtn").Size(370, 124), kTeal, "k_keep_playing");
+  view.m_ConfirmBtn = leave;
+  view.m_CancelBtn = keep;
+  ShareTextSize(buttons, {leave.label, keep.label});
 }
 
 void BuildBattleKeepWinStreakDialog(Node& root) {

@@ -1,5 +1,10 @@
+#include <array>
+#include <optional>
+
+#include "common/screen_adapter.h"
 #include "common/templates.h"
 #include "engine/ui/slider.h"
+#include "puzzle/game_const.h"
 #include "screens/battle/badge_ui.h"
 #include "screens/battle/battle_templates.h"
 #include "screens/battle/battle_ui.h"
@@ -16,27 +21,57 @@ using namespace Kit;
 
 constexpr Vec2 kPennantSize{912, 830};
 constexpr float kPennantTop = -6;
-// A taller page shares what it has beyond kPageHeight evenly: a third above the pennant, and a third above
-// and below the season's column. Both hang from a line a third of the way down the page, which sits this far
-// below the pennant's top on a page of kPageHeight.
 constexpr float kPageHeight = 1460;
-constexpr float kShareLine = 1 - 1.0f / 3;
-constexpr float kPennantAboveLine = (1 - kShareLine) * kPageHeight - kPennantTop;
-constexpr float kBadgeScale = 1;
+// What a page taller than kPageHeight has beyond it is shared out: a sixth above the pennant, a half to the
+// pennant, which grows downwards with the badge in its middle, and a third to the room below it, where the
+// season's column sits in the middle. These are the page's fractions at which the pennant's edges hang.
+constexpr float kAboveShare = 1.0f / 6;
+constexpr float kPennantShare = 1.0f / 2;
+constexpr float kPennantTopLine = 1 - kAboveShare;
+constexpr float kPennantBottomLine = 1 - kAboveShare - kPennantShare;
+constexpr float kPennantTopOffset = kAboveShare * kPageHeight + kPennantTop;
+constexpr float kPennantBottomOffset = kPennantTopOffset + kPennantShare * kPageHeight - kPennantSize.y;
+// The badge grows with the pennant, by this much for each unit the screen is taller than 9:16.
+constexpr float kBadgeGrowth = 0.8f / GameConst::ScreenHeight;
 constexpr Color kPennantNight = Color::Hex(0x3B2566, 0.85f);
 
-// The season hangs on the page as a pennant, with the month on its ribbon and the badge in its middle.
+// A star painted on the cloth: `top` from the pennant's top edge, or else `bottom` from its point.
+struct PennantStar {
+  float x;
+  std::optional<float> top;
+  std::optional<float> bottom;
+  float size;
+  Color color;
+};
+constexpr std::array kPennantStars{
+    PennantStar{-300, 300, {}, 44, kGold.light},
+    PennantStar{290, 360, {}, 56, kGold.light},
+    PennantStar{250, {}, 215, 28, kWhite},
+    PennantStar{-258, {}, 245, 32, kWhite},
+};
+
+// The season hangs on the page as a pennant, with the month on its ribbon and the badge in its middle. The
+// cloth and its stitching are sliced pictures, so that a tall page makes the pennant longer without
+// stretching either.
 void AddPennant(Node& page, BattleUI& view) {
   Node& pennant = AddGroup(In(page, "Pennant").Size(kPennantSize.x, kPennantSize.y));
-  pennant.SetAnchors({0.5f, kShareLine}, {0.5f, kShareLine})
-      .SetOffsets({-kPennantSize.x / 2, kPennantAboveLine - kPennantSize.y},
-                  {kPennantSize.x / 2, kPennantAboveLine});
-  AddPicture(In(pennant).Fill(), "battle/banner");
+  pennant.SetAnchors({0.5f, kPennantBottomLine}, {0.5f, kPennantTopLine})
+      .SetOffsets({-kPennantSize.x / 2, kPennantBottomOffset}, {kPennantSize.x / 2, kPennantTopOffset});
+  AddPicture(In(pennant, "Cloth").Fill(), "battle/banner");
+  AddPicture(In(pennant, "Stitch").Fill(), "battle/banner_stitch");
+  for (const PennantStar& star : kPennantStars) {
+    Slot slot = In(pennant, "Star");
+    slot.X(star.x).Size(star.size);
+    if (star.top) slot.Top(*star.top - star.size / 2);
+    if (star.bottom) slot.Bottom(*star.bottom - star.size / 2);
+    AddPicture(slot, "fx/sparkle", star.color);
+  }
   view.m_SeasonMonthText = &AddRibbon(In(pennant, "Month").Top(24).Width(600), kCoral).label;
   view.m_SeasonCDText = &AddChip(In(pennant, "SeasonTime").Top(196), kPennantNight, "glyph/timer").label;
-  AddSparkles(In(pennant, "Sparkles").Y(-30).Size(660, 400), kGold.light);
+  AddSparkles(In(pennant, "Sparkles").Top(245).Bottom(185).Width(660), kGold.light);
+  // Midway between the chip and the point, wherever the point has gone.
   Node& badge = AddGroup(In(pennant, "Badge").Y(-100).Size(0));
-  badge.SetScale(kBadgeScale);
+  badge.SetScale(1 + std::max(ScreenAdapter::GetUISize().y - GameConst::ScreenHeight, 0.0f) * kBadgeGrowth);
   view.m_BadgeUI = &BuildBadgeUI(badge);
 }
 
@@ -71,7 +106,7 @@ void BuildBattleUI(Node& root) {
   AddPennant(page, view);
   // The season's column sits in the middle of the room below the pennant.
   Node& below = AddGroup(In(page, "BelowPennant").Fill());
-  below.SetAnchors({0, 0}, {1, kShareLine}).SetOffsets({0, 40}, {0, kPennantAboveLine - kPennantSize.y});
+  below.SetAnchors({0, 0}, {1, kPennantBottomLine}).SetOffsets({0, 40}, {0, kPennantBottomOffset});
   Node& column = AddColumn(In(below, "Season").Width(kContentWidth + 40), 36);
   const SeasonParts::LevelBarParts bar = SeasonParts::AddLevelBar(In(column));
   view.m_LevelProgressSlider = &bar.slider;

@@ -1,6 +1,8 @@
+#include "common/screen_adapter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "puzzle/game_const.h"
 #include "screens/battle/badge_ui_ani.h"
 #include "screens/battle/battle_over_ui.h"
 #include "screens/battle/battle_result_ui.h"
@@ -20,9 +22,16 @@ constexpr float kSideWidth = 360;
 constexpr float kBattleAvatar = 200;
 constexpr float kResultAvatar = 300;
 constexpr float kResultRaysTurn = 12;
-constexpr float kOverColumnTop = 560;
-constexpr float kOverButtonsBottom = 120;
+constexpr float kOverColumnTop = 540;
+constexpr float kOverButtonsBottom = 104;
 constexpr float kOverButtonsHeight = 170;
+constexpr float kOverBadgeHeight = 340;
+constexpr float kOverGap = 30;
+// What a screen taller than 9:16 has to spare on the battle-over page goes mostly to the badge, which grows
+// into it, and the rest to the gaps between the column's parts.
+constexpr float kOverBadgeShare = 0.5f;
+constexpr float kOverBadgeGrowth = 1.0f / GameConst::ScreenHeight;
+constexpr float kOverGapShare = 0.06f;
 
 // The avatar's slot is on the outer edge; the hearts and the bar run towards the middle.
 PlayerBattleItem& AddBattleSide(Node& title, std::string name, bool isMaster) {
@@ -91,12 +100,16 @@ BattleOverUI& AddOverUI(Node& parent) {
   view.m_BackBtn = AddRoundButton(In(title, "m_BackBtn").Left(58).Y(-32), "glyph/back");
   view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -400});
 
-  // A tall screen leaves room between the banner and the buttons: the column sits in the middle of it.
+  // The column sits in the middle of the room between the banner and the buttons, and a tall screen shares
+  // its spare height out among the column's parts rather than leaving it in one band.
+  const float spare = std::max(ScreenAdapter::GetUISize().y - GameConst::ScreenHeight, 0.0f);
   Node& middle =
       AddGroup(In(root, "Middle").Top(kOverColumnTop).Bottom(kOverButtonsBottom + kOverButtonsHeight));
-  Node& column = AddColumn(In(middle, "Column").Width(900), 30);
-  Node& badge = AddGroup(In(column, "Badge").Size(500, 340));
-  view.m_BadgeUIAni = &BuildBadgeUIAni(badge);
+  Node& column = AddColumn(In(middle, "Column").Width(900), kOverGap + spare * kOverGapShare);
+  Node& badge = AddGroup(In(column, "Badge").Size(500, kOverBadgeHeight + spare * kOverBadgeShare));
+  Node& grown = AddGroup(In(badge, "Grown").Size(0));
+  grown.SetScale(1 + spare * kOverBadgeGrowth);
+  view.m_BadgeUIAni = &BuildBadgeUIAni(grown);
   view.m_BadgeUIAni->GetNode().SetScale(0.8f);
 
   const SeasonParts::LevelBarParts bar = SeasonParts::AddLevelBar(In(column, "m_LevelProgressRect"));
@@ -111,7 +124,7 @@ BattleOverUI& AddOverUI(Node& parent) {
 
   Node& streak = AddCardColumn(In(column, "m_WinStreakRect"), 12, {30, 24, 30, 28});
   view.m_WinStreakRect = &streak;
-  Node& head = AddGroup(In(streak, "Head").Height(210));
+  Node& head = AddGroup(In(streak, "Head").Height(196));
   AddText(In(head).Left(0).Top(0).Width(400).Height(60), kHeading.Sized(44).Left(), "k_win_streak");
   view.m_WinStreakTipBtn =
       AddRoundButton(In(head, "m_WinStreakTipBtn").Right(0).Top(0).Size(84), "glyph/help");
@@ -131,7 +144,8 @@ BattleOverUI& AddOverUI(Node& parent) {
   const PriceParts price = again.face.AddPrice("reward/ticket_small", "m_HeartSpendText");
   view.m_StartHeartImage = &price.icon;
   view.m_HeartSpendText = &price.number;
-  view.m_DailyTaskBtn = &BuildDailyTaskBtn(root, Anchor::kTopRight, {-110, -250});
+  // Level with the back button, so that its countdown clears the banner's tail.
+  view.m_DailyTaskBtn = &BuildDailyTaskBtn(root, Anchor::kTopRight, {-110, -196});
   return view;
 }
 

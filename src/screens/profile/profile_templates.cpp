@@ -21,6 +21,8 @@ using namespace Kit;
 constexpr Vec2 kAvatarItem{240, 290};
 constexpr float kAvatarGridHeight = 940;
 constexpr float kPageWidth = 976;
+// Below the first year's banner of the collection that the enlarged cup opens over.
+constexpr float kShowStageTop = 640;
 
 // A label that is a figure, and its caption above it, which joins the row's `captions`.
 Label& AddFigure(Node& row, const Words& caption, std::vector<Label*>& captions) {
@@ -235,8 +237,11 @@ void BuildCollectionPanel(Node& root) {
 void BuildCollectionShowPanel(Node& root) {
   auto& view = root.Add<CollectionShowPanel>();
   Node& body = BuildOverlay(view);
-  AddRays(In(body, "Rays").Y(350).Size(1000));
-  view.m_ShowRect = &AddGroup(In(body, "m_ShowRect").Size(852, 622));
+  // The cup rises to a point above the middle of this stage, which starts below the first year's banner, so
+  // that the banner still says which year the cup is from.
+  Node& stage = AddGroup(In(body, "Stage").Top(kShowStageTop).Bottom(0));
+  AddRays(In(stage, "Rays").Y(CollectionShowPanel::kShowPos.y).Size(1000));
+  view.m_ShowRect = &AddGroup(In(stage, "m_ShowRect").Size(852, 622));
   view.m_StampUI = &BuildStampUI(*view.m_ShowRect);
   view.m_ContinueBtn = AddButton(In(body, "m_ContinueBtn").Bottom(260), kTeal, "k_continue");
 }

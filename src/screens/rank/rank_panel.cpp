@@ -30,8 +30,9 @@ namespace sumweave {
 namespace {
 
 constexpr float kPodiumBadgeScale = 0.2f;
-// The badge at the left of the score chip, its level beside it.
-constexpr Vec2 kPodiumBadgePos{-60, 0};
+// The badge in the round left end of the score chip, its level beside it. The position is in the badge's
+// holder, which the template scales so that the badge fits inside the chip.
+constexpr Vec2 kPodiumBadgePos{-94, 0};
 constexpr float kPodiumLevelGap = 6;
 
 // How a podium card is laid out: the winner's stands out.
@@ -126,7 +127,8 @@ void RankTopThreeItem::ShowUI(std::shared_ptr<RankUserData> userData) {
     const int badgeID = BadgeConfig::GetLevelConfig(row.Score).ID;
     m_BadgeUI->Show(row.Score, badgeID, kPodiumBadgePos, kPodiumBadgeScale, false, true);
     m_LevelText->SetPlainText(fmt::format("Lv.{}", row.Score));
-    const float badgeRight = kPodiumBadgePos.x + m_BadgeUI->GetNode().Width() / 2;
+    const Node& badge = m_BadgeUI->GetNode();
+    const float badgeRight = (kPodiumBadgePos.x + badge.Width() / 2) * badge.Parent()->Scale().x;
     Node& level = m_LevelText->GetNode();
     level.SetAnchoredPosition({badgeRight + kPodiumLevelGap + level.Width() / 2, 0});
   } else {

@@ -30,6 +30,9 @@ constexpr float kPodiumTop = 236;
 constexpr float kPodiumHeight = 640;
 constexpr float kPodiumStep = 326;
 constexpr Vec2 kPodiumCard{320, 620};
+// A battle badge is drawn smaller than its own scale says, so that it stands inside its score chip.
+constexpr float kPodiumBadgeFit = 0.72f;
+constexpr float kRowBadgeFit = 0.86f;
 constexpr Color kCardWhite = Color::Hex(0xFFFEF9);
 // The podium's banners, from first to third place, and the shade of each for words on it.
 constexpr std::array kPodiumTones{kCoral, kSky, kPlum};
@@ -46,7 +49,8 @@ void AddRowScore(Node& content, RankRowBase& row) {
   Node& chip = AddPill(In(content, "Score").Right(22).Size(214, 82), kSand).GetNode();
   row.m_DoctoralHatObj = &AddGroup(In(chip, "m_DoctoralHatObj").Left(14).Size(70, 70));
   row.m_HatRect = &AddPicture(In(*row.m_DoctoralHatObj, "m_HatRect").Size(70), "reward/hat").GetNode();
-  row.m_BadgeObj = &AddGroup(In(chip, "m_BadgeObj").Left(6).Size(90, 82));
+  row.m_BadgeObj = &AddGroup(In(chip, "m_BadgeObj").Left(10).Size(80, 82));
+  row.m_BadgeObj->SetScale(kRowBadgeFit);
   row.m_BadgeUI = &BuildBadgeUI(*row.m_BadgeObj);
   row.m_ScoreText = &AddText(In(chip, "m_ScoreText").Left(96).Right(20), kNumber.Sized(42).Right());
 }
@@ -182,7 +186,9 @@ RankTopThreeItem& AddPodiumCard(Node& podium, int place) {
   item.m_DoctoralHatScoreText =
       &AddInlineText(In(*item.m_DoctoralHatObj, "m_DoctoralHatScoreText"), kNumber.Sized(40));
   item.m_BattleObj = &AddGroup(In(chip, "m_BattleObj").Fill());
-  item.m_BadgeUI = &BuildBadgeUI(*item.m_BattleObj);
+  Node& badgeFit = AddGroup(In(*item.m_BattleObj, "BadgeFit").Fill());
+  badgeFit.SetScale(kPodiumBadgeFit);
+  item.m_BadgeUI = &BuildBadgeUI(badgeFit);
   item.m_LevelText = &AddText(In(*item.m_BattleObj, "m_LevelText").Size(120, 56), kNumber.Sized(36));
   item.m_ScoreText = &AddText(In(chip, "m_ScoreText").Fill(), kNumber.Sized(40));
 

@@ -37,7 +37,8 @@ void RankTipPanel::OnShow(const BoxedList& param) {
   m_TitleText->SetPlainText(language.GetRankTitle(m_RankType));
   for (int i = 0; i < kRules; ++i) {
     m_RuleImages[i]->SetSprite(m_RuleSprites[i][type % m_RuleSprites[i].size()]);
-    m_RuleTexts[i]->SetPlainText(language.GetRankTipMessage(m_RankType, i));
+    // A translation may say where its lines break.
+    m_RuleTexts[i]->SetText(language.GetRankTipMessage(m_RankType, i));
   }
   m_DialogBackground->SetEnable(false);
   m_DialogBackground->SetClickAction([this] { CloseSelf(); });

@@ -54,7 +54,7 @@ void RankRowBase::ShowRow(std::shared_ptr<RankUserData> userData, bool isHatUp) 
   m_NameText->SetPlainText(row.User->Name);
   m_MasterImage->SetActive(row.User->IsMaster);
 
-  const bool hasBox = row.NowRank >= 1 && row.HasBox();
+  const bool hasBox = row.HasBox();
   m_BoxObj->SetActive(hasBox);
   Kit::LimitWidth(*m_WhoRow, hasBox ? m_WhoRoom.x : m_WhoRoom.y);
   if (hasBox) {

@@ -105,6 +105,25 @@ TEST_F(RankBoardTest, TheUserWinsTiesOnlyAfterScoring) {
   EXPECT_GT(BoardBuilder::CreateWeek(*total, kMonday.AddMinutes(11))->GetUserData(1)->Score, 20);
 }
 
+TEST_F(RankBoardTest, OnlyARewardedPlaceOfASeasonHasAChest) {
+  struct Case {
+    RankType mode;
+    bool isTotal;
+    int rank;
+    bool hasBox;
+  };
+  const auto user = Players().MasterPlayer();
+  for (const Case& c : {Case{kHat, false, 1, true}, Case{kHat, false, 3, true}, Case{kHat, false, 4, false},
+                        Case{kHat, false, RankUserData::kNone, false}, Case{kHat, true, 1, false},
+                        Case{RankType::Battle, false, 10, true}, Case{RankType::Battle, false, 11, false},
+                        Case{RankType::Battle, false, RankUserData::kNone, false}}) {
+    RankUserData row = c.isTotal ? RankUserData(c.mode, user, 0) : RankUserData(c.mode, user, 10, 4, 1, 0, 0);
+    row.NowRank = c.rank;
+    EXPECT_EQ(row.HasBox(), c.hasBox)
+        << EnumName(c.mode) << (c.isTotal ? " all time" : " season") << " rank " << c.rank;
+  }
+}
+
 TEST_F(RankBoardTest, RivalsAnswerGainsButEaseOffAtTheirTargets) {
   const auto total = BoardBuilder::CreateTotal();
   const auto week = BoardBuilder::CreateWeek(*total, kMonday);
