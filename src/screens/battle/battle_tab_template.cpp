@@ -21,16 +21,15 @@ using namespace Kit;
 
 constexpr Vec2 kPennantSize{912, 830};
 constexpr float kPennantTop = -6;
-constexpr float kPageHeight = 1460;
-// What a page taller than kPageHeight has beyond it is shared out: a sixth above the pennant, a half to the
-// pennant, which grows downwards with the badge in its middle, and a third to the room below it, where the
-// season's column sits in the middle. These are the page's fractions at which the pennant's edges hang.
+// What a page taller than kTabPageHeight has beyond it is shared out: a sixth above the pennant, a half to
+// the pennant, which grows downwards with the badge in its middle, and a third to the room below it, where
+// the season's column sits in the middle. These are the page's fractions at which the pennant's edges hang.
 constexpr float kAboveShare = 1.0f / 6;
 constexpr float kPennantShare = 1.0f / 2;
 constexpr float kPennantTopLine = 1 - kAboveShare;
 constexpr float kPennantBottomLine = 1 - kAboveShare - kPennantShare;
-constexpr float kPennantTopOffset = kAboveShare * kPageHeight + kPennantTop;
-constexpr float kPennantBottomOffset = kPennantTopOffset + kPennantShare * kPageHeight - kPennantSize.y;
+constexpr float kPennantTopOffset = kAboveShare * kTabPageHeight + kPennantTop;
+constexpr float kPennantBottomOffset = kPennantTopOffset + kPennantShare * kTabPageHeight - kPennantSize.y;
 // The badge grows with the pennant, by this much for each unit the screen is taller than 9:16.
 constexpr float kBadgeGrowth = 0.8f / GameConst::ScreenHeight;
 constexpr Color kPennantNight = Color::Hex(0x3B2566, 0.85f);
