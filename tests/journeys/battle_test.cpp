@@ -266,12 +266,6 @@ TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
   TakeProblems();
 }
 
-}  // namespace
-}  // namespace sumweave
-
-namespace sumweave {
-namespace {
-
 TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
   WriteProgress(GameConst::UnlockBattleCompleteNum - 1);
   Relaunch();
@@ -292,12 +286,6 @@ TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
   CloseRules();
   TakeProblems();
 }
-
-}  // namespace
-}  // namespace sumweave
-
-namespace sumweave {
-namespace {
 
 // An opponent that is meant to lose makes its third mistake, at this seed, while the player has put only the
 // tiles of three hints.
@@ -321,12 +309,6 @@ TEST_F(BattleTest, AnOpponentsThirdMistakeWinsTheBattle) {
       << "the board was not finished";
   TakeProblems();
 }
-
-}  // namespace
-}  // namespace sumweave
-
-namespace sumweave {
-namespace {
 
 // The player's bar counts the lines that are right now, so taking a tile out of a finished line sets it back.
 TEST_F(BattleTest, ThePlayersBarFallsWhenAFinishedLineIsBroken) {
