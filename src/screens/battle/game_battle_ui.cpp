@@ -24,7 +24,6 @@ namespace sumweave {
 namespace {
 
 constexpr int kHearts = 3;
-constexpr float kTitleHeight = 158;
 constexpr float kFlyTime = Frames(25);
 constexpr float kCountdownFade = 0.3f;
 constexpr float kLabelGrow = 0.2f;
@@ -98,7 +97,7 @@ Tween PlayerBattleItem::DOHeartEnterAni(Image& heartImage) {
 void GameBattleUI::Init(float titleSpacing, Action startAction, EnemyOverAction enemyOverAction) {
   m_StartAction = std::move(startAction);
   m_EnemyOverAction = std::move(enemyOverAction);
-  m_TitleObj->SetHeight(kTitleHeight).SetAnchoredPosition({0, -titleSpacing / 2});
+  m_TitleObj->SetHeight(GameConst::TitleHeight).SetAnchoredPosition({0, -titleSpacing / 2});
   m_BattleOverUI->Init(titleSpacing);
   m_BattleResultUI->Init([this] { OnResultDone(); });
 }
