@@ -44,12 +44,6 @@ class DailyJourney : public PlayJourney {
     Wait(1);
   }
 
-  void WatchVideo() {
-    WaitFor("AdClose");
-    Wait(4);
-    Tap("AdClose");
-  }
-
   // From the level-complete page of a daily level back to the calendar.
   void WinAndGoBack() {
     Solve();

@@ -155,9 +155,7 @@ TEST_F(LeaderboardJourney, AWeekWonIsPaidOnceAndAVideoPaysItAgain) {
   Shot("leaderboard_reward");
   EXPECT_EQ(Text("m_CoinNumText"), "+200");
   Tap("m_VideoBtn");
-  WaitFor("AdClose");
-  Wait(4);
-  Tap("AdClose");
+  WatchVideo();
   Wait(1);
   EXPECT_EQ(Text("m_CoinNumText"), "+400");
   EXPECT_EQ(Coins(), coins + 400);
