@@ -39,7 +39,6 @@ TEST_F(BattleTest, ABattleWonOnTheBoardIsBookedOnceAndEndsOnTheBattleOverPage) {
   Tap("m_HomeBtn");
   WaitForScene("Home");
   EXPECT_EQ(Battles(), 1);
-  TakeProblems();
 }
 
 TEST_F(BattleTest, ThreeMistakesLoseTheBattle) {
@@ -54,7 +53,6 @@ TEST_F(BattleTest, ThreeMistakesLoseTheBattle) {
   EXPECT_EQ(SeasonCounts().lostNum, 1);
   EXPECT_EQ(Battles(), 1);
   EXPECT_EQ(Text("m_LostNumText"), "1");
-  TakeProblems();
 }
 
 TEST_F(BattleTest, AnOpponentThatFinishesFirstWinsTheRace) {
@@ -65,7 +63,6 @@ TEST_F(BattleTest, AnOpponentThatFinishesFirstWinsTheRace) {
   FinishBattle();
   EXPECT_EQ(SeasonCounts().lostNum, 1);
   EXPECT_EQ(Battles(), 1);
-  TakeProblems();
 }
 
 TEST_F(BattleTest, ALeftBattleIsBookedOnceAsLost) {
@@ -84,7 +81,6 @@ TEST_F(BattleTest, ALeftBattleIsBookedOnceAsLost) {
   Wait(120);
   EXPECT_EQ(SeasonCounts().lostNum, 1);
   EXPECT_EQ(Battles(), 1);
-  TakeProblems();
 }
 
 // A loss that breaks a streak offers to keep it, and keeping it starts the next battle at once, for no
@@ -130,7 +126,6 @@ TEST_F(BattleTest, AStreakIsKeptForCoinsOrForAVideo) {
   EXPECT_EQ(Season().WinStreakLevel(), 3);
   EXPECT_EQ(SeasonCounts().winNum, 3);
   EXPECT_EQ(SeasonCounts().lostNum, 2);
-  TakeProblems();
 }
 
 TEST_F(BattleTest, AWinThatCrossesIntoANewBadgeShowsTheNewBadge) {
@@ -149,7 +144,6 @@ TEST_F(BattleTest, AWinThatCrossesIntoANewBadgeShowsTheNewBadge) {
   EXPECT_EQ(Season().NowBadgeConfig().ID, 1);
   EXPECT_EQ(Text("m_BadgeUIAni/m_BadgeUI/m_ScaleRect/m_AniRect/m_LevelText"), "2");
   EXPECT_EQ(Text("m_TargetLevelText"), "3");
-  TakeProblems();
 }
 
 TEST_F(BattleTest, WithoutTicketsPlayOffersThemAndStartsOnlyOnceSomeAreGained) {
@@ -169,7 +163,6 @@ TEST_F(BattleTest, WithoutTicketsPlayOffersThemAndStartsOnlyOnceSomeAreGained) {
   WaitForPopup("BattleMatchDialog");
   EXPECT_EQ(Tickets(), HeartConfig::GetConfig(HeartType::Ticket)->VideoToNum - 1)
       << "one of the tickets that the video gave is spent on the battle";
-  TakeProblems();
 }
 
 TEST_F(BattleTest, AMinuteAwayIsCaughtUpOnReturn) {
@@ -189,7 +182,6 @@ TEST_F(BattleTest, AMinuteAwayIsCaughtUpOnReturn) {
   const bool isOver = Sees("m_BattleResultUI") || FindBoard()->State() == GameState::Over;
   EXPECT_TRUE(isOver || Text("m_EnemyBattleItem/m_ProgressSlider") != before) << before;
   EXPECT_GE(seconds(), playedBefore + 60) << "the minute away counts as played";
-  TakeProblems();
 }
 
 TEST_F(BattleTest, ABattleKilledInTheBackgroundIsBookedAsLost) {
@@ -202,7 +194,6 @@ TEST_F(BattleTest, ABattleKilledInTheBackgroundIsBookedAsLost) {
   WaitForScene("Home");
   EXPECT_EQ(SeasonCounts().lostNum, 1);
   EXPECT_EQ(Battles(), 1);
-  TakeProblems();
 }
 
 // The new month waits for the battle, which belongs to the month in which it began.
@@ -223,7 +214,6 @@ TEST_F(BattleTest, ABattleAtTheEndOfAMonthCountsInThatMonth) {
   EXPECT_EQ(seasons[0]->Date().Month(), 4);
   EXPECT_EQ(seasons[0]->AllRecord().AllList().size(), 0u);
   EXPECT_EQ(seasons[1]->AllRecord().AllList().size(), 1u);
-  TakeProblems();
 }
 
 TEST_F(BattleTest, AMatchClosedBeforeItsBattleLeavesNoMatchMarkedOpen) {
@@ -236,7 +226,6 @@ TEST_F(BattleTest, AMatchClosedBeforeItsBattleLeavesNoMatchMarkedOpen) {
   Wait(0.5);
   EXPECT_FALSE(SceneController::Instance().IsInBattleMatch());
   EXPECT_EQ(driver->Scene(), "Home") << "no battle was entered";
-  TakeProblems();
 }
 
 TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
@@ -263,7 +252,6 @@ TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
   Tap("m_ManualBtn");
   WaitForPopup("BattleManualPanel");
   CloseRules();
-  TakeProblems();
 }
 
 TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
@@ -284,7 +272,6 @@ TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
   Tap("m_ManualBtn");
   WaitForPopup("BattleManualPanel");
   CloseRules();
-  TakeProblems();
 }
 
 // An opponent that is meant to lose makes its third mistake, at this seed, while the player has put only the
@@ -307,7 +294,6 @@ TEST_F(BattleTest, AnOpponentsThirdMistakeWinsTheBattle) {
   EXPECT_NE(FindBoard()->GetHistory()->GetDoneNum(),
             static_cast<int>(FindBoard()->GetHistory()->LineDic().size()))
       << "the board was not finished";
-  TakeProblems();
 }
 
 // The player's bar counts the lines that are right now, so taking a tile out of a finished line sets it back.
@@ -333,7 +319,6 @@ TEST_F(BattleTest, ThePlayersBarFallsWhenAFinishedLineIsBroken) {
   Wait(1);
   ASSERT_LT(history.GetDoneNum(), done) << "the line was broken";
   EXPECT_EQ(Text("m_MasterBattleItem/m_ProgressSlider"), fmt::format("{}/{}", history.GetDoneNum(), total));
-  TakeProblems();
 }
 
 }  // namespace
