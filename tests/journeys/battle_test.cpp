@@ -8,16 +8,18 @@
 #include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
 #include "screens/play/board/board_base.h"
+#include "support/game_play.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Tickets;
 
 using BattleTest = BattleJourney;
 
 const BattleSeasonData& Season() { return *BattleManager::Instance().NowSeasonData(); }
 WinLostNum SeasonCounts() { return Season().AllRecord().GetWinLostNum(); }
 int Battles() { return static_cast<int>(Season().AllRecord().AllList().size()); }
-int Tickets() { return ConsumableManager::Instance().GetHeartNum(HeartType::Ticket); }
 
 TEST_F(BattleTest, ABattleWonOnTheBoardIsBookedOnceAndEndsOnTheBattleOverPage) {
   LaunchBattleReady();

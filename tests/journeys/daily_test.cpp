@@ -5,9 +5,13 @@
 #include "game/economy/player_module.h"
 #include "game/frame/language_controller.h"
 #include "journeys/play_journey.h"
+#include "support/game_play.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Coins;
+using GamePlay::Hints;
 
 class DailyJourney : public PlayJourney {
  protected:
@@ -59,8 +63,6 @@ class DailyJourney : public PlayJourney {
   static std::shared_ptr<DailyDayData> Day(int year, int month, int day) {
     return DailyChallengeManager::Instance().FindMonthData(DateTime(year, month, 1))->DayList.at(day - 1);
   }
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
-  static int Hints() { return ConsumableManager::Instance().GetPropNum(PropType::Hint); }
 };
 
 TEST_F(DailyJourney, ALostDayIsRevivedByCoinsThenByVideoAndWon) {

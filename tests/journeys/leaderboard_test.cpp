@@ -4,9 +4,12 @@
 #include "game/rank/rank_user_data.h"
 #include "journeys/play_journey.h"
 #include "screens/rank/rank_user_item.h"
+#include "support/game_play.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Coins;
 
 constexpr RankType kHatBoard = RankType::DoctoralHat;
 constexpr double kDay = 24 * 3600;
@@ -50,8 +53,6 @@ class LeaderboardJourney : public PlayJourney {
     Solve(caller);
     GoHome(caller);
   }
-
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
 
   // The rows of a board's list in view; each cell is named after its slot.
   std::vector<const RankUserItem*> Rows() const {

@@ -6,10 +6,13 @@
 #include "game/frame/button_touch_effect.h"
 #include "screens/battle/battle_templates.h"
 #include "screens/battle/win_streak_item.h"
+#include "support/game_play.h"
 #include "support/view_test.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Coins;
 
 class BattleDialogsTest : public ViewTest {
  protected:
@@ -39,8 +42,6 @@ class BattleDialogsTest : public ViewTest {
     season->SetLastSeasonData(0, streak);
     return season;
   }
-
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
 };
 
 TEST_F(BattleDialogsTest, TheExitDialogShowsTheStreakAtStake) {
