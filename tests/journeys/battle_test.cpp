@@ -13,6 +13,7 @@
 namespace sumweave {
 namespace {
 
+using GamePlay::Coins;
 using GamePlay::Tickets;
 
 using BattleTest = BattleJourney;
@@ -111,14 +112,13 @@ TEST_F(BattleTest, AStreakIsKeptForCoinsOrForAVideo) {
     WaitForPopup("BattleKeepWinStreakDialog");
     Shot("keep_streak");
     const int tickets = Tickets();
-    const int coins = ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin);
+    const int coins = Coins();
     Tap(keep);
     if (std::string_view(keep) == "m_VideoKeepBtn") WatchVideo();
     WaitForPopup("BattleMatchDialog");
     EXPECT_EQ(Season().WinStreakLevel(), streak) << keep;
     EXPECT_EQ(Tickets(), tickets) << keep;
-    EXPECT_EQ(ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin),
-              std::string_view(keep) == "m_CoinKeepBtn" ? coins - 50 : coins);
+    EXPECT_EQ(Coins(), std::string_view(keep) == "m_CoinKeepBtn" ? coins - 50 : coins);
     WaitForScene("Game");
     WaitForPlay();
     Solve();

@@ -1,7 +1,6 @@
 #include "engine/ui/image.h"
 #include "game/daily/daily_challenge_manager.h"
 #include "game/daily/daily_task_manager.h"
-#include "game/economy/consumable_manager.h"
 #include "game/economy/player_module.h"
 #include "game/frame/language_controller.h"
 #include "journeys/play_journey.h"

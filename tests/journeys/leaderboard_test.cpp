@@ -1,5 +1,4 @@
 #include "engine/ui/label.h"
-#include "game/economy/consumable_manager.h"
 #include "game/rank/rank_manager.h"
 #include "game/rank/rank_user_data.h"
 #include "journeys/play_journey.h"

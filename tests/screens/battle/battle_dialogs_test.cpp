@@ -13,6 +13,7 @@ namespace sumweave {
 namespace {
 
 using GamePlay::Coins;
+using GamePlay::Tickets;
 
 class BattleDialogsTest : public ViewTest {
  protected:
@@ -83,14 +84,14 @@ TEST_F(BattleDialogsTest, KeepingForCoinsNeedsTheCoinsAndStartsAMatchWithoutATic
   Wait(0.5);
 
   ConsumableManager::Instance().GainCurrency(CurrencyType::Coin, 150, 0, false);
-  const int tickets = ConsumableManager::Instance().GetHeartNum(HeartType::Ticket);
+  const int tickets = Tickets();
   Tap("m_CoinKeepBtn");
   Wait(0.5);
   EXPECT_EQ(Coins(), 50);
   EXPECT_EQ(season->WinStreakLevel(), 2);
   EXPECT_FALSE(IsOpen(Dialog::BattleKeepWinStreak));
   EXPECT_TRUE(IsOpen(Dialog::BattleMatch));
-  EXPECT_EQ(ConsumableManager::Instance().GetHeartNum(HeartType::Ticket), tickets);
+  EXPECT_EQ(Tickets(), tickets);
 }
 
 TEST_F(BattleDialogsTest, GivingUpRunsTheActionOnce) {
