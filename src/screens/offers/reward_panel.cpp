@@ -11,7 +11,6 @@
 namespace sumweave {
 namespace {
 
-constexpr float kHiddenScale = 0.3f;
 constexpr float kPeakScale = 1.31f;
 constexpr float kFadeTime = Frames(7);
 constexpr float kSettleTime = Frames(12);
@@ -19,12 +18,6 @@ constexpr float kSettleTime = Frames(12);
 constexpr float kWayLeft = 25.0f / 131;
 
 }  // namespace
-
-void RewardPanel::ResetPopIn(Node& node) { node.SetScale(kHiddenScale).SetAlpha(0); }
-
-Tween RewardPanel::PopIn(Node& node) {
-  return Sequence(node).Append(TweenScale(node, 1, kSettleTime)).Join(TweenAlpha(node, 1, kFadeTime));
-}
 
 void RewardPanel::OnCreate() {
   m_ClaimBtn->AddListener([this] { CloseSelf(); });

@@ -21,10 +21,6 @@ class RewardPanel : public UIBase {
   ButtonTouchEffect* m_ClaimBtn = nullptr;
 
  protected:
-  // How the title and the buttons appear.
-  static void ResetPopIn(Node& node);
-  static Tween PopIn(Node& node);
-
   void OnCreate() override;
   void OnClose(Sequence* sequence) override;
   void ShowReward(const RewardData& reward, Vec2 startPos);

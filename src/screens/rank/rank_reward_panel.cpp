@@ -15,9 +15,7 @@ namespace sumweave {
 namespace {
 
 constexpr int kTopBoxes = 3;
-constexpr float kHiddenScale = 0.3f;
 constexpr float kFadeTime = Frames(7);
-constexpr float kPopTime = Frames(12);
 
 // The chest's arrival.
 constexpr float kArrivalDelay = 0.2f;
@@ -48,12 +46,6 @@ constexpr float kFlyTime = Frames(28);
 constexpr float kFlyGrowTime = Frames(9);
 constexpr float kFlyShrinkTime = Frames(19);
 
-void ResetPopIn(Node& node) { node.SetScale(kHiddenScale).SetAlpha(0); }
-
-Tween PopIn(Node& node) {
-  return Sequence(node).Append(TweenScale(node, 1, kPopTime)).Join(TweenAlpha(node, 1, kFadeTime));
-}
-
 }  // namespace
 
 void RankRewardPanel::OnCreate() {
@@ -77,7 +69,7 @@ void RankRewardPanel::OnShow(const BoxedList& param) {
   m_Ani.Kill();
 
   m_TitleText->SetPlainText(LanguageController::Instance().GetRankTitle(m_RankType));
-  m_TitleText->GetNode().SetScale(kHiddenScale).SetAlpha(0);
+  ResetPopIn(m_TitleText->GetNode());
   const int boxIndex = m_Rank >= 1 && m_Rank <= kTopBoxes ? m_Rank : 0;
   m_BoxAni->ShowUIAtWorld(boxIndex, false, startPos, Scale);
   m_BoxAni->GetNode().SetScale(0);
@@ -133,8 +125,7 @@ void RankRewardPanel::PlayShowAni() {
   }
   Node& title = m_TitleText->GetNode();
   reveal.Insert(0, TweenAlpha(*m_RewardCG, 1, kFadeTime))
-      .Insert(kTitleTime, TweenScale(title, 1, kPopTime))
-      .Insert(kTitleTime, TweenAlpha(title, 1, kFadeTime))
+      .Insert(kTitleTime, PopIn(title))
       .InsertCallback(kParticleTime,
                       [this] {
                         for (Node* particles : m_PropParticleObjs) particles->SetActive(true);
