@@ -9,6 +9,7 @@
 #include "game/frame/button_touch_effect.h"
 #include "game/frame/language_controller.h"
 #include "game/publishing/placement.h"
+#include "screens/offers/reward_panel.h"
 #include "screens/play/rewards/box_ani.h"
 
 namespace sumweave {
@@ -22,12 +23,6 @@ constexpr float kArrivalDelay = 0.2f;
 constexpr float kArrivalTime = 0.4f;
 
 // The reveal, from the moment the lid opens.
-constexpr float kItemOutTime = Frames(7);
-constexpr float kItemInTime = Frames(6);
-constexpr float kItemPeakScale = 1.31f;
-constexpr float kItemGrowTime = Frames(13);
-constexpr float kItemSettleTime = Frames(12);
-constexpr float kWayLeft = 25.0f / 131;
 constexpr float kTitleTime = Frames(22);
 constexpr float kParticleTime = Frames(25);
 constexpr float kVideoTime = Frames(32);
@@ -117,11 +112,7 @@ void RankRewardPanel::PlayShowAni() {
   Sequence& reveal = m_Ani.Restart(*this);
   for (auto [item, slot] : {std::pair{m_HintRect, m_HintSlot}, std::pair{m_CoinRect, m_CoinSlot}}) {
     item->SetParent(*m_RewardCG, Keep::WorldPlacement);
-    const Vec2 offset = item->AnchoredPosition() - slot;
-    reveal.Insert(0, TweenAnchoredPosition(*item, slot + offset * kWayLeft, kItemOutTime))
-        .Insert(kItemOutTime, TweenAnchoredPosition(*item, slot, kItemInTime))
-        .Insert(0, TweenScale(*item, kItemPeakScale, kItemGrowTime))
-        .Insert(kItemGrowTime, TweenScale(*item, 1, kItemSettleTime));
+    InsertRewardLeap(reveal, *item, slot);
   }
   Node& title = m_TitleText->GetNode();
   reveal.Insert(0, TweenAlpha(*m_RewardCG, 1, kFadeTime))
