@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/extension_method.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -71,7 +72,7 @@ void PlayerBattleItem::UpdateErrorRemain(int remainNum) {
 
 void PlayerBattleItem::UpdateDoneNum(int doneNum) {
   m_ProgressSlider->SetValue(static_cast<float>(doneNum));
-  m_ProgressText->SetText(fmt::format("{}/{}", doneNum, m_TotalFormulaNum));
+  ExtensionMethod::ShowProgress(*m_ProgressText, doneNum, m_TotalFormulaNum);
 }
 
 Tween PlayerBattleItem::PlayFlyAni(float time) {
