@@ -17,15 +17,6 @@ RankManager& Ranks() { return RankManager::Instance(); }
 
 class LeaderboardJourney : public PlayJourney {
  protected:
-  // From the level-complete page, once whatever followed the win has gone.
-  void GoHome(Caller caller = Caller::current()) {
-    WaitFor("m_NextBtn", caller);
-    Wait(3);
-    if (HasPopup("RateDialog")) Tap("m_CloseBtn", caller);
-    Tap("m_BackBtn", caller);
-    WaitForHome(caller);
-  }
-
   // The week's rivals stop scoring. `above` of them lead far ahead, `passed` stand one hat above the user,
   // and the rest trail.
   static void Arrange(int above, int passed) {
@@ -50,7 +41,7 @@ class LeaderboardJourney : public PlayJourney {
     WaitForPlay(caller);
     Arrange(0, 0);
     Solve(caller);
-    GoHome(caller);
+    GoHomeFromWin(caller);
   }
 
   // The rows of a board's list in view; each cell is named after its slot.
@@ -90,7 +81,7 @@ TEST_F(LeaderboardJourney, TheBoardOpensWithTheSeventhGame) {
   Solve();
   WaitForPopup("RankChangePanel");
   Shot("leaderboard_first_rise");
-  GoHome();
+  GoHomeFromWin();
   Tap("m_RankBtn");
   WaitForPopup("RankPanel");
   Wait(1);
