@@ -10,6 +10,9 @@
 
 namespace sumweave {
 
+using GamePlay::Coins;
+using GamePlay::Hints;
+
 // The managers, started and without screens.
 class RulesTest : public EngineTest {
  protected:
@@ -33,8 +36,6 @@ class RulesTest : public EngineTest {
   }
 
   static std::string Stored(std::string_view key) { return Prefs().GetString(key, "(missing)"); }
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
-  static int Hints() { return ConsumableManager::Instance().GetPropNum(PropType::Hint); }
 
   // The names of the analytics events since the last call. Analytics is never started, so they wait in its
   // cache.

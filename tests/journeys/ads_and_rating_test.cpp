@@ -50,9 +50,7 @@ TEST_F(AdsAndRatingJourney, AdsBeginOnlyAfterTheRatePromptAndAVideoPaysCoins) {
 
   const int coins = std::stoi(Text("m_CurrencyNumUI"));
   Tap("m_FreeCoinsBtn");
-  WaitFor("AdClose");
-  Wait(4);
-  Tap("AdClose");
+  WatchVideo();
   Wait(3);
   EXPECT_EQ(Text("m_CurrencyNumUI"), std::to_string(coins + 10));
   EXPECT_THAT(driver->Links(), ElementsAre());

@@ -2,7 +2,6 @@
 
 #include "game/economy/player_module.h"
 #include "puzzle/game_const.h"
-#include "services/local/ads/local_ad_network.h"
 
 namespace sumweave {
 namespace {
@@ -12,7 +11,6 @@ constexpr double kRulesRevealTime = 3.2;
 constexpr double kResultTime = 3;
 constexpr double kOverPageTime = 4;
 constexpr double kRatePromptDelay = 2;
-constexpr double kVideoTime = LocalAdNetwork::kVideoSeconds + 1;
 constexpr std::string_view kPlayButton = "m_PlayBtnContent/m_PlayBtn";
 
 }  // namespace
@@ -69,13 +67,6 @@ void BattleJourney::FinishBattle(Caller caller) {
     Tap("m_CloseBtn", caller);
     WaitForNoPopup(caller);
   }
-}
-
-void BattleJourney::WatchVideo(Caller caller) {
-  WaitFor("AdClose", caller);
-  Wait(kVideoTime);
-  Tap("AdClose", caller);
-  Wait(1);
 }
 
 void BattleJourney::WriteWallet(int tickets, int coins) {

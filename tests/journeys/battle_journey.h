@@ -17,8 +17,6 @@ class BattleJourney : public PlayJourney {
   void CloseRules(Caller caller = Caller::current());
   // Through the result screen to the end of the battle-over page's chain.
   void FinishBattle(Caller caller = Caller::current());
-  // Watches the video that has just been asked for, and closes it.
-  void WatchVideo(Caller caller = Caller::current());
   // Only while the app isn't running.
   void WriteWallet(int tickets, int coins);
 };

@@ -8,16 +8,19 @@
 #include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
 #include "screens/play/board/board_base.h"
+#include "support/game_play.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Coins;
+using GamePlay::Tickets;
 
 using BattleTest = BattleJourney;
 
 const BattleSeasonData& Season() { return *BattleManager::Instance().NowSeasonData(); }
 WinLostNum SeasonCounts() { return Season().AllRecord().GetWinLostNum(); }
 int Battles() { return static_cast<int>(Season().AllRecord().AllList().size()); }
-int Tickets() { return ConsumableManager::Instance().GetHeartNum(HeartType::Ticket); }
 
 TEST_F(BattleTest, ABattleWonOnTheBoardIsBookedOnceAndEndsOnTheBattleOverPage) {
   LaunchBattleReady();
@@ -39,7 +42,6 @@ TEST_F(BattleTest, ABattleWonOnTheBoardIsBookedOnceAndEndsOnTheBattleOverPage) {
   Tap("m_HomeBtn");
   WaitForScene("Home");
   EXPECT_EQ(Battles(), 1);
-  TakeProblems();
 }
 
 TEST_F(BattleTest, ThreeMistakesLoseTheBattle) {
@@ -54,7 +56,6 @@ TEST_F(BattleTest, ThreeMistakesLoseTheBattle) {
   EXPECT_EQ(SeasonCounts().lostNum, 1);
   EXPECT_EQ(Battles(), 1);
   EXPECT_EQ(Text("m_LostNumText"), "1");
-  TakeProblems();
 }
 
 TEST_F(BattleTest, AnOpponentThatFinishesFirstWinsTheRace) {
@@ -65,7 +66,6 @@ TEST_F(BattleTest, AnOpponentThatFinishesFirstWinsTheRace) {
   FinishBattle();
   EXPECT_EQ(SeasonCounts().lostNum, 1);
   EXPECT_EQ(Battles(), 1);
-  TakeProblems();
 }
 
 TEST_F(BattleTest, ALeftBattleIsBookedOnceAsLost) {
@@ -84,7 +84,6 @@ TEST_F(BattleTest, ALeftBattleIsBookedOnceAsLost) {
   Wait(120);
   EXPECT_EQ(SeasonCounts().lostNum, 1);
   EXPECT_EQ(Battles(), 1);
-  TakeProblems();
 }
 
 // A loss that breaks a streak offers to keep it, and keeping it starts the next battle at once, for no
@@ -113,14 +112,13 @@ TEST_F(BattleTest, AStreakIsKeptForCoinsOrForAVideo) {
     WaitForPopup("BattleKeepWinStreakDialog");
     Shot("keep_streak");
     const int tickets = Tickets();
-    const int coins = ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin);
+    const int coins = Coins();
     Tap(keep);
     if (std::string_view(keep) == "m_VideoKeepBtn") WatchVideo();
     WaitForPopup("BattleMatchDialog");
     EXPECT_EQ(Season().WinStreakLevel(), streak) << keep;
     EXPECT_EQ(Tickets(), tickets) << keep;
-    EXPECT_EQ(ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin),
-              std::string_view(keep) == "m_CoinKeepBtn" ? coins - 50 : coins);
+    EXPECT_EQ(Coins(), std::string_view(keep) == "m_CoinKeepBtn" ? coins - 50 : coins);
     WaitForScene("Game");
     WaitForPlay();
     Solve();
@@ -130,7 +128,6 @@ TEST_F(BattleTest, AStreakIsKeptForCoinsOrForAVideo) {
   EXPECT_EQ(Season().WinStreakLevel(), 3);
   EXPECT_EQ(SeasonCounts().winNum, 3);
   EXPECT_EQ(SeasonCounts().lostNum, 2);
-  TakeProblems();
 }
 
 TEST_F(BattleTest, AWinThatCrossesIntoANewBadgeShowsTheNewBadge) {
@@ -149,7 +146,6 @@ TEST_F(BattleTest, AWinThatCrossesIntoANewBadgeShowsTheNewBadge) {
   EXPECT_EQ(Season().NowBadgeConfig().ID, 1);
   EXPECT_EQ(Text("m_BadgeUIAni/m_BadgeUI/m_ScaleRect/m_AniRect/m_LevelText"), "2");
   EXPECT_EQ(Text("m_TargetLevelText"), "3");
-  TakeProblems();
 }
 
 TEST_F(BattleTest, WithoutTicketsPlayOffersThemAndStartsOnlyOnceSomeAreGained) {
@@ -169,7 +165,6 @@ TEST_F(BattleTest, WithoutTicketsPlayOffersThemAndStartsOnlyOnceSomeAreGained) {
   WaitForPopup("BattleMatchDialog");
   EXPECT_EQ(Tickets(), HeartConfig::GetConfig(HeartType::Ticket)->VideoToNum - 1)
       << "one of the tickets that the video gave is spent on the battle";
-  TakeProblems();
 }
 
 TEST_F(BattleTest, AMinuteAwayIsCaughtUpOnReturn) {
@@ -189,7 +184,6 @@ TEST_F(BattleTest, AMinuteAwayIsCaughtUpOnReturn) {
   const bool isOver = Sees("m_BattleResultUI") || FindBoard()->State() == GameState::Over;
   EXPECT_TRUE(isOver || Text("m_EnemyBattleItem/m_ProgressSlider") != before) << before;
   EXPECT_GE(seconds(), playedBefore + 60) << "the minute away counts as played";
-  TakeProblems();
 }
 
 TEST_F(BattleTest, ABattleKilledInTheBackgroundIsBookedAsLost) {
@@ -202,7 +196,6 @@ TEST_F(BattleTest, ABattleKilledInTheBackgroundIsBookedAsLost) {
   WaitForScene("Home");
   EXPECT_EQ(SeasonCounts().lostNum, 1);
   EXPECT_EQ(Battles(), 1);
-  TakeProblems();
 }
 
 // The new month waits for the battle, which belongs to the month in which it began.
@@ -223,7 +216,6 @@ TEST_F(BattleTest, ABattleAtTheEndOfAMonthCountsInThatMonth) {
   EXPECT_EQ(seasons[0]->Date().Month(), 4);
   EXPECT_EQ(seasons[0]->AllRecord().AllList().size(), 0u);
   EXPECT_EQ(seasons[1]->AllRecord().AllList().size(), 1u);
-  TakeProblems();
 }
 
 TEST_F(BattleTest, AMatchClosedBeforeItsBattleLeavesNoMatchMarkedOpen) {
@@ -236,7 +228,6 @@ TEST_F(BattleTest, AMatchClosedBeforeItsBattleLeavesNoMatchMarkedOpen) {
   Wait(0.5);
   EXPECT_FALSE(SceneController::Instance().IsInBattleMatch());
   EXPECT_EQ(driver->Scene(), "Home") << "no battle was entered";
-  TakeProblems();
 }
 
 TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
@@ -263,14 +254,7 @@ TEST_F(BattleTest, TheManualOpensOnceAndClosesOnlyAfterItsRulesHaveComeIn) {
   Tap("m_ManualBtn");
   WaitForPopup("BattleManualPanel");
   CloseRules();
-  TakeProblems();
 }
-
-}  // namespace
-}  // namespace sumweave
-
-namespace sumweave {
-namespace {
 
 TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
   WriteProgress(GameConst::UnlockBattleCompleteNum - 1);
@@ -290,14 +274,7 @@ TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
   Tap("m_ManualBtn");
   WaitForPopup("BattleManualPanel");
   CloseRules();
-  TakeProblems();
 }
-
-}  // namespace
-}  // namespace sumweave
-
-namespace sumweave {
-namespace {
 
 // An opponent that is meant to lose makes its third mistake, at this seed, while the player has put only the
 // tiles of three hints.
@@ -319,14 +296,7 @@ TEST_F(BattleTest, AnOpponentsThirdMistakeWinsTheBattle) {
   EXPECT_NE(FindBoard()->GetHistory()->GetDoneNum(),
             static_cast<int>(FindBoard()->GetHistory()->LineDic().size()))
       << "the board was not finished";
-  TakeProblems();
 }
-
-}  // namespace
-}  // namespace sumweave
-
-namespace sumweave {
-namespace {
 
 // The player's bar counts the lines that are right now, so taking a tile out of a finished line sets it back.
 TEST_F(BattleTest, ThePlayersBarFallsWhenAFinishedLineIsBroken) {
@@ -351,7 +321,6 @@ TEST_F(BattleTest, ThePlayersBarFallsWhenAFinishedLineIsBroken) {
   Wait(1);
   ASSERT_LT(history.GetDoneNum(), done) << "the line was broken";
   EXPECT_EQ(Text("m_MasterBattleItem/m_ProgressSlider"), fmt::format("{}/{}", history.GetDoneNum(), total));
-  TakeProblems();
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "engine/ui/image.h"
 #include "game/daily/daily_challenge_manager.h"
 #include "game/daily/daily_task_manager.h"
-#include "game/economy/consumable_manager.h"
 #include "game/economy/player_module.h"
 #include "game/frame/language_controller.h"
 #include "journeys/play_journey.h"
+#include "support/game_play.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Coins;
+using GamePlay::Hints;
 
 class DailyJourney : public PlayJourney {
  protected:
@@ -44,12 +47,6 @@ class DailyJourney : public PlayJourney {
     Wait(1);
   }
 
-  void WatchVideo() {
-    WaitFor("AdClose");
-    Wait(4);
-    Tap("AdClose");
-  }
-
   // From the level-complete page of a daily level back to the calendar.
   void WinAndGoBack() {
     Solve();
@@ -65,8 +62,6 @@ class DailyJourney : public PlayJourney {
   static std::shared_ptr<DailyDayData> Day(int year, int month, int day) {
     return DailyChallengeManager::Instance().FindMonthData(DateTime(year, month, 1))->DayList.at(day - 1);
   }
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
-  static int Hints() { return ConsumableManager::Instance().GetPropNum(PropType::Hint); }
 };
 
 TEST_F(DailyJourney, ALostDayIsRevivedByCoinsThenByVideoAndWon) {

@@ -12,14 +12,9 @@ class HomeJourney : public PlayJourney {
  protected:
   static constexpr double kDay = 24 * 3600;
 
-  // From the level-complete page.
   void WinAndGoHome(Caller caller = Caller::current()) {
     Solve(caller);
-    WaitFor("m_NextBtn", caller);
-    Wait(3);
-    if (HasPopup("RateDialog")) Tap("m_CloseBtn", caller);
-    Tap("m_BackBtn", caller);
-    WaitForHome(caller);
+    GoHomeFromWin(caller);
   }
 
   // Taps a bookmark and lets the page turn.

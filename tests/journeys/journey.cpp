@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "engine/core/node.h"
 #include "engine/platform/system/environment.h"
+#include "services/local/ads/local_ad_network.h"
 
 namespace sumweave {
 namespace {
@@ -15,6 +16,8 @@ using namespace std::chrono;
 
 constexpr double kPollSeconds = 0.05;
 constexpr int kDragFrames = 8;
+// A simulated video pays once it has played this long.
+constexpr double kVideoTime = LocalAdNetwork::kVideoSeconds + 1;
 // A node that moves fewer pixels than this in a frame is at rest, even if it breathes.
 constexpr float kRestingSpeed = 1;
 
@@ -135,6 +138,12 @@ void Journey::Drag(Vec2 from, Vec2 to) {
   for (int frame = 1; frame <= kDragFrames; ++frame)
     driver->Move(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
   driver->Up();
+}
+
+void Journey::WatchVideo(Caller caller) {
+  WaitFor("AdClose", caller);
+  Wait(kVideoTime);
+  Tap("AdClose", caller);
 }
 
 std::vector<SeenNode> Journey::FindAll(std::string_view name) const {

@@ -60,6 +60,8 @@ class Journey : public testing::Test {
   void Tap(std::string_view name, Caller caller = Caller::current());
   // Presses at `from`, moves to `to` over some frames, and releases.
   void Drag(Vec2 from, Vec2 to);
+  // Watches the simulated video that has just been asked for until it pays, and closes it.
+  void WatchVideo(Caller caller = Caller::current());
 
   std::vector<SeenNode> FindAll(std::string_view name) const;
   bool Sees(std::string_view name) const { return !FindAll(name).empty(); }

@@ -1,12 +1,14 @@
 #include "engine/ui/label.h"
-#include "game/economy/consumable_manager.h"
 #include "game/rank/rank_manager.h"
 #include "game/rank/rank_user_data.h"
 #include "journeys/play_journey.h"
 #include "screens/rank/rank_user_item.h"
+#include "support/game_play.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Coins;
 
 constexpr RankType kHatBoard = RankType::DoctoralHat;
 constexpr double kDay = 24 * 3600;
@@ -15,15 +17,6 @@ RankManager& Ranks() { return RankManager::Instance(); }
 
 class LeaderboardJourney : public PlayJourney {
  protected:
-  // From the level-complete page, once whatever followed the win has gone.
-  void GoHome(Caller caller = Caller::current()) {
-    WaitFor("m_NextBtn", caller);
-    Wait(3);
-    if (HasPopup("RateDialog")) Tap("m_CloseBtn", caller);
-    Tap("m_BackBtn", caller);
-    WaitForHome(caller);
-  }
-
   // The week's rivals stop scoring. `above` of them lead far ahead, `passed` stand one hat above the user,
   // and the rest trail.
   static void Arrange(int above, int passed) {
@@ -48,10 +41,8 @@ class LeaderboardJourney : public PlayJourney {
     WaitForPlay(caller);
     Arrange(0, 0);
     Solve(caller);
-    GoHome(caller);
+    GoHomeFromWin(caller);
   }
-
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
 
   // The rows of a board's list in view; each cell is named after its slot.
   std::vector<const RankUserItem*> Rows() const {
@@ -90,7 +81,7 @@ TEST_F(LeaderboardJourney, TheBoardOpensWithTheSeventhGame) {
   Solve();
   WaitForPopup("RankChangePanel");
   Shot("leaderboard_first_rise");
-  GoHome();
+  GoHomeFromWin();
   Tap("m_RankBtn");
   WaitForPopup("RankPanel");
   Wait(1);
@@ -155,9 +146,7 @@ TEST_F(LeaderboardJourney, AWeekWonIsPaidOnceAndAVideoPaysItAgain) {
   Shot("leaderboard_reward");
   EXPECT_EQ(Text("m_CoinNumText"), "+200");
   Tap("m_VideoBtn");
-  WaitFor("AdClose");
-  Wait(4);
-  Tap("AdClose");
+  WatchVideo();
   Wait(1);
   EXPECT_EQ(Text("m_CoinNumText"), "+400");
   EXPECT_EQ(Coins(), coins + 400);

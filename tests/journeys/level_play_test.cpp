@@ -1,17 +1,18 @@
 #include <fstream>
 
 #include "driver/solver.h"
-#include "game/economy/consumable_manager.h"
 #include "game/frame/status_manager.h"
 #include "game/levels/level_manager.h"
 #include "journeys/play_journey.h"
 #include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
 #include "screens/play/board/board_base.h"
+#include "support/game_play.h"
 
 namespace sumweave {
 namespace {
 
+using GamePlay::Coins;
 using testing::ElementsAre;
 
 // The blanks of relax level 2, named after their answers:
@@ -147,7 +148,7 @@ TEST_F(LevelJourney, HintsAreUsedThenBoughtThenOfferedAndCanWinALevel) {
   Wait(1);
   Tap("m_HintBtn");
   WaitForPopup("VideoPropDialog");
-  EXPECT_EQ(ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin), 250 - 120 + 4 - 120);
+  EXPECT_EQ(Coins(), 250 - 120 + 4 - 120);
 }
 
 // No blank of a line of five can be worked out from its line, so a hint has nothing to offer, and costs
@@ -163,7 +164,7 @@ TEST_F(LevelJourney, AHintThatCanFixNoBlankIsNeitherSpentNorBought) {
   ASSERT_THAT(Tray(), ElementsAre(1, 1, 1, 1, 4));
   Tap("m_HintBtn");
   Wait(1);
-  EXPECT_EQ(ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin), 250);
+  EXPECT_EQ(Coins(), 250);
   EXPECT_FALSE(HasPopup("VideoPropDialog"));
   EXPECT_FALSE(FindBoard()->GetHistory()->HasUsedNum());
 }

@@ -32,6 +32,14 @@ void PlayJourney::WaitForHome(Caller caller) {
   Wait(0.5);
 }
 
+void PlayJourney::GoHomeFromWin(Caller caller) {
+  WaitFor("m_NextBtn", caller);
+  Wait(3);
+  if (HasPopup("RateDialog")) Tap("m_CloseBtn", caller);
+  Tap("m_BackBtn", caller);
+  WaitForHome(caller);
+}
+
 void PlayJourney::LaunchIntoLevel(int level, Caller caller) {
   // The tutorial's last page leads to the current level without passing Home and its announcements.
   WriteProgress(level - 1);

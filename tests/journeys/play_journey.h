@@ -20,6 +20,8 @@ class PlayJourney : public Journey {
   void WaitForPlay(Caller caller = Caller::current());
   // Finishes the level on screen, and returns as the last tile lands.
   void Solve(Caller caller = Caller::current());
+  // From the level-complete page back to Home, once whatever followed the win has gone.
+  void GoHomeFromWin(Caller caller = Caller::current());
 
   // In window pixels. A tile is the first in the tray that shows the value.
   Vec2 CellAt(Vec2Int pos) const;

@@ -14,6 +14,11 @@
 // Plays the game without its screens, making the calls that they would make.
 namespace sumweave::GamePlay {
 
+// What the player holds.
+inline int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
+inline int Hints() { return ConsumableManager::Instance().GetPropNum(PropType::Hint); }
+inline int Tickets() { return ConsumableManager::Instance().GetHeartNum(HeartType::Ticket); }
+
 inline void StartManagers() {
   TimeCenter::Instance();
   LevelManager::Instance().InitLevelData();

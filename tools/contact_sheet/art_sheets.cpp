@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "contact_sheet/sheet.h"
 #include "engine/core/files.h"
 #include "screens/kit/kit.h"
-#include "sheet.h"
 
 namespace sumweave {
 namespace {

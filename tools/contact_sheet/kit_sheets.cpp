@@ -1,9 +1,9 @@
 #include "common/templates.h"
+#include "contact_sheet/sheet.h"
 #include "game/frame/message_toast.h"
 #include "game/frame/ui_manager.h"
 #include "puzzle/game_const.h"
 #include "screens/kit/kit.h"
-#include "sheet.h"
 
 namespace sumweave {
 namespace {

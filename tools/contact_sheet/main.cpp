@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "contact_sheet/sheet.h"
 #include "driver/driver.h"
 #include "engine/core/stage.h"
-#include "sheet.h"
 
 namespace sumweave {
 namespace {

@@ -1,4 +1,4 @@
-#include "effects.h"
+#include "soundgen/effects.h"
 
 namespace sumweave {
 namespace {

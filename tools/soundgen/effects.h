@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "track.h"
+#include "soundgen/track.h"
 
 namespace sumweave {
 

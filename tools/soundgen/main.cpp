@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "effects.h"
-#include "mastering.h"
-#include "wave_file.h"
+#include "soundgen/effects.h"
+#include "soundgen/mastering.h"
+#include "soundgen/wave_file.h"
 
 int main(int argc, char** argv) {
   using namespace sumweave;

@@ -1,4 +1,4 @@
-#include "mastering.h"
+#include "soundgen/mastering.h"
 
 #include <algorithm>
 #include <cmath>

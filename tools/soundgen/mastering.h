@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects.h"
-#include "track.h"
+#include "soundgen/effects.h"
+#include "soundgen/track.h"
 
 namespace sumweave {
 

@@ -1,4 +1,4 @@
-#include "track.h"
+#include "soundgen/track.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "wave_file.h"
+#include "soundgen/wave_file.h"
 
 #include <cmath>
 #include <cstdint>

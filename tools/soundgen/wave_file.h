@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "track.h"
+#include "soundgen/track.h"
 
 namespace sumweave {
 

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "nuvolo/sdk/nuvolo_settings.h"
 #include "nuvolo/status/feedback_mail.h"
+#include "nuvolo/status/status_manager.h"
 
 namespace sumweave::NativeUtil {
 
@@ -10,14 +11,14 @@ using Nuvolo::NuvoloSettings;
 
 void ApplicationExit() { Engine::Get().RequestQuit(); }
 
-void SendEmail() { Nuvolo::SendFeedbackMail("[USERFEED] " + TheDevice().Facts().productName, 2); }
+void SendEmail() { Nuvolo::StatusManager::Feedback(); }
 
 void SendTranslateEmail() {
   Nuvolo::SendFeedbackMail(
       fmt::format("[Translation] {0} Volunteer activity ", TheDevice().Facts().productName), 3);
 }
 
-std::string GetCountry() { return TheDevice().Facts().country; }
+std::string GetCountry() { return Nuvolo::StatusManager::GetCountry(); }
 
 void PrivacyPolicy() { TheDevice().OpenUrl(NuvoloSettings::Instance().PrivacyPolicyUrl); }
 void TermsOfUse() { TheDevice().OpenUrl(NuvoloSettings::Instance().TermsOfServiceUrl); }

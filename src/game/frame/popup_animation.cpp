@@ -16,6 +16,9 @@ constexpr float kFadeTime = 0.4f;
 constexpr float kQuickFadeTime = 0.1f;
 constexpr float kSlideTime = 0.2f;
 
+constexpr float kPopInTime = Frames(12);
+constexpr float kPopInFadeTime = Frames(7);
+
 void SetLeftOffset(Node& body, float x) { body.SetOffsetMin({x, body.OffsetMin().y}); }
 
 void TakeOpeningPose(PanelShowType type, Node& popup, Node& body, Vec2 restPosition) {
@@ -83,6 +86,12 @@ void AppendCloseAnimation(Sequence& sequence, PanelCloseType type, Node& popup, 
       sequence.Append(DORectOffsetMin(body, -body.Width(), kSlideTime));
       break;
   }
+}
+
+void ResetPopIn(Node& node) { node.SetScale(kShrunkScale).SetAlpha(0); }
+
+Tween PopIn(Node& node) {
+  return Sequence(node).Append(TweenScale(node, 1, kPopInTime)).Join(TweenAlpha(node, 1, kPopInFadeTime));
 }
 
 }  // namespace sumweave

@@ -13,4 +13,9 @@ enum class PanelCloseType { None, InOutBack, Largen, Spread, Fade, BottomMove, L
 void AppendShowAnimation(Sequence& sequence, PanelShowType type, Node& popup, Node& body, Vec2 restPosition);
 void AppendCloseAnimation(Sequence& sequence, PanelCloseType type, Node& popup, Node& body);
 
+// How a part of a popup, such as its title or a button, appears once the rest has: the first hides it small,
+// and the second grows and fades it in.
+void ResetPopIn(Node& node);
+Tween PopIn(Node& node);
+
 }  // namespace sumweave

@@ -16,6 +16,7 @@
 #include "game/frame/ui_manager.h"
 #include "game/rank/rank_manager.h"
 #include "nuvolo/rate/rate_manager.h"
+#include "puzzle/game_const.h"
 #include "screens/battle/badge_ui_ani.h"
 #include "screens/battle/battle_match_dialog.h"
 #include "screens/battle/win_streak_item.h"
@@ -25,7 +26,6 @@
 namespace sumweave {
 namespace {
 
-constexpr float kOverTitleHeight = 158;
 constexpr float kBarFullTime = 0.8f;
 constexpr float kDoneSoundLead = 0.081f;
 constexpr float kMedalChangeTime = Frames(80);
@@ -58,7 +58,7 @@ void BattleOverUI::Init(float titleSpacing) {
   m_StartHeartImage->SetSprite(AssetManager::Instance().GetHeartSprite(HeartType::Ticket, kTicketIcon))
       .SetNativeSize();
   m_HeartSpendText->SetText(fmt::format("×{}", kAgainSpend));
-  m_TitleContent->SetHeight(kOverTitleHeight).SetAnchoredPosition({0, -titleSpacing / 2});
+  m_TitleContent->SetHeight(GameConst::TitleHeight).SetAnchoredPosition({0, -titleSpacing / 2});
 }
 
 void BattleOverUI::SetData(const std::shared_ptr<BattleSeasonData>& seasonData) {

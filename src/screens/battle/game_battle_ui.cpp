@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/extension_method.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -24,7 +25,6 @@ namespace sumweave {
 namespace {
 
 constexpr int kHearts = 3;
-constexpr float kTitleHeight = 158;
 constexpr float kFlyTime = Frames(25);
 constexpr float kCountdownFade = 0.3f;
 constexpr float kLabelGrow = 0.2f;
@@ -72,7 +72,7 @@ void PlayerBattleItem::UpdateErrorRemain(int remainNum) {
 
 void PlayerBattleItem::UpdateDoneNum(int doneNum) {
   m_ProgressSlider->SetValue(static_cast<float>(doneNum));
-  m_ProgressText->SetText(fmt::format("{}/{}", doneNum, m_TotalFormulaNum));
+  ExtensionMethod::ShowProgress(*m_ProgressText, doneNum, m_TotalFormulaNum);
 }
 
 Tween PlayerBattleItem::PlayFlyAni(float time) {
@@ -98,7 +98,7 @@ Tween PlayerBattleItem::DOHeartEnterAni(Image& heartImage) {
 void GameBattleUI::Init(float titleSpacing, Action startAction, EnemyOverAction enemyOverAction) {
   m_StartAction = std::move(startAction);
   m_EnemyOverAction = std::move(enemyOverAction);
-  m_TitleObj->SetHeight(kTitleHeight).SetAnchoredPosition({0, -titleSpacing / 2});
+  m_TitleObj->SetHeight(GameConst::TitleHeight).SetAnchoredPosition({0, -titleSpacing / 2});
   m_BattleOverUI->Init(titleSpacing);
   m_BattleResultUI->Init([this] { OnResultDone(); });
 }

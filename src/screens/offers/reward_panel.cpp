@@ -11,19 +11,23 @@
 namespace sumweave {
 namespace {
 
-constexpr float kHiddenScale = 0.3f;
 constexpr float kPeakScale = 1.31f;
 constexpr float kFadeTime = Frames(7);
+constexpr float kGrowTime = Frames(13);
 constexpr float kSettleTime = Frames(12);
-// The share of its way that the reward has left once it has faded in.
+constexpr float kLeapOutTime = Frames(7);
+constexpr float kLeapInTime = Frames(6);
+// The share of its way that the reward has left once it has leapt out.
 constexpr float kWayLeft = 25.0f / 131;
 
 }  // namespace
 
-void RewardPanel::ResetPopIn(Node& node) { node.SetScale(kHiddenScale).SetAlpha(0); }
-
-Tween RewardPanel::PopIn(Node& node) {
-  return Sequence(node).Append(TweenScale(node, 1, kSettleTime)).Join(TweenAlpha(node, 1, kFadeTime));
+void InsertRewardLeap(Sequence& sequence, Node& reward, Vec2 slot) {
+  const Vec2 offset = reward.AnchoredPosition() - slot;
+  sequence.Insert(0, TweenAnchoredPosition(reward, slot + offset * kWayLeft, kLeapOutTime))
+      .Insert(kLeapOutTime, TweenAnchoredPosition(reward, slot, kLeapInTime))
+      .Insert(0, TweenScale(reward, kPeakScale, kGrowTime))
+      .Insert(kGrowTime, TweenScale(reward, 1, kSettleTime));
 }
 
 void RewardPanel::OnCreate() {
@@ -50,14 +54,10 @@ void RewardPanel::ShowRewardNum() { m_NumText->SetText(fmt::format("+{}", m_Rewa
 
 Sequence RewardPanel::PlayEntrance(Node& firstButton) {
   GetNode().SetInteractable(false);
-  Node& reward = *m_RewardContent;
-  return Sequence(*this)
-      .Insert(0, TweenAlpha(reward, 1, kFadeTime))
-      .Insert(0, TweenAnchoredPosition(reward, reward.AnchoredPosition() * kWayLeft, kFadeTime))
-      .Insert(kFadeTime, TweenAnchoredPosition(reward, {}, Frames(6)))
-      .Insert(0, TweenScale(reward, kPeakScale, Frames(13)))
-      .Insert(Frames(13), TweenScale(reward, 1, kSettleTime))
-      .Insert(Frames(13), TweenAlpha(m_DialogBackground->GetCanvasGroup(), 1, kSettleTime))
+  Sequence entrance(*this);
+  InsertRewardLeap(entrance, *m_RewardContent, {});
+  return entrance.Insert(0, TweenAlpha(*m_RewardContent, 1, kFadeTime))
+      .Insert(kGrowTime, TweenAlpha(m_DialogBackground->GetCanvasGroup(), 1, kSettleTime))
       .Insert(Frames(22), PopIn(*m_TitleContent))
       .Insert(Frames(32), PopIn(firstButton))
       .AppendCallback([this] { GetNode().SetInteractable(!IsClosing()); });

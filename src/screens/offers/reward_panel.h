@@ -9,6 +9,10 @@ class ButtonTouchEffect;
 class Image;
 class Label;
 
+// From the start of `sequence`, a reward leaps from where it is to `slot`, its place in its parent, and
+// overshoots in size on the way.
+void InsertRewardLeap(Sequence& sequence, Node& reward, Vec2 slot);
+
 // Presents a reward that has been granted already, and sends it flying to its counter on closing.
 // Parameters: the RewardData and the world position that it comes out of.
 class RewardPanel : public UIBase {
@@ -21,10 +25,6 @@ class RewardPanel : public UIBase {
   ButtonTouchEffect* m_ClaimBtn = nullptr;
 
  protected:
-  // How the title and the buttons appear.
-  static void ResetPopIn(Node& node);
-  static Tween PopIn(Node& node);
-
   void OnCreate() override;
   void OnClose(Sequence* sequence) override;
   void ShowReward(const RewardData& reward, Vec2 startPos);

@@ -9,27 +9,20 @@
 #include "game/frame/button_touch_effect.h"
 #include "game/frame/language_controller.h"
 #include "game/publishing/placement.h"
+#include "screens/offers/reward_panel.h"
 #include "screens/play/rewards/box_ani.h"
 
 namespace sumweave {
 namespace {
 
 constexpr int kTopBoxes = 3;
-constexpr float kHiddenScale = 0.3f;
 constexpr float kFadeTime = Frames(7);
-constexpr float kPopTime = Frames(12);
 
 // The chest's arrival.
 constexpr float kArrivalDelay = 0.2f;
 constexpr float kArrivalTime = 0.4f;
 
 // The reveal, from the moment the lid opens.
-constexpr float kItemOutTime = Frames(7);
-constexpr float kItemInTime = Frames(6);
-constexpr float kItemPeakScale = 1.31f;
-constexpr float kItemGrowTime = Frames(13);
-constexpr float kItemSettleTime = Frames(12);
-constexpr float kWayLeft = 25.0f / 131;
 constexpr float kTitleTime = Frames(22);
 constexpr float kParticleTime = Frames(25);
 constexpr float kVideoTime = Frames(32);
@@ -47,12 +40,6 @@ constexpr float kCloseAt = Frames(76);
 constexpr float kFlyTime = Frames(28);
 constexpr float kFlyGrowTime = Frames(9);
 constexpr float kFlyShrinkTime = Frames(19);
-
-void ResetPopIn(Node& node) { node.SetScale(kHiddenScale).SetAlpha(0); }
-
-Tween PopIn(Node& node) {
-  return Sequence(node).Append(TweenScale(node, 1, kPopTime)).Join(TweenAlpha(node, 1, kFadeTime));
-}
 
 }  // namespace
 
@@ -77,7 +64,7 @@ void RankRewardPanel::OnShow(const BoxedList& param) {
   m_Ani.Kill();
 
   m_TitleText->SetPlainText(LanguageController::Instance().GetRankTitle(m_RankType));
-  m_TitleText->GetNode().SetScale(kHiddenScale).SetAlpha(0);
+  ResetPopIn(m_TitleText->GetNode());
   const int boxIndex = m_Rank >= 1 && m_Rank <= kTopBoxes ? m_Rank : 0;
   m_BoxAni->ShowUIAtWorld(boxIndex, false, startPos, Scale);
   m_BoxAni->GetNode().SetScale(0);
@@ -125,16 +112,11 @@ void RankRewardPanel::PlayShowAni() {
   Sequence& reveal = m_Ani.Restart(*this);
   for (auto [item, slot] : {std::pair{m_HintRect, m_HintSlot}, std::pair{m_CoinRect, m_CoinSlot}}) {
     item->SetParent(*m_RewardCG, Keep::WorldPlacement);
-    const Vec2 offset = item->AnchoredPosition() - slot;
-    reveal.Insert(0, TweenAnchoredPosition(*item, slot + offset * kWayLeft, kItemOutTime))
-        .Insert(kItemOutTime, TweenAnchoredPosition(*item, slot, kItemInTime))
-        .Insert(0, TweenScale(*item, kItemPeakScale, kItemGrowTime))
-        .Insert(kItemGrowTime, TweenScale(*item, 1, kItemSettleTime));
+    InsertRewardLeap(reveal, *item, slot);
   }
   Node& title = m_TitleText->GetNode();
   reveal.Insert(0, TweenAlpha(*m_RewardCG, 1, kFadeTime))
-      .Insert(kTitleTime, TweenScale(title, 1, kPopTime))
-      .Insert(kTitleTime, TweenAlpha(title, 1, kFadeTime))
+      .Insert(kTitleTime, PopIn(title))
       .InsertCallback(kParticleTime,
                       [this] {
                         for (Node* particles : m_PropParticleObjs) particles->SetActive(true);

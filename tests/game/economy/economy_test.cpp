@@ -13,7 +13,6 @@ using RewardCenterTest = RulesTest;
 using PlayerModuleTest = RulesTest;
 
 ConsumableManager& Wallet() { return ConsumableManager::Instance(); }
-int Tickets() { return Wallet().GetHeartNum(HeartType::Ticket); }
 int TicketWait() { return Wallet().GetHeartCDRemain(HeartType::Ticket); }
 
 void UseTickets(int count) {

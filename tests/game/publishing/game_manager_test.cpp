@@ -14,6 +14,7 @@
 namespace sumweave {
 namespace {
 
+using GamePlay::Coins;
 using namespace testing;
 
 class GameManagerTest : public ServicesTest {
@@ -44,7 +45,6 @@ class GameManagerTest : public ServicesTest {
   static std::pair<bool, bool> BannerAndInter() {
     return {GameManager::IsBannerAvailable(), GameManager::IsInterAdAvailable()};
   }
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
 
   int privacyDoneCount = 0;
 };

@@ -6,10 +6,14 @@
 #include "game/frame/button_touch_effect.h"
 #include "screens/battle/battle_templates.h"
 #include "screens/battle/win_streak_item.h"
+#include "support/game_play.h"
 #include "support/view_test.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Coins;
+using GamePlay::Tickets;
 
 class BattleDialogsTest : public ViewTest {
  protected:
@@ -39,8 +43,6 @@ class BattleDialogsTest : public ViewTest {
     season->SetLastSeasonData(0, streak);
     return season;
   }
-
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
 };
 
 TEST_F(BattleDialogsTest, TheExitDialogShowsTheStreakAtStake) {
@@ -82,14 +84,14 @@ TEST_F(BattleDialogsTest, KeepingForCoinsNeedsTheCoinsAndStartsAMatchWithoutATic
   Wait(0.5);
 
   ConsumableManager::Instance().GainCurrency(CurrencyType::Coin, 150, 0, false);
-  const int tickets = ConsumableManager::Instance().GetHeartNum(HeartType::Ticket);
+  const int tickets = Tickets();
   Tap("m_CoinKeepBtn");
   Wait(0.5);
   EXPECT_EQ(Coins(), 50);
   EXPECT_EQ(season->WinStreakLevel(), 2);
   EXPECT_FALSE(IsOpen(Dialog::BattleKeepWinStreak));
   EXPECT_TRUE(IsOpen(Dialog::BattleMatch));
-  EXPECT_EQ(ConsumableManager::Instance().GetHeartNum(HeartType::Ticket), tickets);
+  EXPECT_EQ(Tickets(), tickets);
 }
 
 TEST_F(BattleDialogsTest, GivingUpRunsTheActionOnce) {

@@ -13,10 +13,13 @@
 #include "screens/daily/star_particle.h"
 #include "screens/guide/guide_hand_ui.h"
 #include "support/bare_templates.h"
+#include "support/game_play.h"
 #include "support/view_test.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Hints;
 
 using ::testing::ElementsAre;
 
@@ -217,9 +220,9 @@ TEST_F(DailyChallengeUITest, AWonMonthsBoxPaysOnceAndOffersToDoubleIt) {
   Wait(StarParticle::ShowTime);
   EXPECT_FALSE(page.m_BoxStarParticle->GetNode().IsActiveSelf());
 
-  const int hints = ConsumableManager::Instance().GetPropNum(PropType::Hint);
+  const int hints = Hints();
   TapNode(page.m_BoxBtn->GetNode());
-  EXPECT_EQ(ConsumableManager::Instance().GetPropNum(PropType::Hint), hints + 3);
+  EXPECT_EQ(Hints(), hints + 3);
   EXPECT_EQ(Month(2026, 2)->MonthState, DailyMonthState::Rewarded);
   EXPECT_EQ(page.m_BoxImage->GetSprite(), page.m_BoxSprites[2]);
   EXPECT_TRUE(IsOpen(Panel::VideoReward));
@@ -227,7 +230,7 @@ TEST_F(DailyChallengeUITest, AWonMonthsBoxPaysOnceAndOffersToDoubleIt) {
   UIManager::Instance().CloseAllShowUI();
   Wait(1);
   TapNode(page.m_BoxBtn->GetNode());
-  EXPECT_EQ(ConsumableManager::Instance().GetPropNum(PropType::Hint), hints + 3);
+  EXPECT_EQ(Hints(), hints + 3);
   EXPECT_FALSE(IsOpen(Panel::VideoReward));
 }
 

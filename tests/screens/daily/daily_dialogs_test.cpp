@@ -3,10 +3,13 @@
 #include "game/economy/source_code.h"
 #include "screens/daily/daily_task_dialog.h"
 #include "screens/daily/daily_templates.h"
+#include "support/game_play.h"
 #include "support/view_test.h"
 
 namespace sumweave {
 namespace {
+
+using GamePlay::Coins;
 
 class DailyDialogsTest : public ViewTest {
  protected:
@@ -23,7 +26,6 @@ class DailyDialogsTest : public ViewTest {
     wallet.UseCurrency(CurrencyType::Coin, wallet.GetCurrencyNum(CurrencyType::Coin), CoinSpend::kHint);
     wallet.GainCurrency(CurrencyType::Coin, coins, CoinFrom::kTest, false);
   }
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
 
   std::vector<bool> revives;
 };

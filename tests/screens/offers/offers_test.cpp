@@ -2,11 +2,15 @@
 #include "game/publishing/placement.h"
 #include "game/publishing/product_data.h"
 #include "screens/offers/heart_num_btn.h"
+#include "support/game_play.h"
 #include "support/view_test.h"
 
 namespace sumweave {
 namespace {
 
+using GamePlay::Coins;
+using GamePlay::Hints;
+using GamePlay::Tickets;
 using testing::ElementsAre;
 
 class OffersTest : public ViewTest {
@@ -16,9 +20,6 @@ class OffersTest : public ViewTest {
     Wait(0.5);
   }
   static ConsumableManager& Wallet() { return ConsumableManager::Instance(); }
-  static int Tickets() { return Wallet().GetHeartNum(HeartType::Ticket); }
-  static int Coins() { return Wallet().GetCurrencyNum(CurrencyType::Coin); }
-  static int Hints() { return Wallet().GetPropNum(PropType::Hint); }
 };
 
 TEST_F(OffersTest, TicketsForABattleAreInTheWalletAndOnTheCounterBeforeItStarts) {

@@ -7,11 +7,14 @@
 #include "screens/rank/rank_templates.h"
 #include "screens/rank/rank_user_item.h"
 #include "support/bare_templates.h"
+#include "support/game_play.h"
 #include "support/view_test.h"
 
 namespace sumweave {
 namespace {
 
+using GamePlay::Coins;
+using GamePlay::Hints;
 using testing::ElementsAre;
 
 constexpr RankType kHatBoard = RankType::DoctoralHat;
@@ -337,8 +340,6 @@ class RankRewardTest : public RankScreensTest {
     popup = UIManager::Instance().GetUI(UIPath::GetPath(Panel::RankReward))->GetNode().Get<RankRewardPanel>();
     Wait(0.6);
   }
-  static int Coins() { return ConsumableManager::Instance().GetCurrencyNum(CurrencyType::Coin); }
-  static int Hints() { return ConsumableManager::Instance().GetPropNum(PropType::Hint); }
 
   RankRewardPanel* popup = nullptr;
 };
