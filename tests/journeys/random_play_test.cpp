@@ -18,8 +18,9 @@ namespace {
 constexpr std::uint64_t kActions = 1000;
 constexpr std::uint64_t kRandomSeed = 20260310;
 // In virtual seconds, how long the game may show nothing that takes a touch, unless SUMWEAVE_DEAD_END_SECONDS
-// says otherwise.
-constexpr std::uint64_t kDeadEndSeconds = 10;
+// says otherwise. The longest stretch by design is the start of a battle: up to 8.6 s of matchmaking and then
+// 4.4 s of countdown before the board takes a tile.
+constexpr std::uint64_t kDeadEndSeconds = 15;
 constexpr double kDeadEndPoll = 0.1;
 
 // Plays from a fresh install by touching whatever can be touched, in whatever state the game is: in the
