@@ -93,7 +93,7 @@ BattleResultUI& AddResultUI(Node& parent) {
 BattleOverUI& AddOverUI(Node& parent) {
   Node& root = AddGroup(In(parent, "m_BattleOverUI").Hidden());
   auto& view = root.Add<BattleOverUI>();
-  Node& title = AddGroup(In(root, "m_TitleContent").Top(0).Height(158));
+  Node& title = AddGroup(In(root, "m_TitleContent").Top(0).Height(GameConst::TitleHeight));
   title.SetPivot(Anchor::kTop);
   view.m_TitleContent = &title;
   // On the page, not on a strip of table: it keeps clear of the page's edges, as on the level's own result.
@@ -155,7 +155,7 @@ GameBattleUI& BuildGameBattleUI(Node& parent) {
   Node& root = AddGroup(In(parent, "m_GameBattleUI").Hidden());
   auto& view = root.Add<GameBattleUI>();
   // Like the game screen's title, it hangs from its top edge.
-  Node& title = AddGroup(In(root, "m_TitleObj").Top(0).Height(158).Hidden());
+  Node& title = AddGroup(In(root, "m_TitleObj").Top(0).Height(GameConst::TitleHeight).Hidden());
   title.SetPivot(Anchor::kTop);
   view.m_TitleObj = &title;
   view.m_TitleContent = &AddGroup(In(title, "m_TitleContent"));
