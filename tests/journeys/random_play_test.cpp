@@ -18,8 +18,10 @@ namespace {
 constexpr std::uint64_t kActions = 1000;
 constexpr std::uint64_t kRandomSeed = 20260310;
 // In virtual seconds, how long the game may show nothing that takes a touch, unless SUMWEAVE_DEAD_END_SECONDS
-// says otherwise.
-constexpr std::uint64_t kDeadEndSeconds = 10;
+// says otherwise. The longest quiet stretch that the game means to have, about 13 s, is a battle's entry: the
+// matchmaking dialog with its longest search, the page turn and the count-down before the board takes
+// touches.
+constexpr std::uint64_t kDeadEndSeconds = 15;
 constexpr double kDeadEndPoll = 0.1;
 
 // Plays from a fresh install by touching whatever can be touched, in whatever state the game is: in the
