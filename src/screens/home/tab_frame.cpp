@@ -60,7 +60,8 @@ TabFrameParts BuildTabFrame(Node& root, TabCounter counter) {
   profile.node.Add<ProfileAvatar>(profile.icon);
   const Vec2 counterPos{kCounterLeft + kCoinCounterSize.x / 2, kHeaderRise};
   if (counter == TabCounter::Tickets) {
-    return {header, page, profile.button, &BuildHeartNumBtn(header, Anchor::kLeft, counterPos)};
+    return {header, page, profile.button,
+            &BuildHeartNumBtn(header, Anchor::kLeft, counterPos, {.showCD = true})};
   }
   BuildCurrencyNumBtn(header, Anchor::kLeft, counterPos);
   return {header, page, profile.button};
