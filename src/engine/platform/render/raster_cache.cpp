@@ -1,5 +1,9 @@
 #include "engine/platform/render/raster_cache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/platform/render/image_files.h"
 #include "engine/platform/text/system_fonts.h"
@@ -11,6 +15,21 @@ constexpr float kMostMagnified = 1.2f;
 constexpr float kMostReduced = 0.5f;
 // Font sizes and outlines are told apart down to this fraction of a pixel.
 constexpr float kStepsPerPixel = 8;
+// Beside the main thread, when a frame shows several new sprites.
+constexpr unsigned kMostHelpers = 3;
+
+// Runs `job(i)` for each i below `count`, sharing them out among the main thread and a few helpers.
+void InParallel(std::size_t count, const auto& job) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < count;) job(i);
+  };
+  const unsigned processors = std::max(std::thread::hardware_concurrency(), 1u);
+  const std::size_t helperCount = std::min<std::size_t>({count - 1, processors - 1, kMostHelpers});
+  std::vector<std::jthread> helpers;
+  for (std::size_t i = 0; i < helperCount; ++i) helpers.emplace_back(work);
+  work();
+}
 
 }  // namespace
 
@@ -29,13 +48,42 @@ const Raster& RasterCache::Lookup(auto& entries, const auto& key, auto rasterise
 }
 
 const Raster& RasterCache::OfSprite(const Sprite& sprite, Vec2Int size) {
-  return Lookup(m_Sprites, std::pair(&sprite, size), [&] {
-    std::optional<Bitmap> bitmap = RasteriseSvg(sprite.file, size);
-    if (!bitmap) LogWarning("The sprite \"{}\" could not be drawn", sprite.name);
-    Raster raster{bitmap ? std::move(*bitmap) : Bitmap(size)};
-    raster.opaqueCore = raster.bitmap.FindOpaqueCore();
-    return raster;
+  const SpriteKey key(&sprite, size);
+  bool isNew = false;
+  const Raster& raster = Lookup(m_Sprites, key, [&] {
+    isNew = true;
+    return Raster{Bitmap(size)};
   });
+  if (isNew || m_IsHolding) {
+    Entry& entry = m_Sprites.at(key);
+    if (isNew) m_Unfinished.emplace_back(key, &entry.raster);
+    if (m_IsHolding && !std::exchange(entry.isHeld, true)) m_HeldByteCount += raster.bitmap.ByteCount();
+  }
+  return raster;
+}
+
+void RasterCache::FinishSprites() {
+  if (m_Unfinished.empty()) return;
+  // The helpers touch nothing but their own raster; the warnings wait for the main thread.
+  std::vector<char> isDrawn(m_Unfinished.size());
+  InParallel(m_Unfinished.size(), [&](std::size_t i) {
+    const auto& [key, raster] = m_Unfinished[i];
+    std::optional<Bitmap> bitmap = RasteriseSvg(key.first->file, key.second);
+    if (!bitmap) return;
+    raster->bitmap = std::move(*bitmap);
+    raster->opaqueCore = raster->bitmap.FindOpaqueCore();
+    isDrawn[i] = 1;
+  });
+  for (std::size_t i = 0; i < m_Unfinished.size(); ++i) {
+    if (!isDrawn[i]) LogWarning("The sprite \"{}\" could not be drawn", m_Unfinished[i].first.first->name);
+  }
+  m_Unfinished.clear();
+}
+
+void RasterCache::HoldWhile(const std::function<void()>& draw) {
+  const bool wasHolding = std::exchange(m_IsHolding, true);
+  draw();
+  m_IsHolding = wasHolding;
 }
 
 const Raster* RasterCache::FindNear(const Sprite& sprite, Vec2 size) {
@@ -59,10 +107,14 @@ const Raster& RasterCache::OfText(const TextDraw& text, float scale) {
 }
 
 void RasterCache::EndFrame(std::size_t byteBudget) {
+  FinishSprites();
+  // What is held for the launch is no part of the budget.
+  byteBudget += m_HeldByteCount;
   if (m_ByteCount > byteBudget) {
     std::map<std::uint64_t, std::size_t> bytesByFrame;
-    for (const auto& [key, entry] : m_Sprites)
-      bytesByFrame[entry.usedInFrame] += entry.raster.bitmap.ByteCount();
+    for (const auto& [key, entry] : m_Sprites) {
+      if (!entry.isHeld) bytesByFrame[entry.usedInFrame] += entry.raster.bitmap.ByteCount();
+    }
     for (const auto& [key, entry] : m_Texts)
       bytesByFrame[entry.usedInFrame] += entry.raster.bitmap.ByteCount();
 
@@ -73,7 +125,7 @@ void RasterCache::EndFrame(std::size_t byteBudget) {
       oldestKept = frame + 1;
     }
     const auto isStale = [&](const auto& item) { return item.second.usedInFrame < oldestKept; };
-    std::erase_if(m_Sprites, isStale);
+    std::erase_if(m_Sprites, [&](const auto& item) { return !item.second.isHeld && isStale(item); });
     std::erase_if(m_Texts, isStale);
   }
   ++m_Frame;

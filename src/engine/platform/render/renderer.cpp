@@ -35,6 +35,7 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
     if (!damage.Overlaps(builder.Reach(command))) continue;
     if (std::optional<Layer> layer = builder.Build(command)) layers.push_back(std::move(*layer));
   }
+  m_Cache.FinishSprites();
   Compositor compositor(m_Frame);
   for (const PixelRect& area : damage.Areas()) compositor.Repaint(area, layers);
 
@@ -43,8 +44,16 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   return damage.Areas();
 }
 
-void Renderer::Prepare(const Sprite& sprite) {
-  m_Cache.OfSprite(sprite, Builder().ToRasterSize(sprite.size));
+void Renderer::Prepare(const Sprite& sprite, float scale) {
+  m_Cache.HoldWhile([&] { m_Cache.OfSprite(sprite, Builder().ToRasterSize(sprite.size * scale)); });
+  m_Cache.FinishSprites();
+}
+
+void Renderer::Prepare(DrawCommand command) {
+  // Whatever it draws once it has come to rest.
+  command.isResizing = false;
+  m_Cache.HoldWhile([&] { Builder().Build(command); });
+  m_Cache.FinishSprites();
 }
 
 }  // namespace sumweave

@@ -22,8 +22,10 @@ class Renderer {
   std::vector<PixelRect> Render(const DrawList& list);
   const Bitmap& Frame() const { return m_Frame; }
 
-  // Rasterises a sprite at its own size now, so that the frame which first shows it need not.
-  void Prepare(const Sprite& sprite);
+  // Rasterises now what a frame would otherwise rasterise when it first shows these, and holds it for the
+  // rest of the launch: a sprite at `scale` times its own size, as a mesh shows it, or a command at rest.
+  void Prepare(const Sprite& sprite, float scale = 1);
+  void Prepare(DrawCommand command);
   std::size_t CachedByteCount() const { return m_Cache.ByteCount(); }
 
  private:
