@@ -19,10 +19,14 @@ namespace {
 
 constexpr char kIconFile[] = "sprites/logo/emblem.svg";
 constexpr Vec2Int kIconSize{128, 128};
-// The slowest to rasterise, which is best done behind the loading bar, at the scales shown: the turning leaf
-// is a mesh, which takes its sprite at twice its size once the book has zoomed in.
-constexpr std::pair<const char*, float> kLargeSprites[] = {
-    {"book/leaf", 1}, {"book/leaf", 2}, {"board/linen", 1}, {"ui/dialog", 1}};
+// The slowest to rasterise, which is best done behind the loading bar, a group a frame, at the scales shown:
+// the turning leaf is a mesh, which takes its sprite at twice its size once the book has zoomed in.
+struct LargeSprite {
+  const char* name;
+  float scale;
+};
+constexpr LargeSprite kLargeSprites[][2] = {{{"book/leaf", 1}, {"book/leaf", 2}},
+                                            {{"board/linen", 1}, {"ui/dialog", 1}}};
 // The book's cover is as wide as the book is shown, so it is prepared as each scene shows it.
 constexpr char kCover[] = "book/open";
 constexpr GameScene kBookLooks[] = {GameScene::Home, GameScene::Game};
@@ -47,9 +51,13 @@ std::vector<std::function<void()>> LargeSpriteWarmUps(App& app) {
   std::vector<std::function<void()>> jobs;
   for (const GameScene scene : kBookLooks)
     jobs.push_back([&app, scene] { PrepareCover(app.GetRenderer(), scene); });
-  for (const auto& [name, scale] : kLargeSprites) {
-    jobs.push_back([&app, name, scale] {
-      if (const Sprite* sprite = FindSprite(name)) app.GetRenderer().Prepare(*sprite, scale);
+  for (const auto& group : kLargeSprites) {
+    jobs.push_back([&app, &group] {
+      std::vector<ScaledSprite> sprites;
+      for (const auto& [name, scale] : group) {
+        if (const Sprite* sprite = FindSprite(name)) sprites.push_back({sprite, scale});
+      }
+      app.GetRenderer().Prepare(sprites);
     });
   }
   return jobs;

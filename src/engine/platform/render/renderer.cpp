@@ -44,8 +44,12 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   return damage.Areas();
 }
 
-void Renderer::Prepare(const Sprite& sprite, float scale) {
-  m_Cache.HoldWhile([&] { m_Cache.OfSprite(sprite, Builder().ToRasterSize(sprite.size * scale)); });
+void Renderer::Prepare(std::span<const ScaledSprite> sprites) {
+  const LayerBuilder builder = Builder();
+  m_Cache.HoldWhile([&] {
+    for (const auto& [sprite, scale] : sprites)
+      m_Cache.OfSprite(*sprite, builder.ToRasterSize(sprite->size * scale));
+  });
   m_Cache.FinishSprites();
 }
 
