@@ -98,6 +98,14 @@ const Raster* RasterCache::FindNear(const Sprite& sprite, Vec2 size) {
   return nullptr;
 }
 
+std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
+  std::vector<Vec2Int> sizes;
+  for (auto it = m_Sprites.lower_bound({&sprite, {}}); it != m_Sprites.end() && it->first.first == &sprite;
+       ++it)
+    sizes.push_back(it->first.second);
+  return sizes;
+}
+
 const Raster& RasterCache::OfText(const TextDraw& text, float scale) {
   const int size = ToPixel(text.size * scale * kStepsPerPixel);
   const int spread = ToPixel(text.spread * scale * kStepsPerPixel);

@@ -39,6 +39,8 @@ class RasterCache {
   // Forgets the longest unused rasters beyond `byteBudget`, but none that this frame used.
   void EndFrame(std::size_t byteBudget);
   std::size_t ByteCount() const { return m_ByteCount; }
+  // The sizes at which it has the sprite now, smallest first.
+  std::vector<Vec2Int> SizesOf(const Sprite& sprite) const;
 
  private:
   struct Entry {

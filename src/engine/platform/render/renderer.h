@@ -34,6 +34,7 @@ class Renderer {
   void Prepare(std::span<const ScaledSprite> sprites);
   void Prepare(DrawCommand command);
   std::size_t CachedByteCount() const { return m_Cache.ByteCount(); }
+  std::vector<Vec2Int> CachedSizesOf(const Sprite& sprite) const { return m_Cache.SizesOf(sprite); }
 
  private:
   LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, m_Frame.Size()); }
