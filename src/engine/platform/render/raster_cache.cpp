@@ -62,22 +62,58 @@ const Raster& RasterCache::OfSprite(const Sprite& sprite, Vec2Int size) {
   return raster;
 }
 
+// Touches nothing but what it is given, so that it can run on any thread.
+std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int size) {
+  std::optional<Bitmap> bitmap = RasteriseSvg(file, size);
+  if (!bitmap) return std::nullopt;
+  Raster raster{std::move(*bitmap)};
+  raster.opaqueCore = raster.bitmap.FindOpaqueCore();
+  return raster;
+}
+
 void RasterCache::FinishSprites() {
+  TakeDrawings(true);
   if (m_Unfinished.empty()) return;
-  // The helpers touch nothing but their own raster; the warnings wait for the main thread.
-  std::vector<char> isDrawn(m_Unfinished.size());
+  std::vector<std::optional<Raster>> rasters(m_Unfinished.size());
   InParallel(m_Unfinished.size(), [&](std::size_t i) {
-    const auto& [key, raster] = m_Unfinished[i];
-    std::optional<Bitmap> bitmap = RasteriseSvg(key.first->file, key.second);
-    if (!bitmap) return;
-    raster->bitmap = std::move(*bitmap);
-    raster->opaqueCore = raster->bitmap.FindOpaqueCore();
-    isDrawn[i] = 1;
+    const auto& [sprite, size] = m_Unfinished[i].first;
+    rasters[i] = RasteriseSprite(sprite->file, size);
   });
   for (std::size_t i = 0; i < m_Unfinished.size(); ++i) {
-    if (!isDrawn[i]) LogWarning("The sprite \"{}\" could not be drawn", m_Unfinished[i].first.first->name);
+    const auto& [key, raster] = m_Unfinished[i];
+    if (rasters[i]) {
+      *raster = std::move(*rasters[i]);
+    } else {
+      LogWarning("The sprite \"{}\" could not be drawn", key.first->name);
+    }
   }
   m_Unfinished.clear();
+}
+
+void RasterCache::FinishSpritesLater() {
+  // Only what is held is sure to be there when its drawing is done.
+  const auto later = std::ranges::stable_partition(
+      m_Unfinished, [&](const auto& unfinished) { return !m_Sprites.at(unfinished.first).isHeld; });
+  for (const auto& [key, raster] : std::ranges::subrange(later.begin(), later.end())) {
+    m_Drawings.push_back({key, std::async(std::launch::async, RasteriseSprite, key.first->file, key.second)});
+  }
+  m_Unfinished.erase(later.begin(), later.end());
+  FinishSprites();
+}
+
+void RasterCache::TakeDrawings(bool isWaiting) {
+  std::erase_if(m_Drawings, [&](Drawing& drawing) {
+    Entry& entry = m_Sprites.at(drawing.key);
+    const bool isShown = isWaiting && entry.usedInFrame == m_Frame;
+    if (!isShown && drawing.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return false;
+    if (std::optional<Raster> raster = drawing.raster.get()) {
+      entry.raster = std::move(*raster);
+    } else {
+      LogWarning("The sprite \"{}\" could not be drawn", drawing.key.first->name);
+    }
+    return true;
+  });
 }
 
 void RasterCache::HoldWhile(const std::function<void()>& draw) {
@@ -116,6 +152,7 @@ const Raster& RasterCache::OfText(const TextDraw& text, float scale) {
 
 void RasterCache::EndFrame(std::size_t byteBudget) {
   FinishSprites();
+  TakeDrawings(false);
   // What is held for the launch is no part of the budget.
   byteBudget += m_HeldByteCount;
   if (m_ByteCount > byteBudget) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -29,6 +31,9 @@ class RasterCache {
   const Raster& OfSprite(const Sprite& sprite, Vec2Int size);
   // Draws every sprite handed out blank since the last call. Must come before any of them is painted.
   void FinishSprites();
+  // The same, but the held ones are drawn on helper threads while the frames go on. A frame that shows one
+  // before it is done waits for it in FinishSprites.
+  void FinishSpritesLater();
   // Keeps every sprite that `draw` asks for for the rest of the launch, beyond the budget of EndFrame.
   void HoldWhile(const std::function<void()>& draw);
   // A raster of the sprite that would look good if it were scaled to `size`, if there happens to be one.
@@ -50,13 +55,22 @@ class RasterCache {
   };
   using SpriteKey = std::pair<const Sprite*, Vec2Int>;
 
+  // Drawn on a helper thread, and put in its entry by the main thread.
+  struct Drawing {
+    SpriteKey key;
+    std::future<std::optional<Raster>> raster;
+  };
+
   const Raster& Lookup(auto& entries, const auto& key, auto rasterise);
+  // Puts the drawings that are done, or that this frame shows, in their entries.
+  void TakeDrawings(bool isWaiting);
 
   SystemFonts& m_Fonts;
   Raster m_Plain;
   std::map<SpriteKey, Entry> m_Sprites;
   // Handed out blank, in the order asked for.
   std::vector<std::pair<SpriteKey, Raster*>> m_Unfinished;
+  std::vector<Drawing> m_Drawings;
   // By typeface, size, spread and text.
   std::map<std::tuple<Typeface, int, int, std::u32string>, Entry> m_Texts;
   std::size_t m_ByteCount = 0;

@@ -50,14 +50,14 @@ void Renderer::Prepare(std::span<const ScaledSprite> sprites) {
     for (const auto& [sprite, scale] : sprites)
       m_Cache.OfSprite(*sprite, builder.ToRasterSize(sprite->size * scale));
   });
-  m_Cache.FinishSprites();
+  m_Cache.FinishSpritesLater();
 }
 
 void Renderer::Prepare(DrawCommand command) {
   // Whatever it draws once it has come to rest.
   command.isResizing = false;
   m_Cache.HoldWhile([&] { Builder().Build(command); });
-  m_Cache.FinishSprites();
+  m_Cache.FinishSpritesLater();
 }
 
 }  // namespace sumweave

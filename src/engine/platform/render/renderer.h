@@ -29,8 +29,8 @@ class Renderer {
   std::vector<PixelRect> Render(const DrawList& list);
   const Bitmap& Frame() const { return m_Frame; }
 
-  // Rasterises now, side by side, what a frame would otherwise rasterise when it first shows these sprites or
-  // this command at rest, and holds it for the rest of the launch.
+  // Rasterises on helper threads what a frame would otherwise rasterise when it first shows these sprites or
+  // this command at rest, and holds it for the rest of the launch. A frame that needs it sooner waits for it.
   void Prepare(std::span<const ScaledSprite> sprites);
   void Prepare(DrawCommand command);
   std::size_t CachedByteCount() const { return m_Cache.ByteCount(); }
