@@ -73,6 +73,10 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
 
 void RasterCache::FinishSprites() {
   TakeDrawings(true);
+  DrawUnfinished();
+}
+
+void RasterCache::DrawUnfinished() {
   if (m_Unfinished.empty()) return;
   std::vector<std::optional<Raster>> rasters(m_Unfinished.size());
   InParallel(m_Unfinished.size(), [&](std::size_t i) {
@@ -98,7 +102,7 @@ void RasterCache::FinishSpritesLater() {
     m_Drawings.push_back({key, std::async(std::launch::async, RasteriseSprite, key.first->file, key.second)});
   }
   m_Unfinished.erase(later.begin(), later.end());
-  FinishSprites();
+  DrawUnfinished();
 }
 
 void RasterCache::TakeDrawings(bool isWaiting) {

@@ -62,6 +62,8 @@ class RasterCache {
   };
 
   const Raster& Lookup(auto& entries, const auto& key, auto rasterise);
+  // Draws those handed out blank, side by side.
+  void DrawUnfinished();
   // Puts the drawings that are done, or that this frame shows, in their entries.
   void TakeDrawings(bool isWaiting);
 
