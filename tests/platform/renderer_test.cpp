@@ -199,18 +199,21 @@ TEST_F(RendererTest, APreparedCommandIsDrawnFromItsRasterWhichOutlivesTheBudget)
   DrawCommand zooming = At({10, 10, 130, 70}, SpriteDraw{framed});
   zooming.toCanvas = zooming.toCanvas * Affine::From({}, 0, {1.5f, 1.5f});
   zooming.isResizing = true;
+  DrawCommand atRest = zooming;
+  atRest.isResizing = false;
+  Renderer unprepared(*fonts, kCanvas.Size(), kFrameSize);
+  unprepared.Render({atRest});
+
+  // Shown at once, while its drawing may still be going on, and again after it would have been forgotten.
   renderer.Prepare(zooming);
   const std::vector<Vec2Int> prepared = renderer.CachedSizesOf(*framed);
   ASSERT_EQ(prepared.size(), 1);
-
+  renderer.Render({atRest});
+  EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
   for (int side = 100; side < 200; ++side) renderer.Render({At({0, 0, side, side}, SpriteDraw{disc})});
   EXPECT_EQ(renderer.CachedSizesOf(*framed), prepared);
-  DrawCommand atRest = zooming;
-  atRest.isResizing = false;
   renderer.Render({atRest});
   EXPECT_EQ(renderer.CachedSizesOf(*framed), prepared);
-  Renderer unprepared(*fonts, kCanvas.Size(), kFrameSize);
-  unprepared.Render({atRest});
   EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
 }
 
