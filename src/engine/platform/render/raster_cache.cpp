@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@ constexpr float kMostReduced = 0.5f;
 constexpr float kStepsPerPixel = 8;
 // Beside the main thread, when a frame shows several new sprites.
 constexpr unsigned kMostHelpers = 3;
+constexpr std::uint64_t kNeverShown = std::numeric_limits<std::uint64_t>::max();
 
 // Runs `job(i)` for each i below `count`, sharing them out among the main thread and a few helpers.
 void InParallel(std::size_t count, const auto& job) {
@@ -58,6 +60,8 @@ const Raster& RasterCache::OfSprite(const Sprite& sprite, Vec2Int size) {
     Entry& entry = m_Sprites.at(key);
     if (isNew) m_Unfinished.emplace_back(key, &entry.raster);
     if (m_IsHolding && !std::exchange(entry.isHeld, true)) m_HeldByteCount += raster.bitmap.ByteCount();
+    // What is prepared ahead is not shown yet, so no frame waits for its drawing until one shows it.
+    if (isNew && m_IsHolding) entry.usedInFrame = kNeverShown;
   }
   return raster;
 }
