@@ -11,22 +11,53 @@
 #include "engine/platform/system/system_device.h"
 #include "engine/platform/window/main_loop.h"
 #include "engine/platform/window/window.h"
+#include "game/frame/book_ui.h"
+#include "game/frame/scene_controller.h"
 
 namespace sumweave {
 namespace {
 
 constexpr char kIconFile[] = "sprites/logo/emblem.svg";
 constexpr Vec2Int kIconSize{128, 128};
-// The slowest to rasterise, which is best done behind the loading bar.
-constexpr const char* kLargeSprites[] = {"book/open", "book/leaf", "board/linen", "ui/dialog"};
+// The slowest to rasterise, which is best done behind the loading bar, a group a frame, at the scales shown:
+// the turning leaf is a mesh, which takes its sprite at twice its size once the book has zoomed in.
+struct LargeSprite {
+  const char* name;
+  float scale;
+};
+constexpr LargeSprite kLargeSprites[][2] = {{{"book/leaf", 1}, {"book/leaf", 2}},
+                                            {{"board/linen", 1}, {"ui/dialog", 1}}};
+// The book's cover is as wide as the book is shown, so it is prepared as each scene shows it.
+constexpr char kCover[] = "book/open";
+constexpr GameScene kBookLooks[] = {GameScene::Home, GameScene::Game};
+
+// Prepares the book's cover as it lies once the zoom to `scene` has ended.
+void PrepareCover(Renderer& renderer, GameScene scene) {
+  const Sprite* cover = FindSprite(kCover);
+  if (!cover || !SceneController::CheckInstance()) return;
+  SceneController::Instance().m_BookUI->TryOnLook(scene, [&] {
+    DrawList list;
+    BuildDrawList(list);
+    for (const DrawCommand& command : list) {
+      const auto* draw = std::get_if<SpriteDraw>(&command.content);
+      if (draw && draw->sprite == cover) renderer.Prepare(command);
+    }
+  });
+}
 
 }  // namespace
 
 std::vector<std::function<void()>> LargeSpriteWarmUps(App& app) {
   std::vector<std::function<void()>> jobs;
-  for (const char* name : kLargeSprites) {
-    jobs.push_back([&app, name] {
-      if (const Sprite* sprite = FindSprite(name)) app.GetRenderer().Prepare(*sprite);
+  for (const GameScene scene : kBookLooks)
+    jobs.push_back([&app, scene] { PrepareCover(app.GetRenderer(), scene); });
+  for (const auto& group : kLargeSprites) {
+    jobs.push_back([&app, &group] {
+      std::vector<ScaledSprite> sprites;
+      for (const auto& [name, scale] : group) {
+        if (const Sprite* sprite = FindSprite(name)) sprites.push_back({sprite, scale});
+      }
+      app.GetRenderer().Prepare(sprites);
     });
   }
   return jobs;

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "common/event_manager.h"
+#include "engine/platform/render/renderer.h"
+#include "engine/ui/sprite.h"
 #include "game/economy/player_module.h"
 #include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
@@ -64,6 +66,24 @@ TEST_F(HomeJourney, TheMainModesArePlayedFromHomeAtTheirLevelsAndLeadBackToIt) {
   WinAndGoHome();
   EXPECT_EQ(Text("m_ExpertModeBtn"), "Expert Lv.2");
   EXPECT_EQ(Text("m_RelaxModeBtn"), "Relax Lv.3");
+}
+
+// What the window prepares behind the loading bar is what the scenes draw once their zoom has ended.
+TEST_F(HomeJourney, TheBookIsPreparedAtTheSizesThatHomeAndAGameShowIt) {
+  WriteProgress(1);
+  Launch();
+  driver->WarmUp();
+  const Sprite& cover = *FindSprite("book/open");
+  const std::vector<Vec2Int> prepared = driver->GetRenderer().CachedSizesOf(cover);
+  EXPECT_EQ(prepared.size(), 2);
+
+  WaitForHome();
+  driver->Draw();
+  EXPECT_EQ(driver->GetRenderer().CachedSizesOf(cover), prepared);
+  Tap("m_RelaxModeBtn");
+  WaitForPlay();
+  driver->Draw();
+  EXPECT_EQ(driver->GetRenderer().CachedSizesOf(cover), prepared);
 }
 
 TEST_F(HomeJourney, BookmarksTurnToTheirTabsAndTheOpenOneDoesNothing) {

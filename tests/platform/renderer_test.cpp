@@ -180,6 +180,43 @@ TEST_F(RendererTest, RepaintingChangesAndSkippingTheHiddenGiveThePixelsOfAFullPa
   }
 }
 
+// New sprites of one frame are drawn together, after the layers that show them have been worked out.
+TEST_F(RendererTest, ManySpritesFirstShownInOneFrameGiveThePixelsOfOneAFrame) {
+  DrawList list;
+  for (int i = 0; i < 9; ++i) {
+    const Sprite* sprite = i % 3 == 0 ? disc : i % 3 == 1 ? framed : halves;
+    list.push_back(At({i * 20, i * 15, i * 20 + 30 + i, i * 15 + 40}, SpriteDraw{sprite}));
+  }
+  Renderer oneAFrame(*fonts, kCanvas.Size(), kFrameSize);
+  for (std::size_t shown = 1; shown <= list.size(); ++shown)
+    oneAFrame.Render({list.begin(), list.begin() + shown});
+  renderer.Render(list);
+  EXPECT_TRUE(renderer.Frame() == oneAFrame.Frame());
+}
+
+TEST_F(RendererTest, APreparedCommandIsDrawnFromItsRasterWhichOutlivesTheBudget) {
+  // Caught mid-zoom, it is prepared as it will lie at rest.
+  DrawCommand zooming = At({10, 10, 130, 70}, SpriteDraw{framed});
+  zooming.toCanvas = zooming.toCanvas * Affine::From({}, 0, {1.5f, 1.5f});
+  zooming.isResizing = true;
+  DrawCommand atRest = zooming;
+  atRest.isResizing = false;
+  Renderer unprepared(*fonts, kCanvas.Size(), kFrameSize);
+  unprepared.Render({atRest});
+
+  // Shown at once, while its drawing may still be going on, and again after it would have been forgotten.
+  renderer.Prepare(zooming);
+  const std::vector<Vec2Int> prepared = renderer.CachedSizesOf(*framed);
+  ASSERT_EQ(prepared.size(), 1);
+  renderer.Render({atRest});
+  EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
+  for (int side = 100; side < 200; ++side) renderer.Render({At({0, 0, side, side}, SpriteDraw{disc})});
+  EXPECT_EQ(renderer.CachedSizesOf(*framed), prepared);
+  renderer.Render({atRest});
+  EXPECT_EQ(renderer.CachedSizesOf(*framed), prepared);
+  EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
+}
+
 TEST_F(RendererTest, KeepsItsCacheBoundedAndSurvivesAbsurdPlacements) {
   for (int side = 100; side < 200; ++side) renderer.Render({At({0, 0, side, side}, SpriteDraw{disc})});
   EXPECT_LE(renderer.CachedByteCount(), 4 * renderer.Frame().ByteCount());

@@ -85,6 +85,7 @@ class Driver {
 
   // Draws the screen as it is now.
   const Bitmap& Draw();
+  const Renderer& GetRenderer() { return m_App.GetRenderer(); }
   // Writes a PNG of the screen. False when the file can't be written.
   bool Shot(const std::filesystem::path& file);
 

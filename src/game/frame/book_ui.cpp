@@ -74,6 +74,14 @@ void BookUI::PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction
 
 void BookUI::ShowDailyBG(bool isShow) { ExtensionMethod::SafeSetActive(m_DailyBGObj, isShow); }
 
+void BookUI::TryOnLook(GameScene scene, const Action& visit) {
+  const Vec2 position = m_BookRect->AnchoredPosition();
+  const Vec2 scale = m_BookRect->Scale();
+  m_BookRect->SetAnchoredPosition(GetTargetPosition(scene)).SetScale(GetTargetScale(scene));
+  Call(visit);
+  m_BookRect->SetAnchoredPosition(position).SetScale(scale);
+}
+
 Sequence BookUI::BeginTransition(float changeTime, Action changeAction, Action doneAction) {
   ++m_RunningTransitions;
   m_AniMaskObj->SetActive(true);

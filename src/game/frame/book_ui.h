@@ -30,6 +30,9 @@ class BookUI : public Component {
   // Turns a page forward (`isOpen`) or back.
   void PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction);
   void ShowDailyBG(bool isShow);
+  // Calls `visit` with the book placed as `scene` shows it once the zoom has ended, then puts it back, so
+  // that what it draws there can be prepared before it is first seen.
+  void TryOnLook(GameScene scene, const Action& visit);
 
   // Set by the template. The mask must take every touch, and it and the turning page must lie above the
   // screens.

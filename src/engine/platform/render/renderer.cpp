@@ -35,6 +35,7 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
     if (!damage.Overlaps(builder.Reach(command))) continue;
     if (std::optional<Layer> layer = builder.Build(command)) layers.push_back(std::move(*layer));
   }
+  m_Cache.FinishSprites();
   Compositor compositor(m_Frame);
   for (const PixelRect& area : damage.Areas()) compositor.Repaint(area, layers);
 
@@ -43,8 +44,20 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   return damage.Areas();
 }
 
-void Renderer::Prepare(const Sprite& sprite) {
-  m_Cache.OfSprite(sprite, Builder().ToRasterSize(sprite.size));
+void Renderer::Prepare(std::span<const ScaledSprite> sprites) {
+  const LayerBuilder builder = Builder();
+  m_Cache.HoldWhile([&] {
+    for (const auto& [sprite, scale] : sprites)
+      m_Cache.OfSprite(*sprite, builder.ToRasterSize(sprite->size * scale));
+  });
+  m_Cache.FinishSpritesLater();
+}
+
+void Renderer::Prepare(DrawCommand command) {
+  // Whatever it draws once it has come to rest.
+  command.isResizing = false;
+  m_Cache.HoldWhile([&] { Builder().Build(command); });
+  m_Cache.FinishSpritesLater();
 }
 
 }  // namespace sumweave

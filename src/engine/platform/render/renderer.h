@@ -1,11 +1,18 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/platform/render/layer_builder.h"
 #include "engine/platform/render/raster_cache.h"
 
 namespace sumweave {
+
+// A sprite at `scale` times its own size, as a mesh shows it.
+struct ScaledSprite {
+  const Sprite* sprite = nullptr;
+  float scale = 1;
+};
 
 // Keeps a bitmap of the canvas up to date with the draw lists it is given.
 //
@@ -22,9 +29,12 @@ class Renderer {
   std::vector<PixelRect> Render(const DrawList& list);
   const Bitmap& Frame() const { return m_Frame; }
 
-  // Rasterises a sprite at its own size now, so that the frame which first shows it need not.
-  void Prepare(const Sprite& sprite);
+  // Rasterises on helper threads what a frame would otherwise rasterise when it first shows these sprites or
+  // this command at rest, and holds it for the rest of the launch. A frame that needs it sooner waits for it.
+  void Prepare(std::span<const ScaledSprite> sprites);
+  void Prepare(DrawCommand command);
   std::size_t CachedByteCount() const { return m_Cache.ByteCount(); }
+  std::vector<Vec2Int> CachedSizesOf(const Sprite& sprite) const { return m_Cache.SizesOf(sprite); }
 
  private:
   LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, m_Frame.Size()); }
