@@ -1,6 +1,7 @@
 #include "screens/offers/offer_templates.h"
 
 #include "common/templates.h"
+#include "engine/core/stage.h"
 #include "game/frame/localized_label.h"
 #include "game/frame/ui_path.h"
 #include "screens/kit/kit.h"
