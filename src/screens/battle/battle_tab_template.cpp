@@ -1,7 +1,6 @@
 #include <array>
 #include <optional>
 
-#include "common/screen_adapter.h"
 #include "common/templates.h"
 #include "engine/ui/slider.h"
 #include "puzzle/game_const.h"
@@ -70,7 +69,7 @@ void AddPennant(Node& page, BattleUI& view) {
   AddSparkles(In(pennant, "Sparkles").Top(245).Bottom(185).Width(660), kGold.light);
   // Midway between the chip and the point, wherever the point has gone.
   Node& badge = AddGroup(In(pennant, "Badge").Y(-100).Size(0));
-  badge.SetScale(1 + std::max(ScreenAdapter::GetUISize().y - GameConst::ScreenHeight, 0.0f) * kBadgeGrowth);
+  badge.SetScale(1 + SpareHeight() * kBadgeGrowth);
   view.m_BadgeUI = &BuildBadgeUI(badge);
 }
 

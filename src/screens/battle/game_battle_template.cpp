@@ -1,4 +1,3 @@
-#include "common/screen_adapter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -102,7 +101,7 @@ BattleOverUI& AddOverUI(Node& parent) {
 
   // The column sits in the middle of the room between the banner and the buttons, and a tall screen shares
   // its spare height out among the column's parts rather than leaving it in one band.
-  const float spare = std::max(ScreenAdapter::GetUISize().y - GameConst::ScreenHeight, 0.0f);
+  const float spare = SpareHeight();
   Node& middle =
       AddGroup(In(root, "Middle").Top(kOverColumnTop).Bottom(kOverButtonsBottom + kOverButtonsHeight));
   Node& column = AddColumn(In(middle, "Column").Width(900), kOverGap + spare * kOverGapShare);

@@ -1,5 +1,8 @@
 #include "screens/kit/layout.h"
 
+#include <algorithm>
+
+#include "common/screen_adapter.h"
 #include "engine/core/engine.h"
 #include "engine/core/stage.h"
 #include "engine/ui/mask.h"
@@ -72,6 +75,8 @@ void AddSpace(Node& parent, float length) {
   const bool isColumn = parent.Get<LayoutGroup>()->settings.columns == 1;
   In(parent).Make("Space", isColumn ? Vec2{0, length} : Vec2{length, 0});
 }
+
+float SpareHeight() { return std::max(ScreenAdapter::GetUISize().y - Stage::kReferenceSize.y, 0.0f); }
 
 void LowerBySpare(Node& node, float baseHeight, float topShare, float bottomShare) {
   const Vec2 offsetMin = node.OffsetMin();

@@ -21,6 +21,8 @@ Node& AddColumn(const Slot& slot, float gap = kGap, const Edges& padding = {});
 Node& AddGrid(const Slot& slot, int columns, Vec2 gap = {kGap, kGap});
 // Extra room in a row or column, on top of the gap on each side of it.
 void AddSpace(Node& parent, float length);
+// How much taller than 9:16 the screen is, in UI units: 0 for a screen as tall or wider.
+float SpareHeight();
 // Lowers the top and bottom edges of a piece placed for a parent `baseHeight` high by these shares of
 // whatever a taller parent has beyond that, and raises them by as much of what a shorter one lacks; a
 // negative share raises an edge. Pieces lowered by shares between 0 and 1 spread a tall screen's extra height
