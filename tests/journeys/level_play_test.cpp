@@ -15,21 +15,12 @@ namespace {
 using GamePlay::Coins;
 using testing::ElementsAre;
 
-// The blanks of relax level 2, named after their answers:
-//
-//    7  -  3  = [4]
-//    +           +
-//   [1]         [5]
-//    =           =
-//   [8] +  1  =  9
-constexpr Vec2Int kOne{1, 3}, kFour{5, 5}, kFive{5, 3}, kEight{1, 1};
+using namespace LevelTwo;
 
 class LevelJourney : public PlayJourney {
  protected:
   static int Mistakes() { return LevelManager::Instance().GetNowHistoryRecord().history->GetMistakeNum(); }
-  std::vector<std::string> Blanks() const {
-    return {CellText(kOne), CellText(kFour), CellText(kFive), CellText(kEight)};
-  }
+  std::vector<std::string> Blanks() const { return LevelTwoBlanks(); }
 
   // How far the hint button strays from its place within `seconds`, in pixels.
   float HintHop(double seconds) {

@@ -30,4 +30,9 @@ class FailingDisk {
   int m_Failure = 0;
 };
 
+// For a fixture to derive from first, so that the disk outlives the app that it runs.
+struct WithFailingDisk {
+  FailingDisk disk;
+};
+
 }  // namespace sumweave
