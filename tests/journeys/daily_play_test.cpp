@@ -1,7 +1,5 @@
 #include "driver/solver.h"
 #include "engine/ui/image.h"
-#include "game/daily/daily_challenge_manager.h"
-#include "game/economy/player_module.h"
 #include "journeys/play_journey.h"
 #include "screens/play/board/board_base.h"
 
