@@ -77,6 +77,35 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
   EXPECT_FALSE(exists(folder.Path() / "data"));
 }
 
+// A level file is damaged when a line of it is no level, or it has fewer levels than the game draws from.
+TEST_F(ProgramsTest, AMissingOrDamagedLevelFileIsToldInOneLine) {
+  constexpr char kRelax[] = "assets/AssetBundles/common/gamelevel/mainlevel/levelconfig20001.txt";
+  constexpr char kExpert[] = "assets/AssetBundles/common/gamelevel/mainlevel/levelconfig20002.txt";
+  const struct {
+    std::string damage;
+    const char* file;
+    const char* clue;
+  } cases[] = {
+      {fmt::format("sed -i '17s/_/#/' {}", kRelax), kRelax, "damaged: [^\n]* has no level in line 17"},
+      {fmt::format("truncate -s 100000 {}", kExpert), kExpert, "damaged: [^\n]* is cut short in line 496"},
+      {fmt::format("sed -i '1,700d' {}", kRelax), kRelax,
+       "damaged: [^\n]* has 299 levels, and the game needs 400"},
+      {fmt::format("rm {}", kRelax), kRelax, "missing: there is no [^\n]*"},
+  };
+  for (const auto& [damage, file, clue] : cases) {
+    const Outcome outcome =
+        Run(fmt::format("rm -rf game && mkdir game && (cd game && cp \"$(command -v sumweave)\" . && "
+                        "cp -rL \"$(dirname \"$(command -v sumweave)\")/assets\" . && {} && "
+                        "SDL_VIDEODRIVER=dummy timeout 20 ./sumweave --offline --data-dir data)",
+                        damage));
+    EXPECT_EQ(outcome.status, 1) << damage;
+    EXPECT_THAT(outcome.errors,
+                testing::MatchesRegex(fmt::format("sumweave: the game's assets are ({})\n", clue)))
+        << damage;
+    EXPECT_THAT(outcome.errors, HasSubstr(file)) << damage;
+  }
+}
+
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineUntilQuit) {
   const std::pair<std::string, bool> script[] = {
       {"wait 0.2", true},     {"wait -1", false},

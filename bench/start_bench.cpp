@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_fields.h"
+#include "engine/platform/system/environment.h"
+#include "game/levels/level_files.h"
 
 namespace sumweave {
 namespace {
@@ -26,6 +28,13 @@ BENCHMARK(BM_ParseFlatObject)
     ->Arg(200'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
+
+// What every launch spends on the shipped level files before the window opens.
+void BM_CheckShippedLevelFiles(benchmark::State& state) {
+  const std::filesystem::path assets = ProgramFolder() / "assets";
+  for (auto _ : state) benchmark::DoNotOptimize(LevelFiles::CheckShippedFiles(assets));
+}
+BENCHMARK(BM_CheckShippedLevelFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sumweave
