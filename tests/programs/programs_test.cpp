@@ -66,6 +66,8 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
       {"SDL_VIDEODRIVER= timeout 20 sumweave --offline --data-dir data", "display"},
       {"SDL_VIDEODRIVER=dummy sumweave --offline --data-dir in/data", "cannot save"},
       {"mkdir held && SDL_VIDEODRIVER=dummy flock held sumweave --offline --data-dir held", "already using"},
+      {"ln -s nowhere gone && SDL_VIDEODRIVER=dummy sumweave --offline --data-dir gone/sumweave",
+       "gone is a link to nowhere, which does not exist"},
       {"cp \"$(command -v sumweave)\" . && SDL_VIDEODRIVER=dummy ./sumweave --offline --data-dir data",
        "assets"},
   };
@@ -103,6 +105,22 @@ TEST_F(ProgramsTest, AMissingOrDamagedLevelFileIsToldInOneLine) {
                 testing::MatchesRegex(fmt::format("sumweave: the game's assets are ({})\n", clue)))
         << damage;
     EXPECT_THAT(outcome.errors, HasSubstr(file)) << damage;
+  }
+}
+
+// The dummy display is 1024x768.
+TEST_F(ProgramsTest, AWindowLargerThanTheDesktopIsFittedToItInOneLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"8192x8192", "A window of 8192x8192 would not fit on the desktop of 1024x768, so it is 706x706\n"},
+      {"3000x1000", "A window of 3000x1000 would not fit on the desktop of 1024x768, so it is 1024x341\n"},
+      {"1000x700", ""},
+  };
+  for (const auto& [size, line] : cases) {
+    const Outcome outcome =
+        Run(fmt::format("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s TERM 2 sumweave --offline "
+                        "--data-dir data --size {}",
+                        size));
+    EXPECT_EQ(outcome.errors, line) << size;
   }
 }
 

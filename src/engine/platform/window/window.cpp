@@ -6,6 +6,7 @@
 #include <csignal>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/platform/render/sdl_surface.h"
 #include "engine/platform/system/environment.h"
 
@@ -51,12 +52,28 @@ Vec2Int SizeForDesktop() {
   return std::max(kPortrait * scale, kSmallestSize);
 }
 
+// A size asked for that is larger than the desktop shrinks into the room of the default size, keeping its
+// shape.
+Vec2Int FitToDesktop(Vec2Int size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.x <= desktop.w && size.y <= desktop.h))
+    return size;
+  const float room = std::min(static_cast<float>(desktop.w) / static_cast<float>(size.x),
+                              static_cast<float>(desktop.h) * kShareOfDesktop / static_cast<float>(size.y));
+  if (room >= 1) return size;
+  const Vec2Int fitted{std::max(static_cast<int>(static_cast<float>(size.x) * room), 1),
+                       std::max(static_cast<int>(static_cast<float>(size.y) * room), 1)};
+  LogInfo("A window of {}x{} would not fit on the desktop of {}x{}, so it is {}x{}", size.x, size.y,
+          desktop.w, desktop.h, fitted.x, fitted.y);
+  return fitted;
+}
+
 }  // namespace
 
 Opened<Window> Window::Open(const std::string& title, std::optional<Vec2Int> size) {
   SDL_Window* window = nullptr;
   if (StartVideo()) {
-    if (!size) size = SizeForDesktop();
+    size = size ? FitToDesktop(*size) : SizeForDesktop();
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   }
