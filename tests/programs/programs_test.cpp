@@ -124,6 +124,20 @@ TEST_F(ProgramsTest, AWindowLargerThanTheDesktopIsFittedToItInOneLine) {
   }
 }
 
+// With no session bus, the D-Bus library would start one for the X display, to outlive the game. It writes
+// where it is under $HOME, and the babysitter of xvfb-run ends it with the display.
+TEST_F(ProgramsTest, WithoutASessionBusTheGameLeavesNothingRunning) {
+  if (!std::filesystem::exists("/usr/bin/dbus-launch") || std::system("command -v xvfb-run >/dev/null") != 0)
+    GTEST_SKIP() << "needs xvfb-run and dbus-launch";
+  const Outcome outcome =
+      Run("env -u DBUS_SESSION_BUS_ADDRESS HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" SDL_AUDIODRIVER=dummy "
+          "xvfb-run --auto-servernum sh -c 'timeout -s TERM 3 sumweave --offline --data-dir data; "
+          "for bus in .dbus/session-bus/*; do [ -f \"$bus\" ] && . \"$bus\" && echo \"left "
+          "$DBUS_SESSION_BUS_PID\" && "
+          "kill $DBUS_SESSION_BUS_PID; done; true'");
+  EXPECT_EQ(outcome.output, "") << outcome.errors;
+}
+
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineUntilQuit) {
   const std::pair<std::string, bool> script[] = {
       {"wait 0.2", true},     {"wait -1", false},
