@@ -128,9 +128,11 @@ std::shared_ptr<History> History::GetHistory(std::string_view selfString) {
       readAll(kLines, SplitUtil::Level2, &History::ReadSavedLine) &&
       readAll(kSteps, SplitUtil::Level1, &History::ReadSavedStep) && !history->m_LineDic.empty();
   // A board that cannot be won would be resumed for ever, since a restart keeps its numbers.
-  const bool canBeWon =
-      isSound && history->TrayMatchesBlanks() && std::ranges::all_of(history->m_LineDic, HoldsWithItsAnswers);
-  return canBeWon ? history : nullptr;
+  return isSound && history->CanBeWon() ? history : nullptr;
+}
+
+bool History::CanBeWon() const {
+  return TrayMatchesBlanks() && std::ranges::all_of(m_LineDic, HoldsWithItsAnswers);
 }
 
 bool History::ReadSavedTile(std::string_view text) {

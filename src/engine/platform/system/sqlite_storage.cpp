@@ -63,6 +63,17 @@ std::vector<PreferenceChange> AsChanges(const PendingChanges& pending) {
   return changes;
 }
 
+// The folder, or the first of the folders that hold it, that is a link to nothing. Making the folder there
+// would fail with no more than "File exists".
+std::optional<fs::path> FindDanglingLink(const fs::path& folder) {
+  for (fs::path path = folder; !path.empty(); path = path.parent_path()) {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(path, error)) && !fs::exists(path, error)) return path;
+    if (path == path.parent_path()) break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Opened<SqliteStorage> SqliteStorage::Open(const fs::path& folder) {
@@ -70,6 +81,10 @@ Opened<SqliteStorage> SqliteStorage::Open(const fs::path& folder) {
     return {.error = fmt::format("cannot save in {}: {}", folder.string(), why)};
   };
   std::error_code error;
+  if (const std::optional<fs::path> link = FindDanglingLink(folder)) {
+    return unusable(fmt::format("{} is a link to {}, which does not exist", link->string(),
+                                fs::read_symlink(*link, error).string()));
+  }
   fs::create_directories(folder, error);
   if (error) return unusable(error.message());
 
