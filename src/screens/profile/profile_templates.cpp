@@ -19,7 +19,8 @@ namespace {
 using namespace Kit;
 
 constexpr Vec2 kAvatarItem{240, 290};
-constexpr float kAvatarGridHeight = 940;
+// Three rows and half of the fourth, so that the grid shows that it scrolls.
+constexpr float kAvatarGridHeight = 1080;
 constexpr float kPageWidth = 976;
 // Below the first year's banner of the collection that the enlarged cup opens over.
 constexpr float kShowStageTop = 640;

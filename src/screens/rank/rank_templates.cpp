@@ -194,7 +194,7 @@ RankTopThreeItem& AddPodiumCard(Node& podium, int place) {
 
   item.m_BoxContent = &AddGroup(In(card, "m_BoxContent").Size(120, 110));
   item.m_BoxBtn = &MakeButton(*item.m_BoxContent);
-  item.m_BoxImage = &AddPicture(In(*item.m_BoxContent, "m_BoxImage").Size(104));
+  item.m_BoxImage = &AddPicture(In(*item.m_BoxContent, "m_BoxImage").Size(92));
   item.m_BoxSprites = Sprites<3>("chest/small_{}");
   item.m_PreviewRect = &AddGroup(In(*item.m_BoxContent, "m_PreviewRect").Top(kBubbleDrop - 4).Size(0, 0));
   return item;
