@@ -260,6 +260,11 @@ const View kViews[] = {
        j.Opens("m_SettingBtn", "SettingDialog");
        j.Shows("m_PrivacyBtn", "PageClose");
      }},
+    {"terms_page", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_SettingBtn", "SettingDialog");
+       j.Shows("m_TermsBtn", "PageClose");
+     }},
     {"free_coins", Start::Player,
      [](ViewJourney& j) { j.Opens("m_CurrencyNumUI/m_Btn", "VideoCoinDialog"); }},
     {"simulated_ad", Start::Player,

@@ -185,6 +185,20 @@ TEST_F(LevelJourney, AKilledGameComesBackWithItsBoardAndItsMistake) {
   EXPECT_EQ(Mistakes(), 1);
 }
 
+TEST_F(LevelJourney, TheNumberThatAHintPutIsMarkedAfterARelaunchTooUntilARestart) {
+  LaunchIntoLevel(2);
+  Tap("m_HintBtn");
+  Wait(1);
+  EXPECT_EQ(FindAll("m_HintMark").size(), 1u);
+  Kill();
+
+  LaunchIntoLevel(2);
+  EXPECT_EQ(FindAll("m_HintMark").size(), 1u);
+  Tap("m_RestartBtn");
+  Wait(1);
+  EXPECT_THAT(FindAll("m_HintMark"), testing::IsEmpty());
+}
+
 TEST_F(LevelJourney, TheHintButtonHopsForAPlayerWhoIsStuck) {
   LaunchIntoLevel(2);
   Wait(15);

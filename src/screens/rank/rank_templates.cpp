@@ -45,19 +45,22 @@ std::array<const Sprite*, N> Sprites(std::string_view format) {
 }
 
 // The score at the right of a row: hats, or a battle badge with its level.
+// Room for a level in the words of every language beside its badge.
+constexpr float kScoreChipWidth = 236;
+
 void AddRowScore(Node& content, RankRowBase& row) {
-  Node& chip = AddPill(In(content, "Score").Right(22).Size(214, 82), kSand).GetNode();
+  Node& chip = AddPill(In(content, "Score").Right(22).Size(kScoreChipWidth, 82), kSand).GetNode();
   row.m_DoctoralHatObj = &AddGroup(In(chip, "m_DoctoralHatObj").Left(14).Size(70, 70));
   row.m_HatRect = &AddPicture(In(*row.m_DoctoralHatObj, "m_HatRect").Size(70), "reward/hat").GetNode();
   row.m_BadgeObj = &AddGroup(In(chip, "m_BadgeObj").Left(10).Size(80, 82));
   row.m_BadgeObj->SetScale(kRowBadgeFit);
   row.m_BadgeUI = &BuildBadgeUI(*row.m_BadgeObj);
-  row.m_ScoreText = &AddText(In(chip, "m_ScoreText").Left(96).Right(20), kNumber.Sized(42).Right());
+  row.m_ScoreText = &AddText(In(chip, "m_ScoreText").Left(92).Right(18), kNumber.Sized(42).Right());
 }
 
 // A chest to tap for what the place wins, with the point that the bubble opens from above it.
 void AddRowBox(Node& content, RankRowBase& row) {
-  row.m_BoxObj = &AddGroup(In(content, "m_BoxObj").Right(252).Size(104, 104));
+  row.m_BoxObj = &AddGroup(In(content, "m_BoxObj").Right(kScoreChipWidth + 38).Size(104, 104));
   row.m_BoxBtn = &MakeButton(*row.m_BoxObj);
   row.m_CommonBoxObj = &AddPicture(In(*row.m_BoxObj, "m_CommonBoxObj").Size(92), "chest/small_0").GetNode();
   row.m_TopBoxImage = &AddPicture(In(*row.m_BoxObj, "m_TopBoxImage").Size(92));
@@ -74,7 +77,7 @@ void FillRankRow(Node& content, RankRowBase& row, const Type& rankType) {
 
   // The name and the user's mark grow from the left, and shrink together rather than reach the chest, or the
   // score where there is no chest.
-  constexpr float kWhoLeft = 244, kBoxLeft = 370, kScoreLeft = 264;
+  constexpr float kWhoLeft = 244, kBoxLeft = kScoreChipWidth + 156, kScoreLeft = kScoreChipWidth + 50;
   row.m_WhoRow = &AddRow(In(content, "Who").Left(kWhoLeft), 16, Anchor::kLeft);
   row.m_NameText = &AddInlineText(In(*row.m_WhoRow, "m_NameText"), kBody.Sized(42).Heavy(), {}, 250);
   row.m_MasterImage = &AddChip(In(*row.m_WhoRow, "m_MasterImage").Height(50), kTeal.base, "", "k_you").node;
@@ -194,7 +197,7 @@ RankTopThreeItem& AddPodiumCard(Node& podium, int place) {
 
   item.m_BoxContent = &AddGroup(In(card, "m_BoxContent").Size(120, 110));
   item.m_BoxBtn = &MakeButton(*item.m_BoxContent);
-  item.m_BoxImage = &AddPicture(In(*item.m_BoxContent, "m_BoxImage").Size(104));
+  item.m_BoxImage = &AddPicture(In(*item.m_BoxContent, "m_BoxImage").Size(92));
   item.m_BoxSprites = Sprites<3>("chest/small_{}");
   item.m_PreviewRect = &AddGroup(In(*item.m_BoxContent, "m_PreviewRect").Top(kBubbleDrop - 4).Size(0, 0));
   return item;
