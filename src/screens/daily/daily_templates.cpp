@@ -67,7 +67,8 @@ void BuildDailyExitDialog(Node& root) {
                                LanguageKey::k_continue);
 }
 
-// Left only by a choice: the coins over the dialog tell whether the first one is within reach.
+// Left only by a choice: the coins over the dialog, and the price's colour, tell whether the first one is
+// within reach. Both revives read alike, each with what it costs.
 void BuildDailyFailureDialog(Node& root) {
   auto& view = root.Add<DailyFailureDialog>();
   const DialogParts dialog = BuildDialog(view, LanguageKey::k_you_lost, Leaving::ByChoice);
@@ -79,8 +80,13 @@ void BuildDailyFailureDialog(Node& root) {
   const ButtonParts coins = AddBlankButton(In(body, "m_CoinReviveBtn"), kTeal);
   view.m_CoinReviveBtn = coins;
   coins.face.AddLabel("k_daily_revive");
-  view.m_CoinReviveText = &coins.face.AddPrice("reward/coin_small", "m_CoinReviveText").number;
-  view.m_VideoReviveBtn = AddVideoButton(In(body, "m_VideoReviveBtn"), kCoral, "k_daily_revive");
+  const PriceParts price = coins.face.AddPrice("reward/coin_small", "m_CoinReviveText");
+  view.m_CoinReviveText = &price.number;
+  AddCoinPriceTag(price);
+  const ButtonParts video = AddBlankButton(In(body, "m_VideoReviveBtn"), kCoral);
+  view.m_VideoReviveBtn = video;
+  video.face.AddLabel("k_daily_revive");
+  video.face.AddVideoPrice();
   view.m_RestartBtn = &AddQuietButton(In(body, "m_RestartBtn"), "k_daily_restart");
 }
 
