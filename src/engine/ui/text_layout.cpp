@@ -78,6 +78,25 @@ class LineBreaker {
   Fonts& m_Fonts;
 };
 
+// The narrowest width, to a hundredth of a font size, at which the text still breaks into as few lines.
+std::vector<Line> Balance(const LineBreaker& breaker, std::vector<Line> lines, float maxWidth) {
+  constexpr float kPrecision = 0.01f;
+  if (lines.size() < 2) return lines;
+  float fits = std::ranges::max(lines, {}, &Line::width).width;
+  float tooNarrow = 0;
+  while (fits - tooNarrow > kPrecision) {
+    const float width = (fits + tooNarrow) / 2;
+    std::vector<Line> tried = breaker.Break(width);
+    if (tried.size() <= lines.size() && std::ranges::max(tried, {}, &Line::width).width <= maxWidth) {
+      fits = width;
+      lines = std::move(tried);
+    } else {
+      tooNarrow = width;
+    }
+  }
+  return lines;
+}
+
 Vec2 SizeOf(const std::vector<Line>& lines, float lineSpacing) {
   return {std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1) * lineSpacing};
 }
@@ -95,8 +114,10 @@ TextLayout TextLayout::Make(const RichText& text, const TextStyle& style, const 
   std::vector<Line> lines;
   while (true) {
     if (style.wraps || lines.empty()) {
-      lines = breaker.Break(style.wraps ? (room.x - kSlack / 2) / layout.fontSize
-                                        : std::numeric_limits<float>::max());
+      const float maxWidth =
+          style.wraps ? (room.x - kSlack / 2) / layout.fontSize : std::numeric_limits<float>::max();
+      lines = breaker.Break(maxWidth);
+      if (style.wraps && style.balanced) lines = Balance(breaker, std::move(lines), maxWidth);
     }
     layout.size = SizeOf(lines, style.lineSpacing) * layout.fontSize;
     layout.fits = layout.size.x <= room.x && layout.size.y <= room.y;

@@ -18,6 +18,8 @@ struct TextStyle {
   Color color;
   Vec2 alignment{0.5f, 0.5f};  // a point of the rectangle, such as Anchor::kLeft
   bool wraps = false;
+  // A wrapped text takes the narrowest width that keeps its number of lines, so that no word stands alone.
+  bool balanced = false;
   float lineSpacing = 1.25f;  // from baseline to baseline, in font sizes
   float weight = 0;           // thickens the letters all round, in font sizes
   float outlineWidth = 0;

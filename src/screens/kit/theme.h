@@ -93,6 +93,8 @@ struct Type {
   constexpr Type Left() const { return With(&TextStyle::alignment, Anchor::kLeft); }
   constexpr Type Right() const { return With(&TextStyle::alignment, Anchor::kRight); }
   constexpr Type Wrapped() const { return With(&TextStyle::wraps, true); }
+  // Wrapped into lines of even length.
+  constexpr Type Balanced() const { return Wrapped().With(&TextStyle::balanced, true); }
 };
 
 inline constexpr Type kBanner = Type(Typeface::Words, 98, kInk).Heavy();

@@ -37,6 +37,22 @@ TEST_F(LabelTest, BreaksLinesWhereEachScriptAllows) {
   }
 }
 
+// Balanced, a text keeps its number of lines but spreads its words evenly over them; a word too long for the
+// width still has a line to itself.
+TEST_F(LabelTest, ABalancedTextLeavesNoWordAlone) {
+  node.SetSize({90, 200});
+  label.SetStyle(TextStyle{.size = 20, .wraps = true, .balanced = true});
+  const std::pair<const char*, const char*> cases[] = {{"ab cd ef gh i", "ab cd|ef gh i|"},
+                                                       {"ab cd efgh ij", "ab cd|efgh ij|"},
+                                                       {"abcdefghijkl m", "abcdefghijkl|m|"},
+                                                       {"ab cd", "ab cd|"},
+                                                       {"あいうえおかきくけこ", "あいうえお|かきくけこ|"}};
+  for (const auto& [text, runs] : cases) {
+    label.SetText(text);
+    EXPECT_EQ(DrawnRuns(), runs) << text;
+  }
+}
+
 TEST_F(LabelTest, ShrinksOnlyAsFarAsAllowedAndReportsOverflow) {
   node.SetSize({100, 20});
   label.SetStyle({.size = 20, .minScale = 0.5f}).SetText("fifteen letters");
