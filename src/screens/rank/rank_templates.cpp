@@ -234,7 +234,7 @@ void BuildRankPanel(Node& root) {
 // each rule's words towards the next one's.
 void BuildRankTipPanel(Node& root) {
   constexpr float kRuleHeight = 300;
-  constexpr float kWordsWidth = 400;
+  constexpr float kWordsWidth = 430;
   auto& view = root.Add<RankTipPanel>();
   // Darker than other overlays: the rules are read over a busy board.
   Node& body = BuildOverlay(view, kDarkScrim.WithAlpha(1));
@@ -253,7 +253,7 @@ void BuildRankTipPanel(Node& root) {
     view.m_RuleImages[i] =
         &AddPicture(In(rule, fmt::format("m_RuleImage{}", i + 1)).X(side * -200).Size(260));
     view.m_RuleSprites[i] = {FindSprite(kHatRules[i]), FindSprite(kBattleRules[i])};
-    Node& words = AddGroup(In(rule, "Words").X(side * 190).Size(kWordsWidth, kRuleHeight));
+    Node& words = AddGroup(In(rule, "Words").X(side * 185).Size(kWordsWidth, kRuleHeight));
     view.m_RuleTexts[i] = &AddParagraph(In(words, fmt::format("m_RuleText{}", i + 1)).Width(kWordsWidth), {},
                                         kHeading.Sized(46).Balanced());
     if (i + 1 == RankTipPanel::kRules) continue;
