@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "game/frame/ui_base.h"
 
 namespace sumweave {
