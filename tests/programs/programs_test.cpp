@@ -7,6 +7,7 @@
 
 #include "engine/core/files.h"
 #include "engine/platform/system/environment.h"
+#include "engine/platform/system/sqlite_storage.h"
 #include "support/temporary_folder.h"
 
 namespace sumweave {
@@ -186,6 +187,30 @@ TEST_F(ProgramsTest, ADamagedSaveIsReportedAndTheGameStarts) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_THAT(outcome.errors, HasSubstr("prefs.db.damaged"));
   EXPECT_THAT(outcome.output, HasSubstr("could not be read"));
+}
+
+// The shell's limit on the size of a file stands in for a disk that fills up while the game runs.
+TEST_F(ProgramsTest, AQuitThatCannotSaveSaysWhatWaitsForTheNextLaunchAndExitsWithOne) {
+  const std::filesystem::path data = folder.Path() / "data";
+  const PreferenceMap player{{"nuvo_privacy_policy_shown", std::int64_t{1}},
+                             {"HasGuided", "1"},
+                             {"CurrentLevel1", "20001_31,20002_1"}};
+  std::vector<PreferenceChange> changes;
+  for (const auto& [key, value] : player) changes.push_back({key, &value});
+  ASSERT_EQ(SqliteStorage::Open(data).value->Commit(changes), std::nullopt);
+
+  // In blocks of 512 bytes: the first commits fit, those of the level don't.
+  const Outcome full = Run("ulimit -f 400 && sumweave-drive --data-dir data --now 2026-03-10T12:00:00",
+                           "wait 6\ntap m_RelaxModeBtn\nwait 3\nsolve\nwait 4\nquit\n");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_THAT(full.errors, HasSubstr("progress could not be saved"));
+  EXPECT_THAT(full.errors, HasSubstr("CurrentLevel1"));
+  EXPECT_THAT(full.errors, HasSubstr("prefs.db.pending for the next launch"));
+
+  const Outcome next = Run("sumweave-drive --data-dir data --now 2026-03-10T12:05:00", "wait 1\nquit\n");
+  EXPECT_EQ(next.status, 0) << next.errors;
+  EXPECT_FALSE(std::filesystem::exists(data / "prefs.db.pending"));
+  EXPECT_EQ(SqliteStorage::Open(data).value->Load().at("CurrentLevel1"), PreferenceValue("20001_32,20002_1"));
 }
 
 }  // namespace
