@@ -5,4 +5,4 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer sqlite3 libcurl fontconfig freetype2 harfbuzz)
+                  sdl2 SDL2_image sqlite3 libcurl fontconfig freetype2 harfbuzz)
