@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/component.h"
 #include "engine/core/tween.h"
+#include "engine/ui/draw_list.h"
 #include "game/frame/game_scene.h"
 
 namespace sumweave {
@@ -29,6 +33,19 @@ class BookUI : public Component {
   void LoadScene(GameScene oldScene, GameScene newScene, Action changeAction, Action doneAction);
   // Turns a page forward (`isOpen`) or back.
   void PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction);
+  // Pictures of the screen that leaves: what it draws itself, and all that shows around the book's page.
+  struct LeavingPage {
+    std::shared_ptr<const Snapshot> screen;
+    std::shared_ptr<const Snapshot> around;
+  };
+  // Takes pictures of what `screens` and `everything` show now, for the next page that turns to carry away:
+  // a screen hides at once when another is asked for, and so must be photographed before it.
+  void KeepLeavingPage(const Node& screens, const Node& everything);
+  // The pictures kept for the page now turning, which are then no longer kept here.
+  LeavingPage TakeLeavingPage() { return std::exchange(m_LeavingPage, {}); }
+  // Turns the page that `screens` show now away, as a picture, while the screen changes beneath it at once;
+  // touches still reach the screen.
+  void TurnAwayPage(const Node& screens, const Node& everything);
   void ShowDailyBG(bool isShow);
   // Calls `visit` with the book placed as `scene` shows it once the zoom has ended, then puts it back, so
   // that what it draws there can be prepared before it is first seen.
@@ -51,7 +68,9 @@ class BookUI : public Component {
   void PlayFlipSound(bool isOpen);
   void FadeOutLoadUI();
 
-  int m_RunningTransitions = 0;
+  int m_RunningTransitions = 0;  // that turn the page
+  int m_MaskingTransitions = 0;  // that take every touch
+  LeavingPage m_LeavingPage;
 };
 
 }  // namespace sumweave

@@ -3,6 +3,8 @@
 #include <array>
 #include <numbers>
 
+#include "engine/core/node.h"
+#include "engine/core/stage.h"
 #include "engine/ui/animator.h"
 #include "game/frame/book_ui.h"
 #include "screens/kit/theme.h"
@@ -20,6 +22,9 @@ constexpr float kCornerLead = 0.3f;
 // Until the first the leaf still hides the page, and from the second on little of it is on screen. The part
 // of the turn in between gets most of the time.
 constexpr float kLifted = 0.2f;
+// A leaf that carries the leaving screen away lifts less before the new one is under it, so that little bare
+// paper shows beneath its corner.
+constexpr float kOpenLifted = 0.08f;
 constexpr float kOverGutter = 0.68f;
 constexpr float kSettleTime = 0.07f;
 
@@ -37,6 +42,8 @@ struct LeafPoint {
   Vec2 ground;  // what it lies over
   float height;
   Vertex seen;
+  Vec2 flat;    // where it lies before the turn
+  bool isBack;  // the paper from here outwards shows its back
 };
 using LeafRow = std::array<LeafPoint, kColumns + 1>;
 using Leaf = std::array<LeafRow, kRows + 1>;
@@ -56,7 +63,11 @@ LeafRow BendRow(const Rect& page, float y, float v, float turn) {
     const float slope = std::sin(angle);
 
     const Vec2 seen = page.Center() + (ground - page.Center()) * (eyeHeight / (eyeHeight - height));
-    row[column] = {ground, height, {seen, {u, v}, Lerp(kWhite, kUprightShade, slope * slope * slope)}};
+    row[column] = {ground,
+                   height,
+                   {seen, {u, v}, Lerp(kWhite, kUprightShade, slope * slope * slope)},
+                   {page.min.x + u * page.Width(), y},
+                   std::cos(angle) < 0};
     ground.x += step * std::cos(angle);
     height += step * slope;
   }
@@ -81,16 +92,30 @@ void AddQuad(MeshDraw& mesh, const Vertex& a, const Vertex& b, const Vertex& c, 
   mesh.vertices.insert(mesh.vertices.end(), {a, b, c, a, c, d});
 }
 
-// From the gutter outwards, which is also from the lowest part to the highest.
-MeshDraw PaperMesh(const Sprite& sprite, const Leaf& leaf) {
-  MeshDraw mesh{&sprite};
+// From the gutter outwards, which is also from the lowest part to the highest. `isBack` takes the part of the
+// leaf that shows its back, or else its front; `place` gives a point its texture's coordinates.
+MeshDraw LeafMesh(const Leaf& leaf, bool isBack, const auto& place) {
+  MeshDraw mesh;
   for (int column = 0; column < kColumns; ++column) {
     for (int row = 0; row < kRows; ++row) {
-      AddQuad(mesh, leaf[row][column].seen, leaf[row][column + 1].seen, leaf[row + 1][column + 1].seen,
-              leaf[row + 1][column].seen);
+      if (leaf[row][column].isBack != isBack) continue;
+      const auto at = [&](int r, int c) { return place(leaf[r][c]); };
+      AddQuad(mesh, at(row, column), at(row, column + 1), at(row + 1, column + 1), at(row + 1, column));
     }
   }
   return mesh;
+}
+
+MeshDraw PaperMesh(const Sprite& sprite, const Leaf& leaf, bool isBack) {
+  MeshDraw mesh = LeafMesh(leaf, isBack, [](const LeafPoint& point) { return point.seen; });
+  mesh.sprite = &sprite;
+  return mesh;
+}
+
+// Where a point of the canvas lies in a picture of it.
+Vec2 CanvasToPicture(Vec2 point) {
+  const Vec2 size = TheStage().CanvasSize();
+  return {point.x / size.x + 0.5f, 0.5f - point.y / size.y};
 }
 
 // Across one row: the gutter, the end of the full shadow, and the end of its blur.
@@ -117,6 +142,7 @@ MeshDraw ShadowMesh(const Leaf& leaf, const Rect& page) {
 }
 
 void DrawMesh(const Painter& painter, MeshDraw mesh, Color color) {
+  if (mesh.vertices.empty()) return;
   Rect bounds{mesh.vertices.front().position, mesh.vertices.front().position};
   for (const Vertex& vertex : mesh.vertices) bounds = bounds.Union({vertex.position, vertex.position});
   painter.Draw(std::move(mesh), bounds, color);
@@ -124,26 +150,42 @@ void DrawMesh(const Painter& painter, MeshDraw mesh, Color color) {
 
 }  // namespace
 
-// The leaf is blank, so it fades in over the old content as it lifts, or out over the new once it has
-// landed.
+// A blank leaf fades in over the old content as it lifts, or out over the new once it has landed. One that
+// carries the leaving screen is there from the start.
 void PageTurn::OnCreate() {
   m_Leaf = FindSprite("book/leaf");
   auto& animator = GetNode().GetOrAdd<Animator>();
   animator.Define("Turning", [this](Sequence& turn) {
-    SetOpacity(0);
-    turn.Append(Swing(0, kLifted, BookUI::kOpenChangeTime))
+    TakePicture(true);
+    const float lifted = m_Picture.screen ? kOpenLifted : kLifted;
+    SetOpacity(m_Picture.screen ? 1 : 0);
+    const float crossing = BookUI::FlipPageTime - BookUI::kOpenChangeTime - kSettleTime;
+    turn.Append(Swing(0, lifted, BookUI::kOpenChangeTime))
         .Join(TweenOpacity(*this, 1, BookUI::kOpenChangeTime))
-        .Append(Swing(kLifted, kOverGutter, BookUI::FlipPageTime - BookUI::kOpenChangeTime - kSettleTime))
+        .Append(Swing(lifted, kOverGutter, crossing))
+        .Join(Sequence(*this)
+                  .AppendInterval(crossing / 2)
+                  .Append(
+                      TweenValue(*this, 1, 0, crossing / 2, [this](float alpha) { m_AroundAlpha = alpha; })))
         .Append(Swing(kOverGutter, 1, kSettleTime));
   });
   animator.Define("Close", [this](Sequence& turn) {
+    TakePicture(false);
     SetOpacity(1);
+    const float landing = BookUI::FlipPageTime - BookUI::kCloseChangeTime;
     turn.Append(Swing(1, kOverGutter, kSettleTime))
         .Append(Swing(kOverGutter, kLifted, BookUI::kCloseChangeTime - kSettleTime))
         .Append(Swing(kLifted, 0, kSettleTime))
-        .Join(
-            TweenOpacity(*this, 0, BookUI::FlipPageTime - BookUI::kCloseChangeTime).SetEase(Ease::InOutSine));
+        .Join(TweenOpacity(*this, 0, landing).SetEase(Ease::InOutSine))
+        .Join(TweenValue(*this, 1, 0, landing, [this](float alpha) { m_AroundAlpha = alpha; }));
   });
+}
+
+void PageTurn::TakePicture(bool isOpen) {
+  m_IsOpening = isOpen;
+  m_Picture = m_Book ? m_Book->TakeLeavingPage() : BookUI::LeavingPage{};
+  m_PictureToCanvas = GetNode().LocalToCanvas();
+  m_AroundAlpha = 1;
 }
 
 Tween PageTurn::Swing(float from, float to, float duration) {
@@ -156,8 +198,55 @@ void PageTurn::Draw(const Painter& painter) const {
   const Rect paper{page.min - Vec2{0, kLeafOverhang.bottom},
                    page.max + Vec2{kLeafOverhang.right, kLeafOverhang.top}};
   const Leaf leaf = Bend(*m_Leaf, paper, m_Turn);
+  DrawPicture(painter, paper);
   if (m_Turn > 0) DrawMesh(painter, ShadowMesh(leaf, page), GetColor());
-  DrawMesh(painter, PaperMesh(*m_Leaf, leaf), GetColor());
+  DrawMesh(painter, PaperMesh(*m_Leaf, leaf, false), GetColor());
+  if (m_Picture.screen && m_IsOpening) {
+    MeshDraw front = LeafMesh(leaf, false, [this](const LeafPoint& point) {
+      return Vertex{point.seen.position, CanvasToPicture(m_PictureToCanvas.Point(point.flat)),
+                    point.seen.color};
+    });
+    front.snapshot = m_Picture.screen;
+    DrawMesh(painter, std::move(front), GetColor());
+  }
+  DrawMesh(painter, PaperMesh(*m_Leaf, leaf, true), GetColor());
+}
+
+// What lay outside the page stays where it lay, fading. A page coming back lies on the leaving one, which
+// shows beneath until the leaf covers it.
+void PageTurn::DrawPicture(const Painter& painter, const Rect& paper) const {
+  const std::optional<Affine> canvasToLocal = GetNode().LocalToCanvas().Inverse();
+  const std::optional<Affine> takenToLocal = m_PictureToCanvas.Inverse();
+  if (!canvasToLocal || !takenToLocal) return;
+  const auto flat = [&](const Rect& onCanvas, const Affine& toLocal, Color color) {
+    MeshDraw mesh;
+    if (onCanvas.Width() <= 0 || onCanvas.Height() <= 0) return mesh;
+    const auto at = [&](Vec2 point) { return Vertex{toLocal.Point(point), CanvasToPicture(point), color}; };
+    AddQuad(mesh, at(onCanvas.min), at({onCanvas.max.x, onCanvas.min.y}), at(onCanvas.max),
+            at({onCanvas.min.x, onCanvas.max.y}));
+    return mesh;
+  };
+  const Rect taken = m_PictureToCanvas.Bounds(paper);
+  if (m_Picture.around && m_AroundAlpha > 0) {
+    const Rect screen = Rect::Around({}, TheStage().CanvasSize());
+    // A page growing with the book covers what lay beside it.
+    const Rect page = taken.Union(GetNode().LocalToCanvas().Bounds(paper));
+    const Color color = kWhite.WithAlpha(m_AroundAlpha);
+    MeshDraw around{.snapshot = m_Picture.around};
+    for (const Rect& part :
+         {Rect{{screen.min.x, page.max.y}, screen.max}, Rect{screen.min, {screen.max.x, page.min.y}},
+          Rect{{screen.min.x, page.min.y}, {page.min.x, page.max.y}},
+          Rect{{page.max.x, page.min.y}, {screen.max.x, page.max.y}}}) {
+      const MeshDraw quad = flat(part, *canvasToLocal, color);
+      around.vertices.insert(around.vertices.end(), quad.vertices.begin(), quad.vertices.end());
+    }
+    DrawMesh(painter, std::move(around), kWhite);
+  }
+  if (m_Picture.screen && !m_IsOpening && m_Turn > kLifted) {
+    MeshDraw beneath = flat(taken, *takenToLocal, kWhite);
+    beneath.snapshot = m_Picture.screen;
+    DrawMesh(painter, std::move(beneath), kWhite);
+  }
 }
 
 }  // namespace sumweave::Kit

@@ -10,7 +10,10 @@ namespace sumweave {
 // Paints layers onto a frame, a row at a time.
 class Compositor {
  public:
-  explicit Compositor(Bitmap& frame);
+  static constexpr Pixel kOpaqueBlack = 0xFF000000;
+
+  // Each area repainted starts from `backdrop`.
+  explicit Compositor(Bitmap& frame, Pixel backdrop = kOpaqueBlack);
 
   // Paints `area` afresh from `layers`, back to front, leaving out what later ones hide.
   void Repaint(const PixelRect& area, std::span<const Layer> layers);
@@ -26,6 +29,7 @@ class Compositor {
   void Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int count);
 
   Bitmap& m_Frame;
+  Pixel m_Backdrop;
   std::vector<Pixel> m_Scratch;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/render/layer_builder.h"
 
 #include "engine/platform/render/raster_cache.h"
+#include "engine/platform/render/snapshot_rasters.h"
 
 namespace sumweave {
 namespace {
@@ -92,8 +93,10 @@ float MeshScale(const MeshDraw& draw) {
 
 }  // namespace
 
-LayerBuilder::LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize)
+LayerBuilder::LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize,
+                           const SnapshotRasters* snapshots)
     : m_Cache(cache),
+      m_Snapshots(snapshots),
       m_CanvasToFrame{
           {frameSize.x / canvasSize.x, 0}, {0, -frameSize.y / canvasSize.y}, ToVec2(frameSize) / 2},
       m_PixelsPerUnit(frameSize.y / canvasSize.y),
@@ -208,7 +211,10 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const TextD
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const MeshDraw& draw) const {
   const Raster* raster = &m_Cache.Plain();
-  if (draw.sprite) {
+  if (draw.snapshot) {
+    raster = m_Snapshots ? m_Snapshots->Find(*draw.snapshot) : nullptr;
+    if (!raster) return std::nullopt;
+  } else if (draw.sprite) {
     const float scale = MeshScale(draw) * LargerScale(command.toCanvas);
     constexpr float kSmallest = 1.0f / 16;
     const float rounded = std::exp2(std::ceil(std::log2(std::max(scale * 0.9f, kSmallest))));
@@ -219,7 +225,8 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const MeshD
   Layer::Mesh mesh{draw.vertices};
   for (Vertex& vertex : mesh.vertices) {
     vertex.position = toFrame.Point(vertex.position);
-    vertex.uv = draw.sprite ? vertex.uv * ToVec2(raster->bitmap.Size()) : Vec2{0.5f, 0.5f};
+    const bool isTextured = draw.sprite || draw.snapshot;
+    vertex.uv = isTextured ? vertex.uv * ToVec2(raster->bitmap.Size()) : Vec2{0.5f, 0.5f};
   }
   return Layer{Picture(*raster), std::move(mesh), m_Frame};
 }

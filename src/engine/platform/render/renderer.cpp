@@ -22,6 +22,7 @@ void Renderer::Resize(Vec2Int frameSize) {
 }
 
 std::vector<PixelRect> Renderer::Render(const DrawList& list) {
+  PaintSnapshots(list);
   const LayerBuilder builder = Builder();
   const std::vector<const DrawCommand*> changed = ChangedCommands(m_Shown, list);
   if (changed.empty() && !m_IsBlank) return {};
@@ -40,8 +41,27 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   for (const PixelRect& area : damage.Areas()) compositor.Repaint(area, layers);
 
   m_Cache.EndFrame(m_Frame.ByteCount() * kCacheBudgetInFrames);
+  m_Snapshots.MarkShown(list);
+  m_Snapshots.EndFrame();
   m_Shown = list;
   return damage.Areas();
+}
+
+void Renderer::PaintSnapshots(const DrawList& list) {
+  for (const DrawCommand& command : list) {
+    const auto* mesh = std::get_if<MeshDraw>(&command.content);
+    if (!mesh || !mesh->snapshot || m_Snapshots.Has(*mesh->snapshot)) continue;
+    // Its own commands may not show snapshots: the builder leaves out those that it lacks.
+    const LayerBuilder builder = Builder();
+    std::vector<Layer> layers;
+    for (const DrawCommand& shown : mesh->snapshot->list) {
+      if (std::optional<Layer> layer = builder.Build(shown)) layers.push_back(std::move(*layer));
+    }
+    m_Cache.FinishSprites();
+    Bitmap picture(m_Frame.Size());
+    Compositor(picture, 0).Repaint(picture.Bounds(), layers);
+    m_Snapshots.Keep(mesh->snapshot, std::move(picture));
+  }
 }
 
 void Renderer::Prepare(std::span<const ScaledSprite> sprites) {
