@@ -151,12 +151,18 @@ TEST_F(RendererTest, AMeshShowsASnapshotPaintedOnceAndForgottenWhenNoLongerShown
   MeshDraw leaf{nullptr, {a, b, c, a, c, d}, snapshot};
   const std::weak_ptr<const Snapshot> watched = snapshot;
 
-  renderer.Render({At({0, 0, 200, 200}, leaf)});
-  EXPECT_EQ(PixelAt(50, 100), kBlack);
-  EXPECT_EQ(PixelAt(102, 100), kRed);
-  EXPECT_EQ(PixelAt(130, 100), kWhitePixel);
-  EXPECT_EQ(PixelAt(175, 100), kBlue);
-  EXPECT_EQ(renderer.SnapshotCount(), 1u);
+  // One flat quad is drawn as a picture, and more triangles as a mesh, alike.
+  MeshDraw halves = leaf;
+  const Vertex e{{50, -100}, {0.25f, 0}}, f{{50, 100}, {0.25f, 1}};
+  halves.vertices = {a, e, f, a, f, d, e, b, c, e, c, f};
+  for (const MeshDraw& mesh : {leaf, halves}) {
+    renderer.Render({At({0, 0, 200, 200}, mesh)});
+    EXPECT_EQ(PixelAt(50, 100), kBlack);
+    EXPECT_EQ(PixelAt(102, 100), kRed);
+    EXPECT_EQ(PixelAt(130, 100), kWhitePixel);
+    EXPECT_EQ(PixelAt(175, 100), kBlue);
+    EXPECT_EQ(renderer.SnapshotCount(), 1u);
+  }
 
   // A snapshot that only another snapshot shows is left out of it, rather than painted for it.
   MeshDraw nested = leaf;
@@ -168,6 +174,7 @@ TEST_F(RendererTest, AMeshShowsASnapshotPaintedOnceAndForgottenWhenNoLongerShown
 
   snapshot.reset();
   leaf.snapshot.reset();
+  halves.snapshot.reset();
   outer.reset();
   renderer.Render({});
   EXPECT_EQ(renderer.SnapshotCount(), 0u);

@@ -131,7 +131,7 @@ TEST_F(SceneFlowTest, TheTurningPageCarriesTheScreenThatLeftAndLetsItGo) {
     }
     Step();
     auto pictures = ShownPictures();
-    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_EQ(pictures.size(), 1u);
     const auto isPicture = [](const DrawCommand& command) {
       return std::holds_alternative<SpriteDraw>(command.content);
     };

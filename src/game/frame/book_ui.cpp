@@ -72,14 +72,14 @@ void BookUI::PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction
                   std::move(doneAction));
 }
 
-void BookUI::KeepLeavingPage(const Node& screens, const Node& everything) {
-  m_LeavingPage = {TakeSnapshot(screens), TakeSnapshot(everything)};
-}
+void BookUI::KeepLeavingPage(const Node& screen) { m_LeavingPage = TakeSnapshot(screen); }
 
-void BookUI::TurnAwayPage(const Node& screens, const Node& everything) {
-  KeepLeavingPage(screens, everything);
+void BookUI::TurnAwayPage(const Node& screen) {
+  KeepLeavingPage(screen);
   ++m_RunningTransitions;
-  TurnPage(true);
+  m_PageAni->GetNode().SetActive(true);
+  m_PageAni->SetTrigger(kTurnAway);
+  m_LeavingPage.reset();
   Sequence(*this).AppendInterval(FlipPageTime).OnComplete([this] {
     if (--m_RunningTransitions == 0) m_PageAni->GetNode().SetActive(false);
   });
@@ -115,7 +115,7 @@ void BookUI::TurnPage(bool isOpen) {
   m_PageAni->GetNode().SetActive(true);
   m_PageAni->SetTrigger(isOpen ? "Turning" : "Close");
   // A page that turns with nothing kept for it is blank.
-  m_LeavingPage = {};
+  m_LeavingPage.reset();
 }
 
 void BookUI::PlayFlipSound(bool isOpen) {

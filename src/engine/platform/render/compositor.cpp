@@ -7,6 +7,7 @@
 namespace sumweave {
 namespace {
 
+constexpr Pixel kBackdrop = 0xFF000000;
 // Painting around a smaller opaque patch costs more than painting under it.
 constexpr int kSmallestCover = 96 * 96;
 
@@ -31,12 +32,11 @@ Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
 
 }  // namespace
 
-Compositor::Compositor(Bitmap& frame, Pixel backdrop)
-    : m_Frame(frame), m_Backdrop(backdrop), m_Scratch(frame.Size().x) {}
+Compositor::Compositor(Bitmap& frame) : m_Frame(frame), m_Scratch(frame.Size().x) {}
 
 void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {
   for (int y = area.top; y < area.bottom; ++y)
-    std::fill_n(m_Frame.Row(y) + area.left, area.Width(), m_Backdrop);
+    std::fill_n(m_Frame.Row(y) + area.left, area.Width(), kBackdrop);
 
   std::vector<const Layer*> covers;
   for (const Layer& layer : layers) {

@@ -10,10 +10,7 @@ namespace sumweave {
 // Paints layers onto a frame, a row at a time.
 class Compositor {
  public:
-  static constexpr Pixel kOpaqueBlack = 0xFF000000;
-
-  // Each area repainted starts from `backdrop`.
-  explicit Compositor(Bitmap& frame, Pixel backdrop = kOpaqueBlack);
+  explicit Compositor(Bitmap& frame);
 
   // Paints `area` afresh from `layers`, back to front, leaving out what later ones hide.
   void Repaint(const PixelRect& area, std::span<const Layer> layers);
@@ -29,7 +26,6 @@ class Compositor {
   void Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int count);
 
   Bitmap& m_Frame;
-  Pixel m_Backdrop;
   std::vector<Pixel> m_Scratch;
 };
 

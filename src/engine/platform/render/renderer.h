@@ -41,6 +41,10 @@ class Renderer {
 
  private:
   LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, m_Frame.Size(), &m_Snapshots); }
+  // Paints what `list` shows onto `frame` where the `changed` commands reach, or everywhere on a blank one.
+  // Returns the areas painted.
+  std::vector<PixelRect> PaintOver(Bitmap& frame, bool isBlank, std::span<const DrawCommand* const> changed,
+                                   const DrawList& list);
   // Paints each snapshot that `list` shows for the first time.
   void PaintSnapshots(const DrawList& list);
 

@@ -12,7 +12,9 @@ const Raster* SnapshotRasters::Find(const Snapshot& snapshot) const {
 
 void SnapshotRasters::Keep(std::shared_ptr<const Snapshot> snapshot, Bitmap bitmap) {
   if (!snapshot || Has(*snapshot)) return;
-  m_Kept.push_back({std::move(snapshot), Raster{std::move(bitmap)}});
+  // Painted over an opaque backdrop, it is opaque throughout.
+  const PixelRect bounds = bitmap.Bounds();
+  m_Kept.push_back({std::move(snapshot), Raster{std::move(bitmap), bounds}});
 }
 
 void SnapshotRasters::MarkShown(const DrawList& list) {
