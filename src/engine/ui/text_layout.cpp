@@ -78,6 +78,26 @@ class LineBreaker {
   Fonts& m_Fonts;
 };
 
+// The narrowest breaking of a text into as many lines as `lines`, so that no line is left with a word
+// or two while the others are full: the lines come out of nearly even length.
+std::vector<Line> Balanced(const LineBreaker& breaker, std::vector<Line> lines) {
+  constexpr int kSteps = 12;
+  const std::size_t count = lines.size();
+  float widest = std::ranges::max(lines, {}, &Line::width).width;
+  float narrowest = widest / static_cast<float>(count);
+  for (int step = 0; step < kSteps && widest - narrowest > 0.01f; ++step) {
+    const float middle = (widest + narrowest) / 2;
+    std::vector<Line> tried = breaker.Break(middle);
+    if (tried.size() <= count) {
+      widest = middle;
+      lines = std::move(tried);
+    } else {
+      narrowest = middle;
+    }
+  }
+  return lines;
+}
+
 Vec2 SizeOf(const std::vector<Line>& lines, float lineSpacing) {
   return {std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1) * lineSpacing};
 }
@@ -102,6 +122,13 @@ TextLayout TextLayout::Make(const RichText& text, const TextStyle& style, const 
     layout.fits = layout.size.x <= room.x && layout.size.y <= room.y;
     if (layout.fits || layout.fontSize <= smallest) break;
     layout.fontSize = std::max(smallest, layout.fontSize * kShrinkStep);
+  }
+  // A long text that starts at one side reads better with full lines, and only its last one short.
+  constexpr std::size_t kMostLinesToBalanceAtASide = 3;
+  const bool isCentred = style.alignment.x == 0.5f;
+  if (style.wraps && lines.size() > 1 && (isCentred || lines.size() <= kMostLinesToBalanceAtASide)) {
+    lines = Balanced(breaker, std::move(lines));
+    layout.size = SizeOf(lines, style.lineSpacing) * layout.fontSize;
   }
 
   const float em = layout.fontSize;

@@ -35,6 +35,7 @@ void AddBoard(Node& column, GuideSceneUI& view) {
   view.m_BoardUIObj = &area;
 
   Node& words = AddGroup(In(area, "Message").Top(0).Height(300)).SetSorting(kAboveMask);
+  view.m_MessageObj = &words;
   const ChipParts step = AddNumberChip(In(words, "Step").Top(0).Height(68), kTeal.base);
   view.m_StepText = &step.label;
   step.label.GetNode().SetName("m_StepText");

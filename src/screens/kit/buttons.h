@@ -30,6 +30,8 @@ class Face {
   Image& AddIcon(std::string_view sprite, std::string name = "") const;
   // An icon and an amount on a dark patch.
   PriceParts AddPrice(std::string_view sprite, std::string name) const;
+  // What a video offer costs, on the same patch: the video mark and "Free".
+  PriceParts AddVideoPrice() const;
 
   Node& node;
   Node& plate;    // the cloth and its stitching
@@ -37,6 +39,7 @@ class Face {
 
  private:
   Type Lettering(const Type& type, float share) const;
+  PriceParts AddPatch(std::string_view sprite, std::string name, const Type& type, const Words& words) const;
 
   Tone m_Tone;
   Node& m_Row;

@@ -45,7 +45,9 @@ Image& AddRays(const Slot& slot, Color color) { return AddPicture(slot, "fx/rays
 
 void KeepTurning(Node& node, float secondsPerTurn) { node.Add<Turntable>(secondsPerTurn); }
 
-Node& AddSpinner(const Slot& slot) { return AddPicture(slot, "ui/spinner").GetNode(); }
+Node& AddSpinner(const Slot& slot, bool onCard) {
+  return AddPicture(slot, onCard ? "ui/spinner_card" : "ui/spinner").GetNode();
+}
 
 Node& AddBurst(const Slot& slot, float reach, Color color) {
   // Under drag, a particle comes to rest after speed / drag.

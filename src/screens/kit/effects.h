@@ -11,8 +11,8 @@ Image& AddGlow(const Slot& slot, Color color = kGold.light.WithAlpha(0.6f));
 Image& AddRays(const Slot& slot, Color color = kGold.base.WithAlpha(0.5f));
 // Turns the node clockwise for as long as it is shown.
 void KeepTurning(Node& node, float secondsPerTurn = 16);
-// A wheel for waiting, for the view or KeepTurning to turn.
-Node& AddSpinner(const Slot& slot);
+// A wheel for waiting, for the view or KeepTurning to turn: gold for a dark backdrop, or teal for a card.
+Node& AddSpinner(const Slot& slot, bool onCard = false);
 
 // Particle effects play each time their node is shown. The first two start hidden.
 

@@ -51,6 +51,15 @@ Image& AddPill(const Slot& slot, Color color) {
 
 Image& AddCircle(const Slot& slot, Color color) { return AddPicture(slot, "ui/circle", color); }
 
+Node& AddBentArrow(const Slot& slot, bool bulgesLeft, float restAngle, float tilt) {
+  constexpr Vec2 kSize{84, 132};
+  Node& node = slot.Make("Arrow", kSize);
+  AddPicture(In(node, "Drawing").Size(kSize.x, kSize.y), bulgesLeft ? "ui/arrow_bend_left" : "ui/arrow_bend")
+      .GetNode()
+      .SetRotation(tilt - restAngle);
+  return node;
+}
+
 Image& AddDivider(const Slot& slot, Color color) {
   return Paint(slot.Make("Divider", {slot.Room(), kDividerHeight}), "ui/divider", color);
 }

@@ -3,6 +3,7 @@
 #include "common/templates.h"
 #include "game/frame/book_ui.h"
 #include "game/frame/message_toast.h"
+#include "game/frame/save_notice.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "screens/kit/kit.h"
@@ -59,11 +60,32 @@ void BuildMessageToast(Node& root) {
       &AddParagraph(In(root, "m_MessageText"), {}, kBody.Colored(kWhite));
 }
 
+// Along the foot of the screen: below the page of a level, and over the home screen's tabs, which take
+// touches through it. A popup stands clear of it.
+void BuildSaveNotice(Node& root) {
+  constexpr float kPadding = 24;
+  constexpr float kIconSide = 80;
+  constexpr float kBottomMargin = 14;
+  constexpr float kTextHeight = 84;  // two lines, into which a long translation shrinks
+  root.Place(Anchor::kBottom, {0, kBottomMargin}, {kContentWidth, 0}).SetPivot(Anchor::kBottom);
+  root.Add<LayoutGroup>(LayoutGroup::Settings{.columns = LayoutGroup::kOneRow,
+                                              .spacing = {kGap, 0},
+                                              .padding = Edges::All(kPadding),
+                                              .fitsHeight = true});
+  AddBacking(root, "ui/notice", kCardOverhang);
+  AddStitching(root, kWhite.WithAlpha(0.4f), 11);
+  AddPicture(In(root).Size(kIconSide), "icon/unsaved");
+  const float textWidth = kContentWidth - 2 * kPadding - kIconSide - kGap;
+  root.Add<SaveNotice>().m_MessageText = &AddParagraph(In(root, "m_MessageText").Size(textWidth, kTextHeight),
+                                                       {}, kBody.Sized(32).Colored(kWhite).Heavy().Left());
+}
+
 }  // namespace
 
 void RegisterStageTemplates() {
   Templates::Register(SceneController::kTemplatePath, BuildSceneController);
   Templates::Register(UIManager::ToastPath, BuildMessageToast);
+  Templates::Register(SaveNotice::kTemplatePath, BuildSaveNotice);
 }
 
 }  // namespace sumweave::Kit

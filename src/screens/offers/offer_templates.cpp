@@ -45,13 +45,16 @@ struct VideoChoice {
   ButtonTouchEffect* button;
 };
 
-VideoChoice AddVideoChoice(Node& row, std::string_view picture, const Tone& tone, std::string amountName,
+// The two choices are alike, a video each, and look alike: what it brings, and what it costs.
+VideoChoice AddVideoChoice(Node& row, std::string_view picture, const Words& what, std::string amountName,
                            std::string buttonName) {
   Node& column = AddColumn(In(row).Width(372));
   Node& showcase = AddShowcase(In(column).Height(370));
   AddPicture(In(showcase).Y(36).Width(310), picture);
-  return {&AddText(In(showcase, std::move(amountName)).Bottom(14), kAmount),
-          AddVideoButton(In(column, std::move(buttonName)).Size(372, 120), tone, LanguageKey::k_free)};
+  const ButtonParts button = AddBlankButton(In(column, std::move(buttonName)).Size(372, 120), kCoral);
+  button.face.AddLabel(what);
+  button.face.AddVideoPrice();
+  return {&AddText(In(showcase, std::move(amountName)).Bottom(14), kAmount), button};
 }
 
 void BuildVideoPropDialog(Node& root) {
@@ -62,8 +65,9 @@ void BuildVideoPropDialog(Node& root) {
   AddParagraph(dialog.body, "k_need_hint_des");
   Node& row = AddRow(dialog.body, 36);
   const VideoChoice coins =
-      AddVideoChoice(row, "reward/coin_pile", kTeal, "m_CurrencyNumText", "m_VideoCoinBtn");
-  const VideoChoice hint = AddVideoChoice(row, "reward/hint_glow", kCoral, "m_PropNumText", "m_VideoPropBtn");
+      AddVideoChoice(row, "reward/coin_pile", "k_coins", "m_CurrencyNumText", "m_VideoCoinBtn");
+  const VideoChoice hint =
+      AddVideoChoice(row, "reward/hint_glow", "k_hint", "m_PropNumText", "m_VideoPropBtn");
   view.m_CurrencyNumText = coins.amount;
   view.m_VideoCoinBtn = coins.button;
   view.m_PropNumText = hint.amount;
@@ -87,7 +91,7 @@ void BuildVideoHeartDialog(Node& root) {
   view.m_VideoBtn = video;
   view.m_VideoHeartImage = &video.face.AddIcon("reward/ticket_small", "m_VideoHeartImage");
   view.m_VideoToNumText = &video.face.AddNumber("m_VideoToNumText");
-  video.face.AddPrice("icon/video", "FreeText").number.GetNode().Add<LocalizedLabel>("k_free");
+  video.face.AddVideoPrice();
 
   const ButtonParts buy = AddBlankButton(In(choices, "m_BuyBtn").Size(kChoiceSize.x, kChoiceSize.y), kTeal);
   view.m_BuyBtn = buy;
@@ -96,6 +100,7 @@ void BuildVideoHeartDialog(Node& root) {
   const PriceParts price = buy.face.AddPrice("reward/coin_small", "m_PriceText");
   view.m_CurrencyImage = &price.icon;
   view.m_PriceText = &price.number;
+  AddCoinPriceTag(price);
 }
 
 void BuildNoAdsDialog(Node& root) {
@@ -158,9 +163,13 @@ void BuildAdLoadingPanel(Node& root) {
   AddText(column, kHeading.Colored(kWhite), "k_ad_break");
 }
 
+// A small card of its own, over the offer that was tapped, says what the wait is for.
 void BuildPurchaseLoadingPanel(Node& root) {
   Node& body = BuildOverlay(root.Add<PurchaseLoadingPanel>(), kScrim);
-  KeepTurning(AddSpinner(In(body, "m_LoadingRect")), kSpinnerSecondsPerTurn);
+  Node& card = AddCardColumn(In(body, "Card").Width(480), kGap, {kCardPadding, 56, kCardPadding, 48});
+  card.Add<TouchArea>();
+  KeepTurning(AddSpinner(In(card, "m_LoadingRect").Size(132), true), kSpinnerSecondsPerTurn);
+  AddText(In(card, "m_MessageText").Width(480 - 2 * kCardPadding), kBody.Heavy(), "k_connecting");
 }
 
 }  // namespace

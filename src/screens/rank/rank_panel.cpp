@@ -43,8 +43,10 @@ struct PodiumLayout {
   float boxY, nameY, scoreY;
 };
 
-constexpr PodiumLayout kWinnerLayout{{320, 620}, 0.9f, -42, -115, -254, -72, -144};
-constexpr PodiumLayout kRunnerUpLayout{{320, 602}, 0.8f, -25, -98, -234, -66, -138};
+// On a season board the chest sits inside the banner's stitching, above its notched tip, and the name and
+// score move up to make room for it.
+constexpr PodiumLayout kWinnerLayout{{320, 620}, 0.9f, -42, -115, -220, -60, -130};
+constexpr PodiumLayout kRunnerUpLayout{{320, 602}, 0.8f, -25, -98, -212, -53, -122};
 
 }  // namespace
 
@@ -126,7 +128,7 @@ void RankTopThreeItem::ShowUI(std::shared_ptr<RankUserData> userData) {
   } else if (row.Mode == RankType::Battle) {
     const int badgeID = BadgeConfig::GetLevelConfig(row.Score).ID;
     m_BadgeUI->Show(row.Score, badgeID, kPodiumBadgePos, kPodiumBadgeScale, false, true);
-    m_LevelText->SetPlainText(fmt::format("Lv.{}", row.Score));
+    m_LevelText->SetPlainText(Translate("k_level_short", row.Score));
     const Node& badge = m_BadgeUI->GetNode();
     const float badgeRight = (kPodiumBadgePos.x + badge.Width() / 2) * badge.Parent()->Scale().x;
     Node& level = m_LevelText->GetNode();

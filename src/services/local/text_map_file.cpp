@@ -5,10 +5,17 @@
 
 #include "common/json_fields.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace sumweave {
 
 std::optional<TextMap> ReadTextMap(const std::filesystem::path& file) {
+  std::error_code error;
+  if (const auto size = std::filesystem::file_size(file, error); !error && size > kMaxTextMapBytes) {
+    LogWarning("{} is not read: it holds {} bytes, and such a file may hold {}", file.filename().string(),
+               size, kMaxTextMapBytes);
+    return std::nullopt;
+  }
   const Json object = ParseJson(ReadFile(file).value_or("{}"));
   if (!object.is_object()) return std::nullopt;
 

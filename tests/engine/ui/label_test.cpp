@@ -37,6 +37,23 @@ TEST_F(LabelTest, BreaksLinesWhereEachScriptAllows) {
   }
 }
 
+// No line is left with a word or two: a few lines come out of even length. A long text at one side keeps its
+// lines full.
+TEST_F(LabelTest, BalancesAFewLinesButKeepsALongTextAtASideFull) {
+  node.SetSize({130, 400});
+  const std::tuple<Vec2, const char*, const char*> cases[] = {
+      {Anchor::kCenter, "aaa bbb ccc ddd e", "aaa bbb|ccc ddd e|"},
+      {Anchor::kLeft, "aaa bbb ccc ddd e", "aaa bbb|ccc ddd e|"},
+      {Anchor::kCenter, "ab cd ef gh ij kl mn op qr s", "ab cd ef|gh ij kl|mn op qr s|"},
+      {Anchor::kLeft, "ab cd ef gh ij kl mn op qr st uv wx yz a",
+       "ab cd ef gh|ij kl mn op|qr st uv wx|yz a|"},
+      {Anchor::kCenter, "あいうえおかきくけこさしすせそた", "あいうえおかきく|けこさしすせそた|"}};
+  for (const auto& [alignment, text, runs] : cases) {
+    label.SetAlignment(alignment).SetText(text);
+    EXPECT_EQ(DrawnRuns(), runs) << text;
+  }
+}
+
 TEST_F(LabelTest, ShrinksOnlyAsFarAsAllowedAndReportsOverflow) {
   node.SetSize({100, 20});
   label.SetStyle({.size = 20, .minScale = 0.5f}).SetText("fifteen letters");

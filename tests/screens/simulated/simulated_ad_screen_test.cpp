@@ -47,6 +47,9 @@ TEST_F(SimulatedAdScreenTest, AVideoCountsDownAndTakesTouchesWhileTheAppIsPaused
   using enum AdEventType;
   EXPECT_THAT(events, testing::ElementsAre(Displayed, RevenuePaid, RewardReceived, Hidden));
   EXPECT_FALSE(engine->IsPaused());
+  // It fades out before it goes.
+  EXPECT_EQ(TheStage().Overlay().ChildCount(), 1);
+  Wait(0.5);
   EXPECT_EQ(TheStage().Overlay().ChildCount(), 0);
 }
 
