@@ -61,12 +61,21 @@ std::pair<float, float> SaveNotice::Resting(Place place) const {
 }
 
 void SaveNotice::MoveTo(Place place) {
+  const bool isAcross = (m_Place == Place::OverTitle) != (place == Place::OverTitle);
   m_Place = place;
   const auto [y, scale] = Resting(place);
-  m_Ani.Restart(*this)
-      .Append(TweenAlpha(GetNode(), 1, kNoticeFadeTime))
-      .Join(TweenAnchoredY(GetNode(), y, kNoticeFadeTime))
-      .Join(TweenScale(GetNode(), scale, kNoticeFadeTime));
+  Node& node = GetNode();
+  m_Ani.Restart(*this);
+  if (isAcross && m_IsPlaced) {
+    // From the foot of the screen to its top it fades out and in again, rather than fly across the screen.
+    m_Ani.Append(TweenAlpha(node, 0, kNoticeFadeTime / 2)).AppendCallback([&node, y, scale] {
+      node.SetAnchoredPosition({node.AnchoredPosition().x, y}).SetScale(scale);
+    });
+  }
+  m_IsPlaced = true;
+  m_Ani.Append(TweenAlpha(node, 1, kNoticeFadeTime))
+      .Join(TweenAnchoredY(node, y, kNoticeFadeTime))
+      .Join(TweenScale(node, scale, kNoticeFadeTime));
 }
 
 void SaveNotice::OnUpdate(float /*deltaTime*/) {
@@ -86,6 +95,7 @@ void SaveNotice::Refresh() {
     const Place place = WhereToRest();
     const auto [y, scale] = Resting(place);
     node.SetActive(true).SetAnchoredPosition({x, y - kNoticeRise}).SetScale(scale);
+    m_IsPlaced = false;
     MoveTo(place);
   } else {
     m_Ani.Restart(*this).Append(TweenAlpha(node, 0, kNoticeFadeTime)).AppendCallback([&node] {

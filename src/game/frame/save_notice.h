@@ -46,6 +46,7 @@ class SaveNotice : public Component {
   bool m_IsShown = false;
   float m_RestingY = 0;
   Place m_Place = Place::Foot;
+  bool m_IsPlaced = false;  // since it was last shown
 };
 
 }  // namespace sumweave
