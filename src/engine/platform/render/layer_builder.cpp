@@ -1,6 +1,7 @@
 #include "engine/platform/render/layer_builder.h"
 
 #include "engine/platform/render/raster_cache.h"
+#include "engine/platform/render/snapshot_rasters.h"
 
 namespace sumweave {
 namespace {
@@ -90,10 +91,32 @@ float MeshScale(const MeshDraw& draw) {
   return largest;
 }
 
+// The map from a picture of `size` to the mesh's space, when the mesh is two untinted triangles that lay the
+// picture out by one affine map.
+std::optional<Affine> FlatQuad(const MeshDraw& draw, Vec2 size) {
+  constexpr float kClose = 1e-3f;
+  if (draw.vertices.size() != 6) return std::nullopt;
+  const auto& v = draw.vertices;
+  if (!std::ranges::all_of(v, [](const Vertex& vertex) { return vertex.color == Color{}; }))
+    return std::nullopt;
+  const Affine inPicture{(v[1].uv - v[0].uv) * size, (v[2].uv - v[0].uv) * size, v[0].uv * size};
+  const std::optional<Affine> toPicture = inPicture.Inverse();
+  if (!toPicture) return std::nullopt;
+  const Affine pictureToMesh =
+      Affine{v[1].position - v[0].position, v[2].position - v[0].position, v[0].position} * *toPicture;
+  for (const Vertex& vertex : v) {
+    if (Distance(pictureToMesh.Point(vertex.uv * size), vertex.position) > kClose * size.x)
+      return std::nullopt;
+  }
+  return pictureToMesh;
+}
+
 }  // namespace
 
-LayerBuilder::LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize)
+LayerBuilder::LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize,
+                           const SnapshotRasters* snapshots)
     : m_Cache(cache),
+      m_Snapshots(snapshots),
       m_CanvasToFrame{
           {frameSize.x / canvasSize.x, 0}, {0, -frameSize.y / canvasSize.y}, ToVec2(frameSize) / 2},
       m_PixelsPerUnit(frameSize.y / canvasSize.y),
@@ -217,18 +240,26 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const TextD
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const MeshDraw& draw) const {
   const Raster* raster = &m_Cache.Plain();
-  if (draw.sprite) {
+  const Affine toFrame = m_CanvasToFrame * command.toCanvas;
+  if (draw.snapshot) {
+    raster = m_Snapshots ? m_Snapshots->Find(*draw.snapshot) : nullptr;
+    if (!raster) return std::nullopt;
+    // A picture laid flat needs no triangles, and hides what lies beneath it.
+    if (const std::optional<Affine> pictureToFrame = FlatQuad(draw, ToVec2(raster->bitmap.Size()))) {
+      return Transformed(Picture(*raster), toFrame * *pictureToFrame);
+    }
+  } else if (draw.sprite) {
     const float scale = MeshScale(draw) * LargerScale(command.toCanvas);
     constexpr float kSmallest = 1.0f / 16;
     const float rounded = std::exp2(std::ceil(std::log2(std::max(scale * 0.9f, kSmallest))));
     raster = &m_Cache.OfSprite(*draw.sprite, ToRasterSize(draw.sprite->size * rounded));
   }
 
-  const Affine toFrame = m_CanvasToFrame * command.toCanvas;
   Layer::Mesh mesh{draw.vertices};
   for (Vertex& vertex : mesh.vertices) {
     vertex.position = toFrame.Point(vertex.position);
-    vertex.uv = draw.sprite ? vertex.uv * ToVec2(raster->bitmap.Size()) : Vec2{0.5f, 0.5f};
+    const bool isTextured = draw.sprite || draw.snapshot;
+    vertex.uv = isTextured ? vertex.uv * ToVec2(raster->bitmap.Size()) : Vec2{0.5f, 0.5f};
   }
   return Layer{Picture(*raster), std::move(mesh), m_Frame};
 }

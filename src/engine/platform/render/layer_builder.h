@@ -7,12 +7,14 @@
 namespace sumweave {
 
 class RasterCache;
+class SnapshotRasters;
 
 // Turns draw commands into layers: chooses the size at which to rasterise each, and snaps what is upright.
 class LayerBuilder {
  public:
-  // The canvas fills the frame.
-  LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize);
+  // The canvas fills the frame. A mesh textured with a snapshot that `snapshots` lacks is left out.
+  LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize,
+               const SnapshotRasters* snapshots = nullptr);
 
   // The pixels that a command may touch. Rasterises nothing.
   PixelRect Reach(const DrawCommand& command) const;
@@ -30,6 +32,7 @@ class LayerBuilder {
                     std::optional<Vec2Int> rasterSize = std::nullopt) const;
 
   RasterCache& m_Cache;
+  const SnapshotRasters* m_Snapshots;
   Affine m_CanvasToFrame;
   float m_PixelsPerUnit;
   PixelRect m_Frame;
