@@ -47,7 +47,33 @@ class LineBreaker {
     return begin == end ? 0 : m_Fonts.Width(m_Text.substr(begin, end - begin), m_Typeface);
   }
 
+  // Whether the line holds a single word, with nowhere to break it.
+  bool IsOneWord(const Line& line) const {
+    for (std::size_t at = line.begin + 1; at < line.end; ++at) {
+      if (CanBreakBetween(m_Text[at - 1], m_Text[at])) return false;
+    }
+    return true;
+  }
+
+  // Whether a forced break or the end of the text follows the line, and whether one comes between two lines.
+  bool EndsParagraph(const Line& line) const {
+    const std::size_t next = m_Text.find_first_not_of(U' ', line.end);
+    return next == std::u32string_view::npos || m_Text[next] == U'\n';
+  }
+  bool ParagraphBreakBetween(const Line& first, const Line& second) const {
+    return m_Text.substr(first.end, second.begin - first.end).find(U'\n') != std::u32string_view::npos;
+  }
+
+  // The two lines broken again as one stretch of text, each narrower than the first of them was.
+  std::vector<Line> BreakNarrower(const Line& first, const Line& second) const {
+    std::vector<Line> lines;
+    BreakParagraph(first.begin, second.end, first.width * (1 - kNarrower), lines);
+    return lines;
+  }
+
  private:
+  static constexpr float kNarrower = 1e-4f;
+
   void BreakParagraph(std::size_t begin, std::size_t end, float maxWidth, std::vector<Line>& lines) const {
     const float wholeWidth = Width(begin, end);
     if (wholeWidth <= maxWidth) return lines.push_back({begin, end, wholeWidth});
@@ -98,6 +124,22 @@ std::vector<Line> Balanced(const LineBreaker& breaker, std::vector<Line> lines) 
   return lines;
 }
 
+// A word alone on the last line of a paragraph takes a word of the line above with it, so that a text at one
+// side keeps its lines full and ends on a few words rather than one.
+std::vector<Line> WithoutLoneLastWords(const LineBreaker& breaker, std::vector<Line> lines) {
+  for (std::size_t last = 1; last < lines.size(); ++last) {
+    const Line& above = lines[last - 1];
+    if (!breaker.EndsParagraph(lines[last]) || breaker.ParagraphBreakBetween(above, lines[last]) ||
+        !breaker.IsOneWord(lines[last]))
+      continue;
+    std::vector<Line> tail = breaker.BreakNarrower(above, lines[last]);
+    if (tail.size() != 2 || breaker.IsOneWord(tail[0])) continue;
+    lines[last - 1] = tail[0];
+    lines[last] = tail[1];
+  }
+  return lines;
+}
+
 Vec2 SizeOf(const std::vector<Line>& lines, float lineSpacing) {
   return {std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1) * lineSpacing};
 }
@@ -123,11 +165,11 @@ TextLayout TextLayout::Make(const RichText& text, const TextStyle& style, const 
     if (layout.fits || layout.fontSize <= smallest) break;
     layout.fontSize = std::max(smallest, layout.fontSize * kShrinkStep);
   }
-  // A long text that starts at one side reads better with full lines, and only its last one short.
-  constexpr std::size_t kMostLinesToBalanceAtASide = 3;
-  const bool isCentred = style.alignment.x == 0.5f;
-  if (style.wraps && lines.size() > 1 && (isCentred || lines.size() <= kMostLinesToBalanceAtASide)) {
-    lines = Balanced(breaker, std::move(lines));
+  // A centred text reads best in lines of even length. One that starts at one side reads better with full
+  // lines, and only its last one short, but not down to a single word.
+  if (style.wraps && lines.size() > 1) {
+    const bool isCentred = style.alignment.x == 0.5f;
+    lines = isCentred ? Balanced(breaker, std::move(lines)) : WithoutLoneLastWords(breaker, std::move(lines));
     layout.size = SizeOf(lines, style.lineSpacing) * layout.fontSize;
   }
 
