@@ -143,6 +143,44 @@ TEST_F(RendererTest, RepaintsOnlyAroundWhatChanged) {
   EXPECT_THAT(renderer.Render(list), testing::ElementsAre(PixelRect{148, 148, 172, 172}));
 }
 
+// A picture of the whole canvas, drawn on a mesh over its right half, which shows the picture's left half.
+TEST_F(RendererTest, AMeshShowsASnapshotPaintedOnceAndForgottenWhenNoLongerShown) {
+  auto snapshot = std::make_shared<Snapshot>(
+      Snapshot{{At({0, 0, 200, 200}, SpriteDraw{framed}), At({20, 80, 60, 120}, SpriteDraw{})}});
+  const Vertex a{{0, -100}, {0, 0}}, b{{100, -100}, {0.5f, 0}}, c{{100, 100}, {0.5f, 1}}, d{{0, 100}, {0, 1}};
+  MeshDraw leaf{nullptr, {a, b, c, a, c, d}, snapshot};
+  const std::weak_ptr<const Snapshot> watched = snapshot;
+
+  // One flat quad is drawn as a picture, and more triangles as a mesh, alike.
+  MeshDraw halves = leaf;
+  const Vertex e{{50, -100}, {0.25f, 0}}, f{{50, 100}, {0.25f, 1}};
+  halves.vertices = {a, e, f, a, f, d, e, b, c, e, c, f};
+  for (const MeshDraw& mesh : {leaf, halves}) {
+    renderer.Render({At({0, 0, 200, 200}, mesh)});
+    EXPECT_EQ(PixelAt(50, 100), kBlack);
+    EXPECT_EQ(PixelAt(102, 100), kRed);
+    EXPECT_EQ(PixelAt(130, 100), kWhitePixel);
+    EXPECT_EQ(PixelAt(175, 100), kBlue);
+    EXPECT_EQ(renderer.SnapshotCount(), 1u);
+  }
+
+  // A snapshot that only another snapshot shows is left out of it, rather than painted for it.
+  MeshDraw nested = leaf;
+  nested.snapshot = std::make_shared<Snapshot>(Snapshot{{At({0, 0, 200, 200}, SpriteDraw{framed})}});
+  auto outer = std::make_shared<Snapshot>(Snapshot{{At({0, 0, 200, 200}, nested)}});
+  renderer.Render({At({0, 0, 200, 200}, MeshDraw{nullptr, {a, b, c, a, c, d}, outer})});
+  EXPECT_EQ(PixelAt(150, 100), kBlack);
+  EXPECT_EQ(renderer.SnapshotCount(), 1u);
+
+  snapshot.reset();
+  leaf.snapshot.reset();
+  halves.snapshot.reset();
+  outer.reset();
+  renderer.Render({});
+  EXPECT_EQ(renderer.SnapshotCount(), 0u);
+  EXPECT_TRUE(watched.expired());
+}
+
 // The reference draws each list afresh, and its all but opaque colours keep it from skipping what is hidden.
 TEST_F(RendererTest, RepaintingChangesAndSkippingTheHiddenGiveThePixelsOfAFullPaint) {
   Random random(7);

@@ -7,6 +7,7 @@
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "screens/kit/kit.h"
+#include "screens/kit/page_turn.h"
 
 namespace sumweave::Kit {
 namespace {
@@ -35,6 +36,7 @@ BookUI& AddBookView(Node& root) {
   AddLoadingPage(view, book);
   view.m_PageAni = &AddTurningPage(book);
   view.m_PageAni->GetNode().SetSorting(kAboveScreens);
+  view.m_PageAni->GetNode().Get<PageTurn>()->m_Book = &view;
   view.m_AniMaskObj = &AddGroup(In(root, "m_AniMaskObj").Fill()).SetSorting(kAboveScreens);
   view.m_AniMaskObj->Add<TouchArea>();
   return view;
