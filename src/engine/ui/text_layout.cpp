@@ -19,6 +19,25 @@ struct Line {
 // Japanese has no spaces and may break almost anywhere. Korean has them, and breaks there.
 bool IsJapanese(char32_t c) { return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
 
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool IsKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+bool IsKanji(char32_t c) { return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF); }
+
+// How much a break between two characters that may be broken cuts into a word. Where a text has spaces it
+// breaks only at them, at no cost. Japanese may break between any two letters, but reads best where a phrase
+// ends: after punctuation, or where a kana ending or particle meets the next word. Splitting a run of
+// katakana or of kanji, or a kanji from its kana, parts a word.
+int BreakCost(char32_t before, char32_t after) {
+  constexpr std::u32string_view kClosing = U"、。，．！？：）」』…";
+  constexpr std::u32string_view kOpening = U"（「『";
+  if (before == U' ' || (!IsJapanese(before) && !IsJapanese(after))) return 0;
+  if (kClosing.find(before) != kClosing.npos || kOpening.find(after) != kOpening.npos) return 0;
+  if (IsHiragana(before) && (IsKanji(after) || IsKatakana(after))) return 0;
+  if (IsHiragana(before) && IsHiragana(after)) return 1;
+  if (IsKatakana(before) && IsHiragana(after)) return 2;
+  return 3;
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst =
       U" 、。，．！？：）」』ー〜…ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?:;,.)%";
@@ -45,6 +64,16 @@ class LineBreaker {
 
   float Width(std::size_t begin, std::size_t end) const {
     return begin == end ? 0 : m_Fonts.Width(m_Text.substr(begin, end - begin), m_Typeface);
+  }
+
+  // What the breaks between the lines cost, summed: a forced break costs nothing.
+  int BreaksCost(const std::vector<Line>& lines) const {
+    int cost = 0;
+    for (std::size_t next = 1; next < lines.size(); ++next) {
+      const std::size_t at = lines[next].begin;
+      if (at > 0 && m_Text[at - 1] != U'\n') cost += BreakCost(m_Text[at - 1], m_Text[at]);
+    }
+    return cost;
   }
 
   // Whether the line holds a single word, with nowhere to break it.
@@ -105,11 +134,14 @@ class LineBreaker {
 };
 
 // The narrowest breaking of a text into as many lines as `lines`, so that no line is left with a word
-// or two while the others are full: the lines come out of nearly even length.
+// or two while the others are full: the lines come out of nearly even length. Of the breakings into as many
+// lines, from that one up to the widest, the one that cuts fewest words wins, the narrowest of equals.
 std::vector<Line> Balanced(const LineBreaker& breaker, std::vector<Line> lines) {
   constexpr int kSteps = 12;
+  constexpr int kWiderTries = 16;
   const std::size_t count = lines.size();
-  float widest = std::ranges::max(lines, {}, &Line::width).width;
+  const float full = std::ranges::max(lines, {}, &Line::width).width;
+  float widest = full;
   float narrowest = widest / static_cast<float>(count);
   for (int step = 0; step < kSteps && widest - narrowest > 0.01f; ++step) {
     const float middle = (widest + narrowest) / 2;
@@ -119,6 +151,16 @@ std::vector<Line> Balanced(const LineBreaker& breaker, std::vector<Line> lines) 
       lines = std::move(tried);
     } else {
       narrowest = middle;
+    }
+  }
+  int cost = breaker.BreaksCost(lines);
+  for (int wider = 1; wider <= kWiderTries && cost > 0; ++wider) {
+    std::vector<Line> tried =
+        breaker.Break(widest + (full - widest) * static_cast<float>(wider) / kWiderTries);
+    const int triedCost = breaker.BreaksCost(tried);
+    if (tried.size() <= count && triedCost < cost) {
+      cost = triedCost;
+      lines = std::move(tried);
     }
   }
   return lines;

@@ -45,6 +45,8 @@ TEST_F(LabelTest, BalancesCentredLinesAndKeepsAWordFromStandingAloneAtASide) {
       {Anchor::kCenter, "aaa bbb ccc ddd e", "aaa bbb|ccc ddd e|"},
       {Anchor::kCenter, "ab cd ef gh ij kl mn op qr s", "ab cd ef|gh ij kl|mn op qr s|"},
       {Anchor::kCenter, "あいうえおかきくけこさしすせそた", "あいうえおかきく|けこさしすせそた|"},
+      // Japanese breaks where a word begins rather than inside one, if as many lines allow it.
+      {Anchor::kCenter, "あいうえおかきくけ漢字こさし", "あいうえおかきくけ|漢字こさし|"},
       {Anchor::kLeft, "aaa bbb ccc ddd e", "aaa bbb ccc|ddd e|"},
       {Anchor::kLeft, "aaa bbb ccc dd", "aaa bbb|ccc dd|"},
       {Anchor::kLeft, "ab cd ef gh ij kl mn op qr st uv wx yz", "ab cd ef gh|ij kl mn op|qr st uv|wx yz|"},
