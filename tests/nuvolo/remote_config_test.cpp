@@ -134,6 +134,22 @@ TEST_F(RemoteConfigTest, AFileIsReadAgainOnlyWhenItsStampChangesAndAHugeOneIsRef
               ElementsAre(testing::MatchesRegex("remote-config.json is not read: it holds [0-9]+ bytes.*")));
 }
 
+// A value that is not a text is kept as its JSON in a text, which escapes it once more: a file within the
+// limit may give activated values beyond it. Those are not written, so the next launch still reads the last
+// ones.
+TEST_F(RemoteConfigTest, ValuesThatWouldBeKeptPastTheLimitLeaveTheLastOnesKept) {
+  WriteRemoteConfig(R"({"changed": 1})");
+  Start();
+  const std::string quotes(kMaxTextMapBytes / 3, '"');
+  WriteRemoteConfig(fmt::format(R"({{"changed": 2, "quotes": [{}]}})", Json(quotes).dump()));
+  Restart();
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("remote-activated.json")));
+  device.isOnline = false;
+  Restart();
+  EXPECT_EQ(GetLongValue("changed", 0), 1);
+  EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
 TEST_F(RemoteConfigTest, OnlyAFetchReplacesConversionRulesThatAreInUse) {
   WriteRemoteConfig(R"({"count_event_config": [{"id":"Level","event_name":"old"}]})");
   Start();

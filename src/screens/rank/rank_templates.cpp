@@ -27,9 +27,12 @@ constexpr float kRisingRowWidth = 840;
 constexpr float kBubbleDrop = RankRewardPreviewUI::kContentY;
 constexpr float kFooterHeight = 196;
 constexpr float kPodiumTop = 236;
-constexpr float kPodiumHeight = 640;
 constexpr float kPodiumStep = 326;
 constexpr Vec2 kPodiumCard{320, 620};
+// A banner hangs this far below its card, so that the chest at the card's foot rests on cloth, inside the
+// stitching and clear of the pointed tip.
+constexpr float kPennantTail = 32;
+constexpr float kPodiumHeight = kPodiumCard.y + kPennantTail + 12;
 // A battle badge is drawn smaller than its own scale says, so that it stands inside its score chip.
 constexpr float kPodiumBadgeFit = 0.72f;
 constexpr float kRowBadgeFit = 0.86f;
@@ -171,7 +174,7 @@ RankTopThreeItem& AddPodiumCard(Node& podium, int place) {
   auto& item = card.Add<RankTopThreeItem>();
   const Tone& tone = kPodiumTones[place - 1];
   item.m_Rect = &card;
-  item.m_BGImage = &AddPicture(In(card, "m_BGImage").Fill());
+  item.m_BGImage = &AddPicture(In(card, "m_BGImage").Left(0).Right(0).Top(0).Bottom(-kPennantTail));
   item.m_BGSprites = Sprites<3>("rank/podium_{}");
 
   item.m_AvatarContent = &AddGroup(In(card, "m_AvatarContent").Y(130).Size(240, 240));

@@ -27,7 +27,9 @@ std::optional<TextMap> ReadTextMap(const std::filesystem::path& file) {
 }
 
 bool WriteTextMap(const std::filesystem::path& file, const TextMap& map) {
-  return ReplaceFile(file, WriteJson(Json(map)) + "\n");
+  // What could not be read back is not written.
+  const std::string text = WriteJson(Json(map)) + "\n";
+  return text.size() <= kMaxTextMapBytes && ReplaceFile(file, text);
 }
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {

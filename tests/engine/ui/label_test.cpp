@@ -37,17 +37,23 @@ TEST_F(LabelTest, BreaksLinesWhereEachScriptAllows) {
   }
 }
 
-// No line is left with a word or two: a few lines come out of even length. A long text at one side keeps its
-// lines full.
-TEST_F(LabelTest, BalancesAFewLinesButKeepsALongTextAtASideFull) {
+// A centred text comes out in lines of even length. A text at one side keeps its lines full, but a word alone
+// on the last line of a paragraph takes one from the line above.
+TEST_F(LabelTest, BalancesCentredLinesAndKeepsAWordFromStandingAloneAtASide) {
   node.SetSize({130, 400});
   const std::tuple<Vec2, const char*, const char*> cases[] = {
       {Anchor::kCenter, "aaa bbb ccc ddd e", "aaa bbb|ccc ddd e|"},
-      {Anchor::kLeft, "aaa bbb ccc ddd e", "aaa bbb|ccc ddd e|"},
       {Anchor::kCenter, "ab cd ef gh ij kl mn op qr s", "ab cd ef|gh ij kl|mn op qr s|"},
+      {Anchor::kCenter, "あいうえおかきくけこさしすせそた", "あいうえおかきく|けこさしすせそた|"},
+      // Japanese breaks where a word begins rather than inside one, if as many lines allow it.
+      {Anchor::kCenter, "あいうえおかきくけ漢字こさし", "あいうえおかきくけ|漢字こさし|"},
+      {Anchor::kLeft, "aaa bbb ccc ddd e", "aaa bbb ccc|ddd e|"},
+      {Anchor::kLeft, "aaa bbb ccc dd", "aaa bbb|ccc dd|"},
+      {Anchor::kLeft, "ab cd ef gh ij kl mn op qr st uv wx yz", "ab cd ef gh|ij kl mn op|qr st uv|wx yz|"},
       {Anchor::kLeft, "ab cd ef gh ij kl mn op qr st uv wx yz a",
        "ab cd ef gh|ij kl mn op|qr st uv wx|yz a|"},
-      {Anchor::kCenter, "あいうえおかきくけこさしすせそた", "あいうえおかきく|けこさしすせそた|"}};
+      {Anchor::kLeft, "aaa bbb ccc dd\nx", "aaa bbb|ccc dd|x|"},
+      {Anchor::kRight, "abcdefghijkl m", "abcdefghijkl|m|"}};
   for (const auto& [alignment, text, runs] : cases) {
     label.SetAlignment(alignment).SetText(text);
     EXPECT_EQ(DrawnRuns(), runs) << text;

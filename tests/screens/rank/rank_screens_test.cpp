@@ -207,6 +207,14 @@ TEST_F(RankScreensTest, ASecondTapOnAChestClosesItsBubbleAndATapOnAnotherMovesIt
   EXPECT_GT(tail.Center().x, chest.min.x);
   EXPECT_LT(tail.Center().x, chest.max.x);
   EXPECT_LT(std::abs(tail.Center().y - chest.Center().y), (tail.Height() + chest.Height()) / 2 + 16);
+  // Each chest rests on its banner, well above the banner's pointed foot.
+  for (int place = 1; place <= 3; ++place) {
+    const Rect box = boundsOf(Podium(place).m_BoxContent);
+    const Rect banner = boundsOf(&Podium(place).m_BGImage->GetNode());
+    EXPECT_GT(box.min.x, banner.min.x) << place;
+    EXPECT_LT(box.max.x, banner.max.x) << place;
+    EXPECT_GT(box.min.y - banner.min.y, box.Height() / 4) << place;
+  }
 
   // The all-time board has no chests.
   Tap("m_TotalBar");

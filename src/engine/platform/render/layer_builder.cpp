@@ -159,14 +159,20 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const Sprit
   const Affine toFrame = m_CanvasToFrame * command.toCanvas;
   const bool stretches = !draw.sprite || draw.sprite->slice;
   const float steadyScale = SteadyScale(LargerScale(command.toCanvas));
-  // A sliced sprite that only changes its size keeps its raster, and can stay sharp.
+  // A sliced sprite that only changes its size keeps its raster, and can stay sharp. One that changes its
+  // scale while upright, as a pulse does, stretches a raster of its steady scale between its borders, which
+  // costs no filtering: only its corners keep their size for as long as it moves.
   const bool keepsRaster = !draw.sprite || (stretches && command.toCanvas.Scale() == Vec2{1, 1});
-  const bool isSteady = !command.isResizing || keepsRaster;
+  const bool stretchesRaster = command.isResizing && !keepsRaster && stretches && IsUpright(toFrame);
+  const bool isSteady = !command.isResizing || keepsRaster || stretchesRaster;
 
   std::optional<Layer> layer;
   if (isSteady && IsUpright(toFrame)) {
     const PixelRect place = Snap(toFrame.Bounds(command.rect), stretches);
-    Picture picture = PictureOf(draw, place.Size(), toFrame.Scale());
+    const float steadyPixels = steadyScale * m_PixelsPerUnit;
+    Picture picture = stretchesRaster ? PictureOf(draw, place.Size(), {steadyPixels, steadyPixels},
+                                                  ToPixel(command.rect.Size() * steadyPixels))
+                                      : PictureOf(draw, place.Size(), toFrame.Scale());
     picture.Mirror(toFrame.xAxis.x<0, toFrame.yAxis.y> 0);
     layer = Snapped(std::move(picture), place.Corner());
   } else {
@@ -187,7 +193,8 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const Sprit
   return layer;
 }
 
-Picture LayerBuilder::PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit) const {
+Picture LayerBuilder::PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit,
+                                std::optional<Vec2Int> rasterSize) const {
   if (!draw.sprite) return Picture(m_Cache.Plain(), {size.x}, {size.y});
   const Sprite& sprite = *draw.sprite;
   const Edges slice = sprite.slice.value_or(Edges{});
@@ -198,18 +205,20 @@ Picture LayerBuilder::PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixel
   const Vec2 needed = borders * scale;
   scale = scale / std::max({1.0f, needed.x / size.x, needed.y / size.y});
 
-  Vec2Int rasterSize = ToPixel(sprite.size * scale);
-  if (borders.x == 0 && !sprite.isTiled) rasterSize.x = size.x;
-  if (borders.y == 0 && !sprite.isTiled) rasterSize.y = size.y;
-  rasterSize = Limited(rasterSize, kLargestRaster);
+  // Without borders in a direction, the raster spans the whole length there.
+  const Vec2Int spanned = rasterSize.value_or(size);
+  rasterSize = ToPixel(sprite.size * scale);
+  if (borders.x == 0 && !sprite.isTiled) rasterSize->x = spanned.x;
+  if (borders.y == 0 && !sprite.isTiled) rasterSize->y = spanned.y;
+  rasterSize = Limited(*rasterSize, kLargestRaster);
 
   const auto axis = [&](int length, float first, float last, float pixelsPerSpriteUnit) {
     return AxisLayout{length, ToPixel(first * pixelsPerSpriteUnit), ToPixel(last * pixelsPerSpriteUnit),
                       sprite.isTiled};
   };
-  return Picture(m_Cache.OfSprite(sprite, rasterSize),
-                 axis(size.x, slice.left, slice.right, rasterSize.x / sprite.size.x),
-                 axis(size.y, slice.top, slice.bottom, rasterSize.y / sprite.size.y));
+  return Picture(m_Cache.OfSprite(sprite, *rasterSize),
+                 axis(size.x, slice.left, slice.right, rasterSize->x / sprite.size.x),
+                 axis(size.y, slice.top, slice.bottom, rasterSize->y / sprite.size.y));
 }
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const TextDraw& draw) const {

@@ -27,7 +27,9 @@ class LayerBuilder {
   std::optional<Layer> Build(const DrawCommand& command, const SpriteDraw& draw) const;
   std::optional<Layer> Build(const DrawCommand& command, const TextDraw& draw) const;
   std::optional<Layer> Build(const DrawCommand& command, const MeshDraw& draw) const;
-  Picture PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit) const;
+  // Shown at `size`. Where the sprite has no borders, its raster spans `rasterSize`, or else `size`.
+  Picture PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit,
+                    std::optional<Vec2Int> rasterSize = std::nullopt) const;
 
   RasterCache& m_Cache;
   const SnapshotRasters* m_Snapshots;

@@ -286,7 +286,7 @@ std::optional<SaveTrouble> SqliteStorage::Remake(const PreferenceMap& values) {
   if (const int result = WriteAll(all, true)) return Explain(result);
   // What waited there, if anything did, is in `values`.
   ForgetPending();
-  LogWarning("{} was deleted while the game ran, so it has been made again with all progress",
+  LogWarning("{} or its folder was deleted while the game ran, so it has been made again with all progress",
              m_File.string());
   return std::nullopt;
 }
