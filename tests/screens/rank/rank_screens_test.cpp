@@ -350,6 +350,12 @@ class RankRewardTest : public RankScreensTest {
     Wait(0.6);
   }
 
+  // Whether a node of that name shows now, however faintly.
+  static bool Sees(std::string_view name) {
+    return std::ranges::any_of(InspectStage(),
+                               [&](const NodeReport& report) { return report.node->Name() == name; });
+  }
+
   RankRewardPanel* popup = nullptr;
 };
 
@@ -389,6 +395,24 @@ TEST_F(RankRewardTest, ClaimWorksOnlyOnceRevealedAndPaysNothingMore) {
   Wait(2);
   EXPECT_FALSE(IsOpen(Panel::RankReward));
   EXPECT_EQ(Coins(), coins);
+}
+
+// The place shows from the start, a medal for the first three and a number for the others, and the chest
+// that opened gives way to one that stays open under the rewards.
+TEST_F(RankRewardTest, ThePlaceShowsAtOnceAndTheOpenChestStays) {
+  Open(kHatBoard, 2);
+  EXPECT_TRUE(Sees("m_PlaceMedal"));
+  EXPECT_EQ(popup->m_PlaceMedal->GetSprite(), FindSprite("rank/medal_2"));
+  EXPECT_FALSE(Sees("m_OpenBoxAni"));
+  Wait(3);
+  EXPECT_TRUE(Sees("m_OpenBoxAni"));
+  EXPECT_TRUE(Sees("m_TitleText"));
+
+  Tap("m_ClaimBtn");
+  Wait(2);
+  Open(RankType::Battle, 7);
+  EXPECT_FALSE(Sees("m_PlaceMedal"));
+  EXPECT_EQ(popup->m_PlaceText->Text(), "7");
 }
 
 }  // namespace
