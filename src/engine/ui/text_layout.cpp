@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace sumweave {
 namespace {
@@ -48,8 +49,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 
 class LineBreaker {
  public:
-  LineBreaker(std::u32string_view text, Typeface typeface, Fonts& fonts)
-      : m_Text(text), m_Typeface(typeface), m_Fonts(fonts) {}
+  LineBreaker(const RichText& text, Typeface typeface, Fonts& fonts)
+      : m_Text(text.characters), m_Styles(text.styles), m_Typeface(typeface), m_Fonts(fonts) {}
 
   // Fills each line in turn. A word wider than `maxWidth` gets a line to itself, and sticks out.
   std::vector<Line> Break(float maxWidth) const {
@@ -111,7 +112,9 @@ class LineBreaker {
     std::size_t wordBegin = begin;
     float lineWidth = 0;
     for (std::size_t wordEnd = begin + 1; wordEnd <= end; ++wordEnd) {
-      if (wordEnd < end && !CanBreakBetween(m_Text[wordEnd - 1], m_Text[wordEnd])) continue;
+      if (wordEnd < end &&
+          (!CanBreakBetween(m_Text[wordEnd - 1], m_Text[wordEnd]) || KeepsLinkWhole(wordEnd, maxWidth)))
+        continue;
       if (wordBegin > lineBegin && lineWidth + Trimmed(wordBegin, wordEnd).width > maxWidth) {
         lines.push_back(Trimmed(lineBegin, wordBegin));
         lineBegin = wordBegin;
@@ -123,25 +126,37 @@ class LineBreaker {
     lines.push_back(Trimmed(lineBegin, end));
   }
 
+  // A link stays on one line where one can hold it.
+  bool KeepsLinkWhole(std::size_t at, float maxWidth) const {
+    if (at >= m_Styles.size() || !m_Styles[at].link || m_Styles[at - 1].link != m_Styles[at].link)
+      return false;
+    const auto& link = m_Styles[at].link;
+    std::size_t begin = at, end = at;
+    while (begin > 0 && m_Styles[begin - 1].link == link) --begin;
+    while (end < m_Styles.size() && m_Styles[end].link == link) ++end;
+    return Trimmed(begin, end).width <= maxWidth;
+  }
+
   Line Trimmed(std::size_t begin, std::size_t end) const {
     while (end > begin && m_Text[end - 1] == U' ') --end;
     return {begin, end, Width(begin, end)};
   }
 
   std::u32string_view m_Text;
+  std::span<const RichText::Style> m_Styles;
   Typeface m_Typeface;
   Fonts& m_Fonts;
 };
 
 // The narrowest breaking of a text into as many lines as `lines`, so that no line is left with a word
 // or two while the others are full: the lines come out of nearly even length. Of the breakings into as many
-// lines, from that one up to the widest, the one that cuts fewest words wins, the narrowest of equals.
-std::vector<Line> Balanced(const LineBreaker& breaker, std::vector<Line> lines) {
+// lines, from that one up to the room there is, the one that cuts fewest words wins, the narrowest of equals.
+std::vector<Line> Balanced(const LineBreaker& breaker, std::vector<Line> lines, float room) {
   constexpr int kSteps = 12;
   constexpr int kWiderTries = 16;
   const std::size_t count = lines.size();
-  const float full = std::ranges::max(lines, {}, &Line::width).width;
-  float widest = full;
+  float widest = std::ranges::max(lines, {}, &Line::width).width;
+  const float full = std::max(widest, room);
   float narrowest = widest / static_cast<float>(count);
   for (int step = 0; step < kSteps && widest - narrowest > 0.01f; ++step) {
     const float middle = (widest + narrowest) / 2;
@@ -191,16 +206,16 @@ Vec2 SizeOf(const std::vector<Line>& lines, float lineSpacing) {
 TextLayout TextLayout::Make(const RichText& text, const TextStyle& style, const Rect& bounds, Fonts& fonts) {
   if (text.characters.empty() || style.size <= 0) return {};
 
-  const LineBreaker breaker(text.characters, style.typeface, fonts);
+  const LineBreaker breaker(text, style.typeface, fonts);
   const Vec2 room = bounds.Size() + Vec2{kSlack, kSlack};
+  const auto lineRoom = [&](float fontSize) { return (room.x - kSlack / 2) / fontSize; };
   const float smallest = style.size * std::clamp(style.minScale, 0.05f, 1.0f);
 
   TextLayout layout{.fontSize = style.size};
   std::vector<Line> lines;
   while (true) {
     if (style.wraps || lines.empty()) {
-      lines = breaker.Break(style.wraps ? (room.x - kSlack / 2) / layout.fontSize
-                                        : std::numeric_limits<float>::max());
+      lines = breaker.Break(style.wraps ? lineRoom(layout.fontSize) : std::numeric_limits<float>::max());
     }
     layout.size = SizeOf(lines, style.lineSpacing) * layout.fontSize;
     layout.fits = layout.size.x <= room.x && layout.size.y <= room.y;
@@ -211,7 +226,8 @@ TextLayout TextLayout::Make(const RichText& text, const TextStyle& style, const 
   // lines, and only its last one short, but not down to a single word.
   if (style.wraps && lines.size() > 1) {
     const bool isCentred = style.alignment.x == 0.5f;
-    lines = isCentred ? Balanced(breaker, std::move(lines)) : WithoutLoneLastWords(breaker, std::move(lines));
+    lines = isCentred ? Balanced(breaker, std::move(lines), lineRoom(layout.fontSize))
+                      : WithoutLoneLastWords(breaker, std::move(lines));
     layout.size = SizeOf(lines, style.lineSpacing) * layout.fontSize;
   }
 

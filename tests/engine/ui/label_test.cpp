@@ -71,6 +71,19 @@ TEST_F(LabelTest, ShrinksOnlyAsFarAsAllowedAndReportsOverflow) {
   EXPECT_EQ(node.Width(), 240);
 }
 
+// A link that a line can hold is not parted; one longer than a line breaks like any text.
+TEST_F(LabelTest, KeepsALinkOnOneLineWhereOneCanHoldIt) {
+  node.SetSize({130, 400});
+  label.SetAlignment(Anchor::kLeft);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(aaa bbb <link="a">cc dd ee</link> f)", "aaa bbb|cc dd ee| f|"},
+      {R"(<link="a">aaaa bbbb cccc dddd</link>)", "aaaa bbbb|cccc dddd|"}};
+  for (const auto& [markup, runs] : cases) {
+    label.SetText(markup);
+    EXPECT_EQ(DrawnRuns(), runs) << markup;
+  }
+}
+
 TEST_F(LabelTest, FindsLinksButNotInTypedText) {
   node.SetSize({200, 20});
   const char* markup =
