@@ -63,6 +63,7 @@ GuideSuccessUI& AddSuccessPage(Node& root) {
   view.m_NewGameBGRect = &next.face.plate;
   view.m_NewGameTextRect = &next.face.content;
   view.m_NewGameText = &next.face.AddLabel({}, "m_NewGameText");
+  KeepInStepWith(next.face.content, next.face.plate);
   view.m_CompleteParticle = &AddConfetti(page, "m_CompleteParticle");
   return view;
 }
