@@ -10,6 +10,7 @@
 
 #include "common/number_text.h"
 #include "levelgen/generator.h"
+#include "levelgen/report.h"
 
 namespace sumweave::levelgen {
 namespace {
@@ -40,10 +41,27 @@ bool WriteLevelFile(const std::filesystem::path& root, const FilePlan& plan, Gen
   return true;
 }
 
+// Prints what the files in a folder ask of the player, and draws the work per level if asked to.
+int Report(std::span<char*> arguments) {
+  const auto files = arguments.empty() ? std::nullopt : GradeLevelFiles(arguments[0]);
+  if (!files) return EXIT_FAILURE;
+  fmt::print("{}", SummariseGrades(*files));
+  if (arguments.size() < 2) return EXIT_SUCCESS;
+  std::ofstream chart(arguments[1], std::ios::binary);
+  if (!(chart << ChartWork(*files) << std::flush)) {
+    fmt::print(stderr, "Cannot write {}.\n", arguments[1]);
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
 int Run(std::span<char*> arguments) {
+  if (!arguments.empty() && std::string_view(arguments[0]) == "--report") return Report(arguments.subspan(1));
   const auto seed = arguments.size() == 2 ? ParseUInt64(arguments[1]) : kDefaultSeed;
   if (arguments.empty() || arguments.size() > 2 || arguments[0][0] == '-' || !seed) {
-    fmt::print(stderr, "Usage: sumweave-levelgen OUTPUT_FOLDER [SEED]\n");
+    fmt::print(stderr,
+               "Usage: sumweave-levelgen OUTPUT_FOLDER [SEED]\n"
+               "       sumweave-levelgen --report LEVEL_FOLDER [CHART.svg]\n");
     return EXIT_FAILURE;
   }
   Generator generator(*seed);
