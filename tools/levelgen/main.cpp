@@ -1,6 +1,8 @@
 // Writes the four level files. The shipped ones come from the default seed:
 //
 //   sumweave-levelgen assets/AssetBundles/common/gamelevel
+//
+// With --survey, prints what the files in a folder offer beyond their rules (see survey.h).
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 
 #include "common/number_text.h"
 #include "levelgen/generator.h"
+#include "levelgen/survey.h"
 
 namespace sumweave::levelgen {
 namespace {
@@ -41,9 +44,12 @@ bool WriteLevelFile(const std::filesystem::path& root, const FilePlan& plan, Gen
 }
 
 int Run(std::span<char*> arguments) {
+  if (arguments.size() == 2 && std::string_view(arguments[0]) == "--survey")
+    return PrintSurvey(arguments[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
   const auto seed = arguments.size() == 2 ? ParseUInt64(arguments[1]) : kDefaultSeed;
   if (arguments.empty() || arguments.size() > 2 || arguments[0][0] == '-' || !seed) {
-    fmt::print(stderr, "Usage: sumweave-levelgen OUTPUT_FOLDER [SEED]\n");
+    fmt::print(stderr,
+               "Usage: sumweave-levelgen OUTPUT_FOLDER [SEED]\n       sumweave-levelgen --survey FOLDER\n");
     return EXIT_FAILURE;
   }
   Generator generator(*seed);
