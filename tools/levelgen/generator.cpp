@@ -23,11 +23,11 @@ std::optional<std::string> Generator::MakeLevel(int modeType, int level, const R
   for (int i = 0; i < kFiguresPerLevel; ++i) {
     const int lineCount = tileCount - m_Dice.Within(recipe.surplus);
     const auto figure = DrawFigure(lineCount, recipe.arithmetic.longPercent, m_Dice);
-    if (!figure || std::ranges::count(m_RecentFigures, *figure) > 0) continue;
+    if (!figure || std::ranges::count(m_RecentFigures, Canonical(*figure)) > 0) continue;
     const auto lines = Furnish(*figure, tileCount, recipe);
     if (!lines || !m_Made.insert(*lines).second) continue;
 
-    m_RecentFigures.push_back(*figure);
+    m_RecentFigures.push_back(Canonical(*figure));
     if (m_RecentFigures.size() > kRecentFigureCount) m_RecentFigures.pop_front();
     return SplitUtil::JoinFields(SplitChar::Level3, modeType, level, recipe.levelType, *lines);
   }

@@ -26,7 +26,7 @@ class Generator {
 
   Dice m_Dice;
   std::map<Arithmetic, EquationBook> m_Books;
-  std::deque<Figure> m_RecentFigures;
+  std::deque<Figure> m_RecentFigures;  // canonical, so that a figure turned over counts as the same
   std::set<std::string> m_Made;
 };
 
