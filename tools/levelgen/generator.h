@@ -8,6 +8,7 @@
 #include <string>
 
 #include "levelgen/figure.h"
+#include "levelgen/numbering.h"
 #include "levelgen/recipe.h"
 
 namespace sumweave::levelgen {
@@ -22,12 +23,13 @@ class Generator {
   std::optional<std::string> MakeLevel(int modeType, int level, const Recipe& recipe);
 
  private:
-  std::optional<std::string> Furnish(const Figure& figure, int tileCount, const Recipe& recipe);
+  std::optional<Draft> Furnish(const Figure& figure, int tileCount, const Recipe& recipe);
 
   Dice m_Dice;
   std::map<Arithmetic, EquationBook> m_Books;
   std::deque<Figure> m_RecentFigures;  // canonical, so that a figure turned over counts as the same
   std::set<std::string> m_Made;
+  TriteFacts m_TriteFacts;  // of the file being made
 };
 
 }  // namespace sumweave::levelgen
