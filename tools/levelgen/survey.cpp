@@ -4,7 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
-#include <set>
+#include <ranges>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -145,7 +145,7 @@ void PrintFacts(const std::vector<Level>& levels) {
   int trite = 0;
   int resultOne = 0;
   std::array<int, 3> named{};
-  std::set<std::array<int, Equation::kMaxLength>> facts;
+  std::map<std::array<int, Equation::kMaxLength>, int> facts;
   for (const Level& level : levels) {
     for (const Draft::Line& line : level.draft.lines) {
       const Equation& equation = line.equation;
@@ -157,11 +157,14 @@ void PrintFacts(const std::vector<Level>& levels) {
       named[2] += Is(equation, 2, Operator::Times, 2, 4);
       auto numbers = equation.numbers;
       std::ranges::sort(numbers);
-      facts.insert(numbers);
+      ++facts[numbers];
     }
   }
-  fmt::print("  {} lines, {} distinct facts; trite {}: result 1 {}, 2-1=1 {}, 4/2=2 {}, 2*2=4 {}\n", lines,
-             facts.size(), trite, resultOne, named[0], named[1], named[2]);
+  const int commonest = std::ranges::max(facts | std::views::values);
+  fmt::print(
+      "  {} lines, {} distinct facts, the commonest {} times; trite {}: result 1 {}, 2-1=1 {}, "
+      "4/2=2 {}, 2*2=4 {}\n",
+      lines, facts.size(), commonest, trite, resultOne, named[0], named[1], named[2]);
 }
 
 // The share of the tray's tiles that fit only one blank, by level type, or by band in the daily file.
