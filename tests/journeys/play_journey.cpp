@@ -2,6 +2,8 @@
 
 #include "driver/solver.h"
 #include "engine/core/stage.h"
+#include "game/levels/level_manager.h"
+#include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
 #include "screens/play/board/board_base.h"
 
@@ -47,6 +49,16 @@ void PlayJourney::LaunchIntoLevel(int level, Caller caller) {
   Relaunch(0, caller);
   for (const char* button : {"m_SkipBtn", "m_ConfirmBtn", "m_NewGameBtn"}) Tap(button, caller);
   WaitForPlay(caller);
+}
+
+void PlayJourney::LaunchIntoLevelTwo(Caller caller) {
+  constexpr std::string_view kLevelTwo =
+      "20001;2;10001;1_5_1_7-3=4?,1_1_1_8?+1=9,1_5_4_7+1?=8?,5_5_4_4?+5?=9";
+  LaunchIntoLevel(2, caller);
+  Kill();
+  WriteSave({{LevelManager::GetHistoryKey(GameConst::RelaxModeType),
+              History::GetConfig(2, kLevelTwo, false)->ToString()}});
+  LaunchIntoLevel(2, caller);
 }
 
 void PlayJourney::WaitForPlay(Caller caller) {

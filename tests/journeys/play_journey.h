@@ -15,6 +15,15 @@ class PlayJourney : public Journey {
   void WaitForHome(Caller caller = Caller::current());
   // Launches such a player straight into the next relax level.
   void LaunchIntoLevel(int level, Caller caller = Caller::current());
+  // Relax level 2 with the board below in place of the level file's, as a game in progress, so that
+  // tests which name its cells and tiles outlast new level files:
+  //
+  //    7  -  3  = [4]
+  //    +           +
+  //   [1]         [5]
+  //    =           =
+  //   [8] +  1  =  9
+  void LaunchIntoLevelTwo(Caller caller = Caller::current());
 
   // Waits until the board takes touches and its tiles have appeared.
   void WaitForPlay(Caller caller = Caller::current());

@@ -48,7 +48,64 @@ bool TryHide(Draft& draft, Draft::Number& number, const Recipe& recipe) {
   return number.isBlank;
 }
 
+// The tray's values, each with the number of its tiles that are still free.
+struct TrayValue {
+  int value = 0;
+  int count = 0;
+};
+
+// Whether the line's blanks from `place` on can take free tiles so that its equation holds.
+bool CanComplete(const Draft& draft, const Draft::Line& line, Equation& equation, int place,
+                 std::vector<TrayValue>& tray) {
+  if (place == line.stroke.length) return equation.Holds();
+  if (!draft.numbers[line.numbers[place]].isBlank || equation.numbers[place] != 0)
+    return CanComplete(draft, line, equation, place + 1, tray);
+  for (TrayValue& free : tray) {
+    if (free.count == 0) continue;
+    --free.count;
+    equation.numbers[place] = free.value;
+    const bool holds = CanComplete(draft, line, equation, place + 1, tray);
+    equation.numbers[place] = 0;
+    ++free.count;
+    if (holds) return true;
+  }
+  return false;
+}
+
+bool Fits(const Draft& draft, int blank, TrayValue& tile, std::vector<TrayValue>& tray) {
+  --tile.count;
+  const bool fits = std::ranges::all_of(draft.numbers[blank].lines, [&](int index) {
+    const Draft::Line& line = draft.lines[index];
+    Equation equation = line.equation;
+    for (int place = 0; place < line.stroke.length; ++place) {
+      const Draft::Number& number = draft.numbers[line.numbers[place]];
+      equation.numbers[place] = line.numbers[place] == blank ? tile.value : number.isBlank ? 0 : number.value;
+    }
+    return CanComplete(draft, line, equation, 0, tray);
+  });
+  ++tile.count;
+  return fits;
+}
+
 }  // namespace
+
+int CountLoneTiles(const Draft& draft) {
+  std::vector<TrayValue> tray;
+  for (const Draft::Number& number : draft.numbers) {
+    if (!number.isBlank) continue;
+    auto entry = std::ranges::find(tray, number.value, &TrayValue::value);
+    if (entry == tray.end()) entry = tray.insert(entry, {number.value});
+    ++entry->count;
+  }
+  int lone = 0;
+  for (TrayValue& tile : tray) {
+    int places = 0;
+    for (int blank = 0; blank < std::ssize(draft.numbers) && places < 2; ++blank)
+      places += draft.numbers[blank].isBlank && Fits(draft, blank, tile, tray);
+    lone += places == 1;
+  }
+  return lone;
+}
 
 bool ChooseBlanks(Draft& draft, int tileCount, const Recipe& recipe, Dice& dice) {
   for (Draft::Number& number : draft.numbers) number.isBlank = false;

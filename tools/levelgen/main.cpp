@@ -1,6 +1,9 @@
 // Writes the four level files. The shipped ones come from the default seed:
 //
 //   sumweave-levelgen assets/AssetBundles/common/gamelevel
+//
+// With --report, prints what the files in a folder ask of the player (see report.h); with --survey, what
+// they offer beyond their rules (see survey.h).
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include "common/number_text.h"
 #include "levelgen/generator.h"
 #include "levelgen/report.h"
+#include "levelgen/survey.h"
 
 namespace sumweave::levelgen {
 namespace {
@@ -57,11 +61,14 @@ int Report(std::span<char*> arguments) {
 
 int Run(std::span<char*> arguments) {
   if (!arguments.empty() && std::string_view(arguments[0]) == "--report") return Report(arguments.subspan(1));
+  if (arguments.size() == 2 && std::string_view(arguments[0]) == "--survey")
+    return PrintSurvey(arguments[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
   const auto seed = arguments.size() == 2 ? ParseUInt64(arguments[1]) : kDefaultSeed;
   if (arguments.empty() || arguments.size() > 2 || arguments[0][0] == '-' || !seed) {
     fmt::print(stderr,
                "Usage: sumweave-levelgen OUTPUT_FOLDER [SEED]\n"
-               "       sumweave-levelgen --report LEVEL_FOLDER [CHART.svg]\n");
+               "       sumweave-levelgen --report LEVEL_FOLDER [CHART.svg]\n"
+               "       sumweave-levelgen --survey LEVEL_FOLDER\n");
     return EXIT_FAILURE;
   }
   Generator generator(*seed);

@@ -26,6 +26,8 @@ constexpr Arithmetic kQuickSums { 50,     12,       9,    10,     {3, 3, 3, 3}, 
 constexpr Arithmetic kMediumSums{ 60,     15,       9,    10,     {3, 3, 4, 4}, {25, 50},   12,      false};
 constexpr Arithmetic kHardSums  { 90,     25,      10,    15,     {2, 2, 4, 4}, {30, 60},   20,      true};
 constexpr Arithmetic kExpertSums{144,     40,      12,    25,     {2, 2, 5, 5}, {35, 65},   28,      true};
+// Races take thousands of lines, so they need many facts: every sum with a part up to 20, every product.
+constexpr Arithmetic kRaceSums  { 50,     20,       9,    25,     {4, 4, 2, 2}, {15, 40},    0,      false};
 // clang-format on
 
 constexpr Interval kSimple{0, 0};
@@ -95,7 +97,7 @@ std::vector<Recipe> BattleLevels() {
   std::vector<Recipe> levels;
   for (const int size : kOpeningBattleSizes) levels.push_back(Battle(size, kEasySums));
   for (int size = kBattleSizes.min; size <= kBattleSizes.max; ++size) {
-    levels.insert(levels.end(), kBattleLevelsPerSize, Battle(size, kQuickSums));
+    levels.insert(levels.end(), kBattleLevelsPerSize, Battle(size, kRaceSums));
   }
   return levels;
 }

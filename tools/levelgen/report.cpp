@@ -17,7 +17,7 @@ namespace {
 
 using namespace GameConst;
 
-constexpr int kDailyBandSize = 1000;
+constexpr int kLevelsPerDailyBand = 1000;
 
 // A kind of level: a mode and, within it, a level type or a daily band.
 struct Kind {
@@ -28,7 +28,7 @@ struct Kind {
 };
 
 Kind KindOf(int modeType, const GradedLevel& level) {
-  if (modeType == DailyModeType) return {modeType, (level.level - 1) / kDailyBandSize + 1};
+  if (modeType == DailyModeType) return {modeType, (level.level - 1) / kLevelsPerDailyBand + 1};
   return {modeType, GetLevelType(modeType, level.levelType, level.level)};
 }
 
