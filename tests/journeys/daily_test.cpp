@@ -39,7 +39,8 @@ class DailyJourney : public PlayJourney {
   }
 
   void LoseLevel() {
-    for (int mistake = 0; mistake < kMistakesToLose; ++mistake) {
+    // How many wrong puts lose the day again after a revive depends on the board, so they stop once it is.
+    for (int mistake = 0; mistake < kMistakesToLose && !HasPopup("DailyFailureDialog"); ++mistake) {
       PutWrong();
       Wait(1);
     }

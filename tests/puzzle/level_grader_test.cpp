@@ -11,7 +11,7 @@ using levelgen::Technique;
 std::optional<levelgen::Grade> Grade(std::string_view lines, Technique limit = Technique::Trial) {
   const auto board = History::GetConfig(1, fmt::format("20001;0;10002;{}", lines), false);
   const auto puzzle = board ? levelgen::PuzzleOf(*board) : std::nullopt;
-  return puzzle ? levelgen::GradePuzzle(*puzzle, limit) : std::nullopt;
+  return puzzle ? levelgen::GradePuzzle(*puzzle, {limit}) : std::nullopt;
 }
 
 // The boards of the grader's own explanation, and what each needs.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levelgen/solver.h"
+#include "levelgen/aim.h"
 
 namespace sumweave::levelgen {
 namespace {
@@ -10,6 +10,7 @@ namespace {
 // A blank on a crossing carries the player from one line into the next, which is the joy of the puzzle.
 constexpr int kCrossingWeight = 4;
 constexpr int kLinesPerBareLine = 5;
+constexpr int kTooFar = 1000;
 
 std::vector<Draft::Number*> DrawOrder(Draft& draft, Dice& dice) {
   std::vector<int> weights;
@@ -40,11 +41,10 @@ bool HasTooManyBareLines(const Draft& draft) {
   return std::ranges::count_if(draft.lines, isBare) * kLinesPerBareLine > std::ssize(draft.lines);
 }
 
-// Hides the number only if the level can still be solved, and without growing too hard.
+// Hides the number only if the level can still be solved, and without growing harder than the aim.
 bool TryHide(Draft& draft, Draft::Number& number, const Recipe& recipe) {
   number.isBlank = true;
-  const auto effort = HasTooManyBareLines(draft) ? std::nullopt : MeasureEffort(draft);
-  number.isBlank = effort && *effort <= recipe.effort.max;
+  number.isBlank = !HasTooManyBareLines(draft) && GradeWithin(draft, recipe.aim);
   return number.isBlank;
 }
 
@@ -118,8 +118,15 @@ bool ChooseBlanks(Draft& draft, int tileCount, const Recipe& recipe, Dice& dice)
   for (Draft::Number* number : order) {
     if (tiles < tileCount && !number->isBlank) tiles += TryHide(draft, *number, recipe);
   }
-  return tiles == tileCount && CountLinesWith(draft, 0) == 0 &&
-         recipe.openings.Contains(CountLinesWith(draft, 1)) && MeasureEffort(draft) >= recipe.effort.min;
+  if (tiles != tileCount) return false;
+  // Bare lines cannot be made up for; a line without a blank, or an opening too many or too few, can.
+  const auto misfit = [&](const Draft& blanked) {
+    const int openings = CountLinesWith(blanked, 1);
+    if (HasTooManyBareLines(blanked)) return kTooFar;
+    return CountLinesWith(blanked, 0) + std::max(recipe.openings.min - openings, 0) +
+           std::max(openings - recipe.openings.max, 0);
+  };
+  return Deepen(draft, recipe.aim, misfit, dice);
 }
 
 }  // namespace sumweave::levelgen

@@ -5,8 +5,8 @@
 
 namespace sumweave::levelgen {
 
-// Turns `tileCount` numbers into blanks, at least one on every line, so that the level takes the effort
-// that the recipe asks for. False when this try came to nothing; the draft can then be tried again.
+// Turns `tileCount` numbers into blanks, at least one on every line, so that the level asks what the
+// recipe aims at. False when this try came to nothing; the draft can then be tried again.
 bool ChooseBlanks(Draft& draft, int tileCount, const Recipe& recipe, Dice& dice);
 
 // The tiles that fit only one blank when the board is new, and so place themselves at a glance. A value

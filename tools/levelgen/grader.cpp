@@ -58,6 +58,44 @@ constexpr int kMostChoices = 63;
 // Per place in a line.
 using LineChoices = std::array<Choices, Equation::kMaxLength>;
 
+// The number at `place` (0 or 1) of "x op y = z" that makes it hold; absent when no whole number does.
+std::optional<int> WorkOutShort(Operator op, int x, int y, int z, int place) {
+  const int other = place == 0 ? y : x;
+  switch (op) {
+    case Operator::Plus: return z - other;
+    case Operator::Minus: return place == 0 ? z + y : x - z;
+    case Operator::Times: return other != 0 && z % other == 0 ? std::optional(z / other) : std::nullopt;
+    case Operator::Divide: break;
+  }
+  if (place == 0) return z * y;
+  return z != 0 && x % z == 0 ? std::optional(x / z) : std::nullopt;
+}
+
+// The number at `place` that makes the equation hold, worked out from the others as a player would rather
+// than tried; absent when no whole number does.
+std::optional<int> WorkOut(const Equation& equation, int place) {
+  const auto& [a, b, c, d] = equation.numbers;
+  const auto [first, second] = std::pair(equation.operators[0], equation.operators[1]);
+  if (place == equation.length - 1) return equation.LeftSide();
+  if (!equation.IsLong()) return WorkOutShort(first, a, b, c, place);
+  if (equation.NeedsPrecedence()) {
+    // a + (b * c) = d
+    if (place == 0) {
+      const auto product = Step{b, second, c}.Result();
+      return product ? WorkOutShort(first, a, *product, d, 0) : std::nullopt;
+    }
+    const auto product = WorkOutShort(first, a, 0, d, 1);
+    return product ? WorkOutShort(second, b, c, *product, place - 1) : std::nullopt;
+  }
+  // (a + b) * c = d
+  if (place == 2) {
+    const auto part = Step{a, first, b}.Result();
+    return part ? WorkOutShort(second, *part, c, d, 1) : std::nullopt;
+  }
+  const auto part = WorkOutShort(second, 0, c, d, 0);
+  return part ? WorkOutShort(first, a, b, *part, place) : std::nullopt;
+}
+
 struct Stack {
   int value = 0;
   int count = 0;
@@ -72,9 +110,10 @@ constexpr Choices Bit(int index) { return Choices{1} << index; }
 
 class Grader {
  public:
-  Grader(const Puzzle& puzzle, Technique limit)
+  Grader(const Puzzle& puzzle, GradeLimit limit)
       : m_Puzzle(puzzle),
-        m_Limit(limit),
+        m_Limit(limit.deepest),
+        m_WorkLimit(limit.work),
         m_IsOpen(puzzle.numbers.size()),
         m_OpenInLine(puzzle.lines.size()),
         m_LinesOf(puzzle.numbers.size()) {
@@ -92,7 +131,7 @@ class Grader {
     for (int left = m_TilesLeft; left > 0; --left) {
       if (std::ssize(m_Tray) > kMostChoices) return std::nullopt;
       const auto find = Next();
-      if (!find) return std::nullopt;
+      if (!find || m_Grade.work > m_WorkLimit) return std::nullopt;
       ++m_Grade.placements[static_cast<int>(find->technique)];
       Fill(find->number);
     }
@@ -202,25 +241,35 @@ class Grader {
 
   // Narrows the choices line by line until nothing changes. False when they contradict each other.
   bool Carry(std::vector<Choices>& choices) {
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (const Puzzle::Line& line : m_Puzzle.lines) {
+    // Only a line through a blank whose choices have narrowed can say anything new.
+    std::vector<bool> isDue(m_Puzzle.lines.size(), true);
+    const auto narrow = [&](std::size_t number, Choices left) {
+      choices[number] = left;
+      for (const int line : LinesThrough(number)) isDue[line] = true;
+    };
+    for (bool isBusy = true; isBusy;) {
+      isBusy = false;
+      for (std::size_t i = 0; i < m_Puzzle.lines.size(); ++i) {
+        if (!isDue[i]) continue;
+        isDue[i] = false;
+        isBusy = true;
+        const Puzzle::Line& line = m_Puzzle.lines[i];
         const auto lineChoices = TryLine(line, choices);
         if (!lineChoices) return false;
         for (int place = 0; place < line.equation.length; ++place) {
-          Choices& own = choices[line.numbers[place]];
-          if (!m_IsOpen[line.numbers[place]] || (own & (*lineChoices)[place]) == own) continue;
-          own &= (*lineChoices)[place];
-          changed = true;
+          const int number = line.numbers[place];
+          const Choices left = choices[number] & (*lineChoices)[place];
+          if (m_IsOpen[number] && left != choices[number]) narrow(number, left);
         }
       }
-      if (!KeepsToTheTray(choices, changed)) return false;
+      if (!KeepsToTheTray(choices, narrow)) return false;
     }
     return true;
   }
 
   // A value that as many blanks as it has tiles must take is no choice for the others.
-  bool KeepsToTheTray(std::vector<Choices>& choices, bool& changed) const {
+  template <typename Narrow>
+  bool KeepsToTheTray(const std::vector<Choices>& choices, const Narrow& narrow) const {
     for (std::size_t stack = 0; stack < m_Tray.size(); ++stack) {
       int settled = 0;
       for (std::size_t number = 0; number < choices.size(); ++number)
@@ -230,9 +279,8 @@ class Grader {
       for (std::size_t number = 0; number < choices.size(); ++number) {
         if (!m_IsOpen[number] || choices[number] == Bit(stack) || (choices[number] & Bit(stack)) == 0)
           continue;
-        choices[number] &= ~Bit(stack);
-        if (choices[number] == 0) return false;
-        changed = true;
+        if ((choices[number] & ~Bit(stack)) == 0) return false;
+        narrow(number, choices[number] & ~Bit(stack));
       }
     }
     return true;
@@ -246,15 +294,14 @@ class Grader {
     for (int place = 0; place < line.equation.length; ++place) {
       const int number = line.numbers[place];
       filling.equation.numbers[place] = m_Puzzle.numbers[number].value;
-      if (m_IsOpen[number]) filling.open.push_back(place);
+      if (m_IsOpen[number]) filling.open[filling.openCount++] = place;
     }
-    if (filling.open.empty()) return LineChoices{};
+    if (filling.openCount == 0) return LineChoices{};
     // The result is the easiest to work out, and failing that the last blank.
-    filling.worked = filling.open.back();
-    filling.open.pop_back();
-    filling.uses.assign(m_Tray.size(), 0);
+    filling.worked = filling.open[--filling.openCount];
     int tried = 0;
-    for (const int place : filling.open) tried += std::popcount(choices[line.numbers[place]]);
+    for (int i = 0; i < filling.openCount; ++i)
+      tried += std::popcount(choices[line.numbers[filling.open[i]]]);
     m_Grade.work += std::max(tried, 1);
     Fill(filling, 0);
     if (filling.found[filling.worked] == 0) return std::nullopt;
@@ -265,15 +312,16 @@ class Grader {
     const Puzzle::Line& line;
     const std::vector<Choices>& choices;
     Equation equation = line.equation;
-    std::vector<int> open;  // the places tried
-    int worked = 0;         // the place worked out
-    std::vector<int> uses;  // by stack
+    std::array<int, Equation::kMaxLength> open{};  // the places tried
+    int openCount = 0;
+    int worked = 0;                                 // the place worked out
+    std::array<std::uint8_t, kMostChoices> uses{};  // by stack
     std::array<int, Equation::kMaxLength> stacks{};
     LineChoices found{};
   };
 
-  void Fill(Filling& filling, std::size_t next) {
-    if (next < filling.open.size()) {
+  void Fill(Filling& filling, int next) {
+    if (next < filling.openCount) {
       const int place = filling.open[next];
       for (Choices left = filling.choices[filling.line.numbers[place]]; left != 0; left &= left - 1) {
         const int stack = std::countr_zero(left);
@@ -288,28 +336,21 @@ class Grader {
     }
 
     const int place = filling.worked;
-    const Choices allowed = filling.choices[filling.line.numbers[place]];
-    const auto fits = [&](int stack) {
-      return stack >= 0 && (allowed & Bit(stack)) != 0 && filling.uses[stack] < m_Tray[stack].count;
-    };
-    const auto keep = [&](int stack) {
-      filling.found[place] |= Bit(stack);
-      for (const int open : filling.open) filling.found[open] |= Bit(filling.stacks[open]);
-    };
-    if (place == filling.equation.length - 1) {
-      const auto result = filling.equation.LeftSide();
-      if (const int stack = result ? StackOf(*result) : -1; fits(stack)) keep(stack);
+    const auto value = WorkOut(filling.equation, place);
+    const int stack = value ? StackOf(*value) : -1;
+    if (stack < 0 || (filling.choices[filling.line.numbers[place]] & Bit(stack)) == 0 ||
+        filling.uses[stack] == m_Tray[stack].count)
       return;
-    }
-    for (Choices left = allowed; left != 0; left &= left - 1) {
-      const int stack = std::countr_zero(left);
-      filling.equation.numbers[place] = m_Tray[stack].value;
-      if (fits(stack) && filling.equation.Holds()) keep(stack);
-    }
+    filling.equation.numbers[place] = *value;
+    if (place != filling.equation.length - 1 && !filling.equation.Holds()) return;
+    filling.found[place] |= Bit(stack);
+    for (int i = 0; i < filling.openCount; ++i)
+      filling.found[filling.open[i]] |= Bit(filling.stacks[filling.open[i]]);
   }
 
   const Puzzle& m_Puzzle;
   const Technique m_Limit;
+  const int m_WorkLimit;
   std::vector<bool> m_IsOpen;
   std::vector<int> m_OpenInLine;
   std::vector<std::vector<int>> m_LinesOf;  // by number
@@ -338,7 +379,7 @@ int Grade::AtLeast(Technique technique) const {
   return count;
 }
 
-std::optional<Grade> GradePuzzle(const Puzzle& puzzle, Technique limit) {
+std::optional<Grade> GradePuzzle(const Puzzle& puzzle, GradeLimit limit) {
   return Grader(puzzle, limit).Run();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,9 +42,15 @@ struct Grade {
   int AtLeast(Technique technique) const;
 };
 
+// What the grader may spend on a board before it gives up.
+struct GradeLimit {
+  Technique deepest = Technique::Trial;
+  int work = std::numeric_limits<int>::max();
+};
+
 // Places one tile at a time, always by the easiest technique that finds a place. Absent when that takes
-// a technique beyond `limit`, or when even a trial finds no tile's place; a board that it solves has
-// only the one solution.
-std::optional<Grade> GradePuzzle(const Puzzle& puzzle, Technique limit = Technique::Trial);
+// more than `limit` allows, or when even a trial finds no tile's place; a board that it solves has only
+// the one solution.
+std::optional<Grade> GradePuzzle(const Puzzle& puzzle, GradeLimit limit = {});
 
 }  // namespace sumweave::levelgen
