@@ -1,6 +1,7 @@
 #include "levelgen/blanking.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "levelgen/solver.h"
 
@@ -10,6 +11,7 @@ namespace {
 // A blank on a crossing carries the player from one line into the next, which is the joy of the puzzle.
 constexpr int kCrossingWeight = 4;
 constexpr int kLinesPerBareLine = 5;
+constexpr int kTraysToCompare = 10;
 
 std::vector<Draft::Number*> DrawOrder(Draft& draft, Dice& dice) {
   std::vector<int> weights;
@@ -87,6 +89,17 @@ bool Fits(const Draft& draft, int blank, TrayValue& tile, std::vector<TrayValue>
   return fits;
 }
 
+// One tile far larger than the rest is seen at a glance to be the result of the one product that can make it.
+bool HasOutsizedTile(const Draft& draft) {
+  constexpr int kOutsized = 2;  // times the next largest tile
+  std::vector<int> tray;
+  for (const Draft::Number& number : draft.numbers) {
+    if (number.isBlank) tray.push_back(number.value);
+  }
+  std::ranges::partial_sort(tray, tray.begin() + std::min<std::size_t>(2, tray.size()), std::greater());
+  return tray.size() > 1 && tray[0] > kOutsized * tray[1];
+}
+
 }  // namespace
 
 int CountLoneTiles(const Draft& draft) {
@@ -120,6 +133,22 @@ bool ChooseBlanks(Draft& draft, int tileCount, const Recipe& recipe, Dice& dice)
   }
   return tiles == tileCount && CountLinesWith(draft, 0) == 0 &&
          recipe.openings.Contains(CountLinesWith(draft, 1)) && MeasureEffort(draft) >= recipe.effort.min;
+}
+
+bool ChooseBlanksSparingTheTray(Draft& draft, int tileCount, const Recipe& recipe, Dice& dice) {
+  std::vector<bool> best;
+  int leastGiven = std::numeric_limits<int>::max();
+  for (int i = 0; i < kTraysToCompare && leastGiven > 0; ++i) {
+    if (!ChooseBlanks(draft, tileCount, recipe, dice)) continue;
+    const int given = CountLoneTiles(draft) + (HasOutsizedTile(draft) ? tileCount : 0);
+    if (given < leastGiven) {
+      leastGiven = given;
+      best.clear();
+      for (const Draft::Number& number : draft.numbers) best.push_back(number.isBlank);
+    }
+  }
+  for (std::size_t i = 0; i < best.size(); ++i) draft.numbers[i].isBlank = best[i];
+  return !best.empty();
 }
 
 }  // namespace sumweave::levelgen

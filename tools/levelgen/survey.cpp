@@ -22,6 +22,7 @@ using namespace GameConst;
 constexpr std::size_t kRecentLevels = 36;
 constexpr std::size_t kLargeFigure = 5;  // lines
 constexpr int kDailyBandSize = 1000;
+constexpr int kOutsized = 2;  // times the next largest tile
 
 struct Level {
   int levelType = 0;
@@ -169,18 +170,33 @@ void PrintFacts(const std::vector<Level>& levels) {
 
 // The share of the tray's tiles that fit only one blank, by level type, or by band in the daily file.
 void PrintLoneTiles(const std::vector<Level>& levels, int modeType) {
-  std::map<int, std::pair<int, int>> byGroup;
+  struct Counts {
+    int levels = 0;
+    int tiles = 0;
+    int lone = 0;
+    int outsized = 0;
+  };
+  std::map<int, Counts> byGroup;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int group =
         modeType == DailyModeType ? static_cast<int>(i) / kDailyBandSize + 1 : levels[i].levelType;
-    auto& [lone, tiles] = byGroup[group];
-    lone += CountLoneTiles(levels[i].draft);
-    tiles += static_cast<int>(std::ranges::count(levels[i].draft.numbers, true, &Draft::Number::isBlank));
+    Counts& counts = byGroup[group];
+    std::vector<int> tray;
+    for (const Draft::Number& number : levels[i].draft.numbers) {
+      if (number.isBlank) tray.push_back(number.value);
+    }
+    std::ranges::sort(tray, std::greater());
+    ++counts.levels;
+    counts.tiles += static_cast<int>(tray.size());
+    counts.lone += CountLoneTiles(levels[i].draft);
+    counts.outsized += tray.size() > 1 && tray[0] > kOutsized * tray[1];
   }
   for (const auto& [group, counts] : byGroup) {
-    fmt::print("  {} {}: {:.1f}% of {} tiles fit only one blank\n",
-               modeType == DailyModeType ? "band" : "type", group, 100.0 * counts.first / counts.second,
-               counts.second);
+    fmt::print(
+        "  {} {}: {:.1f}% of {} tiles fit only one blank; {} of {} trays have a tile over {} times "
+        "any other\n",
+        modeType == DailyModeType ? "band" : "type", group, 100.0 * counts.lone / counts.tiles, counts.tiles,
+        counts.outsized, counts.levels, kOutsized);
   }
 }
 
