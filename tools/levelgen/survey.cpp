@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "common/split_util.h"
 #include "levelgen/blanking.h"
@@ -161,11 +162,12 @@ void PrintFacts(const std::vector<Level>& levels) {
       ++facts[numbers];
     }
   }
-  const int commonest = std::ranges::max(facts | std::views::values);
+  const auto commonest = std::ranges::max_element(facts, {}, [](const auto& fact) { return fact.second; });
   fmt::print(
-      "  {} lines, {} distinct facts, the commonest {} times; trite {}: result 1 {}, 2-1=1 {}, "
+      "  {} lines, {} distinct facts, the commonest ({}) {} times; trite {}: result 1 {}, 2-1=1 {}, "
       "4/2=2 {}, 2*2=4 {}\n",
-      lines, facts.size(), commonest, trite, resultOne, named[0], named[1], named[2]);
+      lines, facts.size(), fmt::join(commonest->first, " "), commonest->second, trite, resultOne, named[0],
+      named[1], named[2]);
 }
 
 // The share of the tray's tiles that fit only one blank, by level type, or by band in the daily file.
