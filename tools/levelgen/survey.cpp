@@ -5,14 +5,13 @@
 #include <fstream>
 #include <map>
 #include <ranges>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "common/split_util.h"
 #include "levelgen/blanking.h"
 #include "levelgen/equation_book.h"
+#include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
 
 namespace sumweave::levelgen {
@@ -31,77 +30,42 @@ struct Level {
   Draft draft{Figure{}};
 };
 
-struct Cell {
-  int value = 0;
-  bool isBlank = false;
-};
-
-// The numbers and operators of a formula such as 12?/4?+13?=16?.
-std::optional<std::pair<std::vector<Cell>, Equation>> ReadFormula(std::string_view formula) {
-  std::vector<Cell> cells;
-  Equation equation;
-  int number = 0;
-  for (const char c : std::string(formula) + '=') {
-    if (c >= '0' && c <= '9') {
-      number = number * 10 + (c - '0');
-      continue;
+// A level as the generator would have drafted it, read by the game's own parser.
+std::optional<Level> ReadLevel(int levelNumber, const std::string& text) {
+  const auto board = History::GetConfig(levelNumber, text, false);
+  if (!board || board->LineDic().empty()) return std::nullopt;
+  const int top = board->Range().y;
+  Level level{board->LevelType()};
+  std::vector<Equation> equations;
+  for (const LineData& line : board->LineDic()) {
+    const auto cells = line.CellList();
+    Equation equation{static_cast<int>(cells.size() + 1) / 2};
+    if (cells.size() % 2 == 0 || equation.length < 3 || equation.length > Equation::kMaxLength)
+      return std::nullopt;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i % 2 == 0) {
+        equation.numbers[i / 2] = cells[i]->Value();
+      } else if (i + 1 < cells.size()) {
+        equation.operators[i / 2] = static_cast<Operator>(cells[i]->Value() - OperatorCode::kPlus);
+      }
     }
-    if (number != 0) {
-      if (std::ssize(cells) == Equation::kMaxLength) return std::nullopt;
-      equation.numbers[cells.size()] = number;
-      cells.push_back({number, c == '?'});
-    }
-    number = 0;
-    constexpr std::string_view kOperators = "+-*/";
-    if (const auto op = kOperators.find(c); op != std::string_view::npos) {
-      if (cells.empty() || std::ssize(cells) > Equation::kMaxLength - 2) return std::nullopt;
-      equation.operators[cells.size() - 1] = static_cast<Operator>(op);
-    }
-  }
-  equation.length = static_cast<int>(cells.size());
-  if (equation.length < 3 || !equation.Holds()) return std::nullopt;
-  return std::pair(std::move(cells), equation);
-}
-
-// A level string as the generator would have drafted it.
-std::optional<Level> ReadLevel(const std::string& text) {
-  const auto parts = SplitUtil::Split(text, SplitChar::Level3);
-  if (parts.size() != 4) return std::nullopt;
-  const auto levelType = ParseInt(parts[2]);
-  if (!levelType) return std::nullopt;
-
-  struct Written {
-    int x, y;
-    bool isDown;
-    std::vector<Cell> cells;
-    Equation equation;
-  };
-  std::vector<Written> lines;
-  int top = 0;
-  for (const std::string& line : SplitUtil::Split(parts[3], SplitChar::Level2)) {
-    const auto fields = SplitUtil::Split(line, SplitChar::Level1);
-    if (fields.size() != 4) return std::nullopt;
-    const auto x = ParseInt(fields[0]);
-    const auto y = ParseInt(fields[1]);
-    const auto direction = ParseInt(fields[2]);
-    auto formula = ReadFormula(fields[3]);
-    if (!x || !y || !direction || !formula) return std::nullopt;
-    lines.push_back({*x, *y, *direction == static_cast<int>(Direction::Down), std::move(formula->first),
-                     formula->second});
-    top = std::max(top, *y);
+    if (!equation.Holds() || (line.Direct() != Direction::Right && line.Direct() != Direction::Down))
+      return std::nullopt;
+    level.figure.push_back({line.Direct() == Direction::Down,
+                            {(line.Pos().x - 1) / 2, (top - line.Pos().y) / 2},
+                            equation.length});
+    equations.push_back(equation);
   }
 
-  Level level{*levelType};
-  for (const Written& line : lines)
-    level.figure.push_back({line.isDown, {(line.x - 1) / 2, (top - line.y) / 2}, line.equation.length});
   level.draft = Draft(level.figure);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < equations.size(); ++i) {
     Draft::Line& line = level.draft.lines[i];
-    line.equation = lines[i].equation;
+    line.equation = equations[i];
+    const auto cells = board->LineDic()[i].CellList();
     for (int place = 0; place < line.stroke.length; ++place) {
       Draft::Number& number = level.draft.numbers[line.numbers[place]];
-      number.value = lines[i].cells[place].value;
-      number.isBlank = number.isBlank || lines[i].cells[place].isBlank;
+      number.value = line.equation.numbers[place];
+      number.isBlank = cells[2 * place]->Type() == CellType::WaitNum;
     }
   }
   std::ranges::sort(level.figure);
@@ -114,7 +78,7 @@ std::optional<std::vector<Level>> ReadFile(const std::filesystem::path& path) {
   std::vector<Level> levels;
   for (std::string line; std::getline(file, line);) {
     if (line.empty()) continue;
-    auto level = ReadLevel(line);
+    auto level = ReadLevel(static_cast<int>(levels.size()) + 1, line);
     if (!level) return std::nullopt;
     levels.push_back(std::move(*level));
   }
