@@ -21,21 +21,21 @@ using namespace GameConst;
 
 constexpr std::size_t kRecentLevels = 36;
 constexpr std::size_t kLargeFigure = 5;  // lines
-constexpr int kDailyBandSize = 1000;
+constexpr int kSurveyedBandSize = 1000;
 constexpr int kOutsized = 2;  // times the next largest tile
 
-struct Level {
+struct SurveyedLevel {
   int levelType = 0;
   Figure figure;
   Draft draft{Figure{}};
 };
 
 // A level as the generator would have drafted it, read by the game's own parser.
-std::optional<Level> ReadLevel(int levelNumber, const std::string& text) {
+std::optional<SurveyedLevel> ReadSurveyedLevel(int levelNumber, const std::string& text) {
   const auto board = History::GetConfig(levelNumber, text, false);
   if (!board || board->LineDic().empty()) return std::nullopt;
   const int top = board->Range().y;
-  Level level{board->LevelType()};
+  SurveyedLevel level{board->LevelType()};
   std::vector<Equation> equations;
   for (const LineData& line : board->LineDic()) {
     const auto cells = line.CellList();
@@ -72,13 +72,13 @@ std::optional<Level> ReadLevel(int levelNumber, const std::string& text) {
   return level;
 }
 
-std::optional<std::vector<Level>> ReadFile(const std::filesystem::path& path) {
+std::optional<std::vector<SurveyedLevel>> ReadSurveyedFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::vector<Level> levels;
+  std::vector<SurveyedLevel> levels;
   for (std::string line; std::getline(file, line);) {
     if (line.empty()) continue;
-    auto level = ReadLevel(static_cast<int>(levels.size()) + 1, line);
+    auto level = ReadSurveyedLevel(static_cast<int>(levels.size()) + 1, line);
     if (!level) return std::nullopt;
     levels.push_back(std::move(*level));
   }
@@ -86,10 +86,10 @@ std::optional<std::vector<Level>> ReadFile(const std::filesystem::path& path) {
 }
 
 // Levels of five lines or more whose figure one of the 36 before had, as it stands or turned over.
-std::pair<int, int> CountComebacks(const std::vector<Level>& levels) {
+std::pair<int, int> CountComebacks(const std::vector<SurveyedLevel>& levels) {
   std::deque<std::pair<Figure, Figure>> recent;
   std::pair<int, int> comebacks;
-  for (const Level& level : levels) {
+  for (const SurveyedLevel& level : levels) {
     const Figure canonical = Canonical(level.figure);
     if (level.figure.size() >= kLargeFigure) {
       comebacks.first += std::ranges::count(recent, level.figure, &std::pair<Figure, Figure>::first) > 0;
@@ -101,26 +101,26 @@ std::pair<int, int> CountComebacks(const std::vector<Level>& levels) {
   return comebacks;
 }
 
-bool Is(const Equation& equation, int a, Operator op, int b, int result) {
+bool IsFact(const Equation& equation, int a, Operator op, int b, int result) {
   return equation.length == 3 && equation.numbers == std::array{a, b, result, 0} &&
          equation.operators[0] == op;
 }
 
-void PrintFacts(const std::vector<Level>& levels) {
+void PrintFacts(const std::vector<SurveyedLevel>& levels) {
   int lines = 0;
   int trite = 0;
   int resultOne = 0;
   std::array<int, 3> named{};
   std::map<std::array<int, Equation::kMaxLength>, int> facts;
-  for (const Level& level : levels) {
+  for (const SurveyedLevel& level : levels) {
     for (const Draft::Line& line : level.draft.lines) {
       const Equation& equation = line.equation;
       ++lines;
       trite += IsTrite(equation);
       resultOne += equation.numbers[equation.length - 1] == 1;
-      named[0] += Is(equation, 2, Operator::Minus, 1, 1);
-      named[1] += Is(equation, 4, Operator::Divide, 2, 2);
-      named[2] += Is(equation, 2, Operator::Times, 2, 4);
+      named[0] += IsFact(equation, 2, Operator::Minus, 1, 1);
+      named[1] += IsFact(equation, 4, Operator::Divide, 2, 2);
+      named[2] += IsFact(equation, 2, Operator::Times, 2, 4);
       auto numbers = equation.numbers;
       std::ranges::sort(numbers);
       ++facts[numbers];
@@ -135,7 +135,7 @@ void PrintFacts(const std::vector<Level>& levels) {
 }
 
 // The share of the tray's tiles that fit only one blank, by level type, or by band in the daily file.
-void PrintLoneTiles(const std::vector<Level>& levels, int modeType) {
+void PrintLoneTiles(const std::vector<SurveyedLevel>& levels, int modeType) {
   struct Counts {
     int levels = 0;
     int tiles = 0;
@@ -145,7 +145,7 @@ void PrintLoneTiles(const std::vector<Level>& levels, int modeType) {
   std::map<int, Counts> byGroup;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int group =
-        modeType == DailyModeType ? static_cast<int>(i) / kDailyBandSize + 1 : levels[i].levelType;
+        modeType == DailyModeType ? static_cast<int>(i) / kSurveyedBandSize + 1 : levels[i].levelType;
     Counts& counts = byGroup[group];
     std::vector<int> tray;
     for (const Draft::Number& number : levels[i].draft.numbers) {
@@ -175,7 +175,7 @@ bool PrintSurvey(const std::filesystem::path& root) {
                                                                     {BattleModeType, "battlelevel"}}};
   for (const auto& [modeType, bundle] : kFiles) {
     const auto path = root / bundle / fmt::format("levelconfig{}.txt", modeType);
-    const auto levels = ReadFile(path);
+    const auto levels = ReadSurveyedFile(path);
     if (!levels) {
       fmt::print(stderr, "Cannot read the levels of {}.\n", path.string());
       return false;
