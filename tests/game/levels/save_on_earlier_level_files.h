@@ -8,8 +8,8 @@ namespace sumweave {
 
 // What a player's store held for the levels on 10 March 2026, saved on the level files shipped before the
 // generator was changed to vary them more: relax level 137 and expert level 58 in progress with a few tiles
-// placed, six daily challenges won this month (five used levels in the first band, one in the second) and
-// today's in progress with two tiles placed.
+// placed, six daily challenges won this month (five levels of the first band, one of the second) and today's
+// in progress, also of the second band, with two tiles placed.
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kSaveOnEarlierLevelFiles{{
     {"CurrentLevel1", "20001_137,20002_58"},
     {"DailyRecords",
