@@ -72,14 +72,22 @@ std::optional<SurveyedLevel> ReadSurveyedLevel(int levelNumber, const std::strin
   return level;
 }
 
+// The levels of a file; absent, with the reason told, when one of them cannot be surveyed.
 std::optional<std::vector<SurveyedLevel>> ReadSurveyedFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
+  if (!file) {
+    fmt::print(stderr, "Cannot read {}.\n", path.string());
+    return std::nullopt;
+  }
   std::vector<SurveyedLevel> levels;
   for (std::string line; std::getline(file, line);) {
     if (line.empty()) continue;
     auto level = ReadSurveyedLevel(static_cast<int>(levels.size()) + 1, line);
-    if (!level) return std::nullopt;
+    if (!level) {
+      fmt::print(stderr, "Level {} of {} is not a board of true equations across and down.\n",
+                 levels.size() + 1, path.string());
+      return std::nullopt;
+    }
     levels.push_back(std::move(*level));
   }
   return levels;
@@ -176,10 +184,7 @@ bool PrintSurvey(const std::filesystem::path& root) {
   for (const auto& [modeType, bundle] : kFiles) {
     const auto path = root / bundle / fmt::format("levelconfig{}.txt", modeType);
     const auto levels = ReadSurveyedFile(path);
-    if (!levels) {
-      fmt::print(stderr, "Cannot read the levels of {}.\n", path.string());
-      return false;
-    }
+    if (!levels) return false;
     const auto [exact, turned] = CountComebacks(*levels);
     fmt::print(
         "{}: {} levels; figures of {}+ lines back within {} levels: {} as they stand, {} turned or not\n",
