@@ -39,8 +39,8 @@ class DailyJourney : public PlayJourney {
   }
 
   void LoseLevel() {
-    // How many wrong puts lose the day again after a revive depends on the board, so they stop once it is.
-    for (int mistake = 0; mistake < kMistakesToLose && !HasPopup("DailyFailureDialog"); ++mistake) {
+    // A revived day is lost again by a single wrong put, so the puts stop as soon as the day is lost.
+    for (int mistake = 0; mistake < kMistakesToLose && FindBoard()->State() == GameState::Start; ++mistake) {
       PutWrong();
       Wait(1);
     }

@@ -47,7 +47,7 @@ std::optional<Draft> Generator::Furnish(const Figure& figure, int tileCount, con
     Draft draft(figure);
     if (!ChooseNumbers(draft, book, m_TriteFacts.Allowance(), m_Dice)) continue;
     for (int blanking = 0; blanking < kBlankingsPerNumbering; ++blanking) {
-      if (ChooseBlanks(draft, tileCount, recipe, m_Dice)) return draft;
+      if (ChooseBlanksSparingTheTray(draft, tileCount, recipe, m_Dice)) return draft;
     }
   }
   return std::nullopt;
