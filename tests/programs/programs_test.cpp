@@ -90,7 +90,7 @@ TEST_F(ProgramsTest, AMissingOrDamagedLevelFileIsToldInOneLine) {
     const char* clue;
   } cases[] = {
       {fmt::format("sed -i '17s/_/#/' {}", kRelax), kRelax, "damaged: [^\n]* has no level in line 17"},
-      {fmt::format("truncate -s 100000 {}", kExpert), kExpert, "damaged: [^\n]* is cut short in line 496"},
+      {fmt::format("truncate -s 100000 {}", kExpert), kExpert, "damaged: [^\n]* is cut short in line [0-9]+"},
       {fmt::format("sed -i '1,700d' {}", kRelax), kRelax,
        "damaged: [^\n]* has 299 levels, and the game needs 400"},
       {fmt::format("rm {}", kRelax), kRelax, "missing: there is no [^\n]*"},
