@@ -50,7 +50,9 @@ void BuildBattleKeepWinStreakDialog(Node& root) {
   view.m_CurrencyImage = &price.icon;
   view.m_CurrencyNumText = &price.number;
   AddCoinPriceTag(price);
-  view.m_VideoKeepBtn = AddVideoOfferButton(In(dialog.body, "m_VideoKeepBtn").Size(600, 128), "k_keep");
+  const ButtonParts video = AddVideoOfferButton(In(dialog.body, "m_VideoKeepBtn").Size(600, 128), "k_keep");
+  view.m_VideoKeepBtn = video;
+  ShrinkTogether({&coins.face.Row(), &video.face.Row()});
   view.m_GiveUpBtn = &AddQuietButton(In(dialog.body, "m_GiveUpBtn"), "k_give_up");
 }
 
