@@ -151,7 +151,7 @@ void BuildVideoRewardPanel(Node& root) {
   view.m_BtnContentObj = &buttons;
   view.m_VideoContent = &AddGroup(In(buttons, "m_VideoContent"));
   const ButtonParts video =
-      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kCoral, "k_claim");
+      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kVideoOffer, "k_claim");
   view.m_VideoBtn = video;
   view.m_VideoText = &video.face.AddNumber("m_VideoText");
   view.m_ClaimContent = &AddGroup(In(buttons, "m_ClaimContent").Y(-180).Height(0));
