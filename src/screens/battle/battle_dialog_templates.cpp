@@ -36,8 +36,11 @@ void BuildBattleExitDialog(Node& root) {
 
 void BuildBattleKeepWinStreakDialog(Node& root) {
   auto& view = root.Add<BattleKeepWinStreakDialog>();
+  // Lower than the middle, so that the coins stand clear of the result's ribbon high on the page behind.
+  constexpr float kBelowRibbon = 120;
   const DialogParts dialog = BuildDialog(view, "k_keep_streak", Leaving::ByChoice);
   AddDialogCoinCounter(dialog.body);
+  dialog.body.SetAnchoredPosition(dialog.body.AnchoredPosition() - Vec2{0, kBelowRibbon});
   AddPicture(In(dialog.body).Height(240), "picture/rule_streak");
   AddParagraph(dialog.body, "k_keep_streak_des");
   Node& steps = AddCard(In(dialog.body, "Steps").Height(130));
