@@ -27,6 +27,9 @@ class Component : public Object {
   void StopAllRoutines() { ++m_RoutineEpoch; }
 
   bool RunsWhilePaused() const override;
+  // Whether it draws, that is whether it is a graphic: a question that each frame asks of every component
+  // shown, and is cheaper to answer so than by its type.
+  virtual bool Draws() const { return false; }
 
  protected:
   // At once when added, even to an inactive node; inside Node::Assemble, when the assembly is complete.

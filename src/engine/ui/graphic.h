@@ -40,6 +40,7 @@ class Graphic : public Component {
   // The colour's alpha, as opposed to the node's, which also fades the children.
   void SetOpacity(float alpha) { m_Color.a = alpha; }
 
+  bool Draws() const final { return true; }
   virtual void Draw(const Painter& painter) const = 0;
 
  private:

@@ -97,8 +97,8 @@ void Paint(DrawList& list, const Node* within) {
     if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
     if (within && !IsWithin(placed.node, *within)) continue;
     for (const auto& component : placed.node->Components()) {
-      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-      if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(Painter(list, placed));
+      if (!component->Draws() || !component->IsActiveAndEnabled()) continue;
+      static_cast<const Graphic&>(*component).Draw(Painter(list, placed));
     }
   }
 }

@@ -35,12 +35,16 @@ Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
 Compositor::Compositor(Bitmap& frame) : m_Frame(frame), m_Scratch(frame.Size().x) {}
 
 void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {
-  for (int y = area.top; y < area.bottom; ++y)
-    std::fill_n(m_Frame.Row(y) + area.left, area.Width(), kBackdrop);
-
   std::vector<const Layer*> covers;
+  bool isCovered = false;
   for (const Layer& layer : layers) {
     if (layer.opaque.Area() >= kSmallestCover && layer.opaque.Overlaps(area)) covers.push_back(&layer);
+    isCovered |= layer.opaque.Intersection(area) == area;
+  }
+  // What an opaque layer hides entirely needs no backdrop.
+  if (!isCovered) {
+    for (int y = area.top; y < area.bottom; ++y)
+      std::fill_n(m_Frame.Row(y) + area.left, area.Width(), kBackdrop);
   }
   std::span<const Layer* const> above = covers;
   for (const Layer& layer : layers) {
