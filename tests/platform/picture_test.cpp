@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/random.h"
 
 namespace sumweave {
@@ -28,6 +31,48 @@ TEST(PictureTest, AnUprightRowSamplesAsASlightlySlantingOneDoes) {
     picture.Sample(start, {stepX, kLeast}, slanting);
     for (int i = 0; i < kLength; ++i)
       ASSERT_EQ(upright[i], slanting[i]) << start.x << "," << start.y << " " << i;
+  }
+}
+
+// Between its borders a stretched or tiled picture shows, for its k-th pixel, the source's
+// (2k + 1) * travel / (2 * middle) modulo the source's middle: the pixel nearest to where its centre falls.
+TEST(PictureTest, ABorderedStretchOrTilingShowsTheSourceNearestEachPixelsCentre) {
+  const std::pair<int, AxisLayout> cases[] = {{1, {540}},
+                                              {1, {961}},
+                                              {7, {3}},
+                                              {9, {13, 2, 2}},
+                                              {9, {40, 3, 4}},
+                                              {9, {6, 3, 4}},
+                                              {24, {1000, 8, 8}},
+                                              {5, {12, 0, 0, true}},
+                                              {6, {25, 2, 1, true}},
+                                              {4, {3, 2, 2, true}},
+                                              {640, {7, 100, 90}},
+                                              {3, {4096, 1, 1}}};
+  for (const auto& [sourceLength, axis] : cases) {
+    Raster raster{Bitmap({sourceLength, 1})};
+    for (int x = 0; x < sourceLength; ++x) raster.bitmap.Row(0)[x] = static_cast<Pixel>(x);
+    std::vector<Pixel> scratch(axis.length);
+    const Pixel* shown = Picture(raster, axis, {1}).Fetch({0, 0}, scratch);
+
+    const int borders = axis.firstBorder + axis.lastBorder;
+    const std::int64_t sourceMiddle = std::max(sourceLength - borders, 1);
+    const std::int64_t middle = axis.length - borders;
+    const std::int64_t tiles =
+        axis.isTiled ? std::max<std::int64_t>((middle + sourceMiddle / 2) / sourceMiddle, 1) : 1;
+    const std::int64_t travel = axis.isTiled && borders == 0 ? middle : tiles * sourceMiddle;
+    for (int i = 0; i < axis.length; ++i) {
+      const int k = i - axis.firstBorder;
+      std::int64_t expected = i;
+      if (k >= 0 && k >= middle) {
+        expected = sourceLength - (axis.length - i);
+      } else if (k >= 0 && axis.length != sourceLength) {
+        expected = axis.firstBorder + (2 * k + 1) * travel / (2 * middle) % sourceMiddle;
+      }
+      expected = std::clamp<std::int64_t>(expected, 0, sourceLength - 1);
+      ASSERT_EQ(shown[i], static_cast<Pixel>(expected))
+          << sourceLength << " onto " << axis.length << " at " << i;
+    }
   }
 }
 

@@ -16,6 +16,15 @@ std::vector<int> MakeTable(int sourceLength, const AxisLayout& axis) {
       axis.isTiled ? std::max<std::int64_t>((middle + sourceMiddle / 2) / sourceMiddle, 1) : 1;
   const std::int64_t travel = axis.isTiled && borders == 0 ? middle : tiles * sourceMiddle;
 
+  // The k-th pixel of the middle shows the source's (2k + 1) * travel / (2 * middle), modulo its middle. That
+  // quotient is carried from pixel to pixel rather than divided anew, since a table is made for every layer
+  // of every frame.
+  const std::int64_t denominator = 2 * std::max<std::int64_t>(middle, 1);
+  const std::int64_t wholeStep = 2 * travel / denominator % sourceMiddle;
+  const std::int64_t restStep = 2 * travel % denominator;
+  std::int64_t whole = travel / denominator % sourceMiddle;
+  std::int64_t rest = travel % denominator;
+
   std::vector<int> table(axis.length);
   for (int i = 0; i < axis.length; ++i) {
     const int intoMiddle = i - axis.firstBorder;
@@ -23,8 +32,11 @@ std::vector<int> MakeTable(int sourceLength, const AxisLayout& axis) {
     if (intoMiddle >= 0 && intoMiddle >= middle) {
       source = sourceLength - (axis.length - i);
     } else if (intoMiddle >= 0 && axis.length != sourceLength) {
-      source =
-          axis.firstBorder + static_cast<int>((2 * intoMiddle + 1) * travel / (2 * middle) % sourceMiddle);
+      source = axis.firstBorder + static_cast<int>(whole);
+      whole += wholeStep;
+      rest += restStep;
+      if (rest >= denominator) rest -= denominator, ++whole;
+      if (whole >= sourceMiddle) whole -= sourceMiddle;
     }
     table[i] = std::clamp(source, 0, sourceLength - 1);
   }
