@@ -17,11 +17,22 @@ constexpr int kOrdersPerLayer = 1 << 16;
 class Walker {
  public:
   std::vector<PlacedNode> Walk() {
+    // As many as the last walk found, which is most likely what this one will.
+    m_Nodes.reserve(s_LastCount);
     for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) Visit(*top, {.clip = m_Screen});
-    if (!std::ranges::is_sorted(m_Nodes, {}, &PlacedNode::depth)) {
-      std::ranges::stable_sort(m_Nodes, {}, &PlacedNode::depth);
-    }
-    return std::move(m_Nodes);
+    s_LastCount = m_Nodes.size();
+    if (std::ranges::is_sorted(m_Nodes, {}, &PlacedNode::depth)) return std::move(m_Nodes);
+
+    // Sorting the nodes themselves would move each of them many times. Their depths and places are sorted
+    // instead, which keeps the nodes of one depth in their order, and then each node moves once.
+    std::vector<std::pair<int, int>> order;
+    order.reserve(m_Nodes.size());
+    for (int i = 0; i < std::ssize(m_Nodes); ++i) order.emplace_back(m_Nodes[i].depth, i);
+    std::ranges::sort(order);
+    std::vector<PlacedNode> sorted;
+    sorted.reserve(m_Nodes.size());
+    for (const auto& [depth, i] : order) sorted.push_back(std::move(m_Nodes[i]));
+    return sorted;
   }
 
  private:
@@ -53,6 +64,7 @@ class Walker {
   }
 
   const Rect m_Screen = Rect::Around({}, TheStage().CanvasSize());
+  inline static std::size_t s_LastCount = 0;
   const std::uint64_t m_Frame = Engine::Get().FrameCount();
   std::vector<PlacedNode> m_Nodes;
 };
