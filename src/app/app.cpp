@@ -1,5 +1,8 @@
 #include "app/app.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/installation.h"
 #include "app/view_templates.h"
 #include "common/templates.h"
@@ -32,6 +35,17 @@ void ReportDamagedSave(const SqliteStorage& storage) {
 }
 
 }  // namespace
+
+std::string DescribeUnsaved(const UnsavedChanges& unsaved) {
+  constexpr std::size_t kKeysNamed = 6;
+  const std::size_t count = unsaved.keys.size();
+  const std::span named(unsaved.keys.data(), std::min(count, kKeysNamed));
+  return fmt::format("progress could not be saved ({}): {} change{} to {}{}. {}", unsaved.trouble.detail,
+                     count, count == 1 ? "" : "s", fmt::join(named, ", "),
+                     count > kKeysNamed ? " and more" : "",
+                     unsaved.keptIn ? fmt::format("They wait in {} for the next launch.", *unsaved.keptIn)
+                                    : std::string("They are lost."));
+}
 
 App::App(Installation& installation, const Surroundings& surroundings)
     : m_Engine({surroundings.clock, surroundings.device, *installation.storage, surroundings.http,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/platform/render/renderer.h"
@@ -21,6 +22,9 @@ struct Surroundings {
 
 // One launch of the whole game: the engine, with the services and the screens wired in, at the loading page.
 // Whoever makes it runs the engine's frames.
+// What a launch that ended with `unsaved` says of it on standard error.
+std::string DescribeUnsaved(const UnsavedChanges& unsaved);
+
 class App {
  public:
   App(Installation& installation, const Surroundings& surroundings);

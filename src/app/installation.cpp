@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/system/environment.h"
+#include "game/levels/level_files.h"
 
 namespace sumweave {
 namespace {
@@ -19,6 +20,8 @@ Opened<Installation> Installation::Open(const std::filesystem::path& dataDir) {
                   fmt::format("the game's assets are missing: there is no {}", (assetsDir / name).string())};
     }
   }
+  if (std::string fault = LevelFiles::CheckShippedFiles(assetsDir); !fault.empty())
+    return {.error = std::move(fault)};
   Opened<SystemFonts> fonts = SystemFonts::Open();
   if (!fonts.value) return {.error = fonts.error};
   Opened<SqliteStorage> storage = SqliteStorage::Open(dataDir);

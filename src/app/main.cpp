@@ -3,6 +3,7 @@
 #include <csignal>
 #include <random>
 
+#include "app/app.h"
 #include "app/command_line.h"
 #include "app/installation.h"
 #include "app/version.h"
@@ -50,8 +51,9 @@ int Play(Options options) {
   const Opened<Installation> installation = Installation::Open(*options.dataDir);
   if (!installation.value) return Fail(installation.error);
 
-  RunInWindow(*window.value, *installation.value, {.isOffline = options.isOffline, .seed = FreshSeed()});
-  return EXIT_SUCCESS;
+  const std::optional<UnsavedChanges> unsaved =
+      RunInWindow(*window.value, *installation.value, {.isOffline = options.isOffline, .seed = FreshSeed()});
+  return unsaved ? Fail(DescribeUnsaved(*unsaved)) : EXIT_SUCCESS;
 }
 
 int Main(std::span<const char* const> arguments) {

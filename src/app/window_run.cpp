@@ -63,7 +63,7 @@ std::vector<std::function<void()>> LargeSpriteWarmUps(App& app) {
   return jobs;
 }
 
-void RunInWindow(Window& window, Installation& installation, const WindowRun& run) {
+std::optional<UnsavedChanges> RunInWindow(Window& window, Installation& installation, const WindowRun& run) {
   DeviceFacts facts = ReadDeviceFacts();
   facts.appVersion = AppVersion();
   facts.screenSize = window.Viewport().Size();
@@ -83,6 +83,7 @@ void RunInWindow(Window& window, Installation& installation, const WindowRun& ru
   loop.AddWarmUp([&] { audio.Open(); });
   for (auto& job : LargeSpriteWarmUps(app)) loop.AddWarmUp(std::move(job));
   loop.Run();
+  return app.GetEngine().Prefs().LeftUnsaved();
 }
 
 }  // namespace sumweave

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "engine/core/preferences.h"
 
 namespace sumweave {
 
@@ -21,7 +24,7 @@ struct WindowRun {
 // The sprites slowest to rasterise, prepared for `app`'s renderer one a frame behind the loading bar.
 std::vector<std::function<void()>> LargeSpriteWarmUps(App& app);
 
-// Plays the game in the window until it quits.
-void RunInWindow(Window& window, Installation& installation, const WindowRun& run);
+// Plays the game in the window until it quits. Returns what it could not save.
+std::optional<UnsavedChanges> RunInWindow(Window& window, Installation& installation, const WindowRun& run);
 
 }  // namespace sumweave

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "common/number_text.h"
 
@@ -32,17 +33,80 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
   return whole == *number ? std::optional(whole) : std::nullopt;
 }
 
+// Builds a value as the library's own reader does, except that a member goes straight to the end of its
+// object. That reader looks each key up among the members before it, which costs the square of their number:
+// a file of 200,000 keys took seconds. Here a key is looked up in an index that lives while its object is
+// read.
+class LinearBuilder {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  bool null() { return Put(nullptr) != nullptr; }
+  bool boolean(bool value) { return Put(value) != nullptr; }
+  bool number_integer(number_integer_t value) { return Put(value) != nullptr; }
+  bool number_unsigned(number_unsigned_t value) { return Put(value) != nullptr; }
+  bool number_float(number_float_t value, const string_t&) { return Put(value) != nullptr; }
+  bool string(string_t& value) { return Put(std::move(value)) != nullptr; }
+  bool binary(binary_t& value) { return Put(Json::binary(std::move(value))) != nullptr; }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool key(string_t& key) {
+    m_Key = std::move(key);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+  Json Take() { return std::move(m_Root); }
+
+ private:
+  struct Frame {
+    Json* value;
+    std::unordered_map<std::string, std::size_t> members;  // where each key is, in an object
+  };
+
+  // Where the value went, or null when it is nested too deeply.
+  Json* Put(Json value) {
+    if (m_Open.empty()) return &(m_Root = std::move(value));
+    Frame& parent = m_Open.back();
+    if (parent.value->is_array()) {
+      auto& items = parent.value->get_ref<Json::array_t&>();
+      return &items.emplace_back(std::move(value));
+    }
+    // As with the library's reader, a repeated key keeps its place and takes the later value.
+    auto& members = static_cast<Json::object_t::Container&>(parent.value->get_ref<Json::object_t&>());
+    const auto [place, isNew] = parent.members.try_emplace(m_Key, members.size());
+    if (!isNew) return &(members[place->second].second = std::move(value));
+    return &members.emplace_back(std::move(m_Key), std::move(value)).second;
+  }
+
+  bool Open(Json container) {
+    if (std::ssize(m_Open) > kMaxDepth) return false;
+    m_Open.push_back({Put(std::move(container)), {}});
+    return true;
+  }
+
+  bool Close() {
+    m_Open.pop_back();
+    return true;
+  }
+
+  Json m_Root;
+  std::vector<Frame> m_Open;
+  std::string m_Key;
+};
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-  bool isTooDeep = false;
-  const auto keepShallow = [&](int depth, Json::parse_event_t, Json&) {
-    isTooDeep = isTooDeep || depth > kMaxDepth;
-    return !isTooDeep;
-  };
-  Json value = Json::parse(text, keepShallow, /*allow_exceptions=*/false);
-  if (isTooDeep) return Json(Json::value_t::discarded);
-  return value;
+  LinearBuilder builder;
+  const bool isRead = Json::sax_parse(text, &builder);
+  return isRead ? builder.Take() : Json(Json::value_t::discarded);
 }
 
 std::string WriteJson(const Json& value) {

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/files.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/render/image_files.h"
 #include "engine/platform/text/system_fonts.h"
@@ -18,6 +23,26 @@ TEST_F(RenderingTest, EveryCharacterOfEveryLanguageHasAGlyph) {
       for (const char32_t character : DecodeUtf8(text)) {
         EXPECT_TRUE(character != U'\uFFFD' && installed.value->HasGlyph(character))
             << language << ", " << term << ": " << EncodeUtf8({&character, 1});
+      }
+    }
+  }
+}
+
+// Each language has both pages, with as many sections as the English ones, and a glyph for every character.
+TEST_F(RenderingTest, EveryLanguageHasBothPagesInFull) {
+  const Opened<SystemFonts> installed = SystemFonts::Open();
+  ASSERT_TRUE(installed.value) << installed.error;
+  const auto sections = [](const std::string& page) { return std::ranges::count(page, '#'); };
+  for (const std::string page : {"privacy.md", "terms.md"}) {
+    const std::optional<std::string> english = ReadAsset("Pages/en/" + page);
+    ASSERT_TRUE(english) << page;
+    for (const std::string& language : AssetNames("Languages", ".txt")) {
+      const std::optional<std::string> text = ReadAsset(fmt::format("Pages/{}/{}", language, page));
+      ASSERT_TRUE(text) << language << ", " << page;
+      EXPECT_EQ(sections(*text), sections(*english)) << language << ", " << page;
+      for (const char32_t character : DecodeUtf8(*text)) {
+        EXPECT_TRUE(character == U'\n' || (character != U'\uFFFD' && installed.value->HasGlyph(character)))
+            << language << ", " << page << ": " << EncodeUtf8({&character, 1});
       }
     }
   }

@@ -1,6 +1,9 @@
 #include "common/json_fields.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
 
 namespace sumweave {
 namespace {
@@ -51,6 +54,31 @@ TEST(JsonFields, OneBadMemberFailsTheWholeText) {
     EXPECT_FALSE(result.value) << text.substr(0, 40);
     EXPECT_NE(result.error, "");
   }
+}
+
+// Members go straight to the end of their object; the reader must still do what the library's own reader
+// does.
+TEST(JsonFields, AnObjectKeepsItsOrderAndARepeatedKeyItsFirstPlaceWithTheLastValue) {
+  std::string text = "{";
+  for (int key = 2000; key > 0; --key) text += fmt::format(R"("k{}":{},)", key, key);
+  text += R"("k7":"again","nested":{"b":[1,{"c":null}],"a":true,"b":2}})";
+  const Json object = ParseJson(text);
+  ASSERT_TRUE(object.is_object());
+  std::vector<std::string> keys;
+  for (const auto& member : object.items()) keys.push_back(member.key());
+  ASSERT_EQ(keys.size(), 2001u);
+  EXPECT_EQ(keys.front(), "k2000");
+  EXPECT_EQ(keys[keys.size() - 8], "k7");
+  EXPECT_EQ(keys.back(), "nested");
+  EXPECT_EQ(object.at("k7"), "again");
+  EXPECT_EQ(WriteJson(object.at("nested")), R"({"b":2,"a":true})");
+  EXPECT_EQ(WriteJson(ParseJson(R"([[],{},[{"x":[]}],"t",1.5,-2,3])")), R"([[],{},[{"x":[]}],"t",1.5,-2,3])");
+
+  const std::string deepest = std::string(65, '[') + std::string(65, ']');
+  EXPECT_TRUE(ParseJson(deepest).is_array());
+  EXPECT_TRUE(ParseJson("[" + deepest + "]").is_discarded());
+  for (const char* broken : {"", "{\"a\":1", "{\"a\":1}x", "[1,]", "{\"a\" 1}"})
+    EXPECT_TRUE(ParseJson(broken).is_discarded()) << broken;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/daily/daily_task_manager.h"
 #include "journeys/play_journey.h"
+#include "services/local/ads/local_ad_network.h"
 
 namespace sumweave {
 namespace {
@@ -54,6 +55,30 @@ TEST_F(AdsAndRatingJourney, AdsBeginOnlyAfterTheRatePromptAndAVideoPaysCoins) {
   Wait(3);
   EXPECT_EQ(Text("m_CurrencyNumUI"), std::to_string(coins + 10));
   EXPECT_THAT(driver->Links(), ElementsAre());
+}
+
+// A double tap on the close button of a video lands the second tap where the button was: on the coin
+// counter's "+", in a level. Neither tap may reach the game.
+TEST_F(AdsAndRatingJourney, TheTapsThatCloseAnAdReachNothingBelowIt) {
+  LaunchIntoLevel(1);
+  const Rect counter = WaitFor("m_CurrencyNumUI/m_Btn").rect;
+  const int coins = std::stoi(Text("m_CurrencyNumUI"));
+  Tap("m_FreeCoinsBtn");
+  const Vec2 close = WaitFor("AdClose").rect.Center();
+  ASSERT_TRUE(counter.Contains(close));
+  Wait(LocalAdNetwork::kVideoSeconds + 1);
+
+  driver->Tap(close);
+  driver->Tap(close);
+  Wait(0.2);
+  driver->Tap(close);
+  Wait(3);
+  EXPECT_THAT(driver->Popups(), ElementsAre());
+  EXPECT_EQ(Text("m_CurrencyNumUI"), std::to_string(coins + 10));
+
+  // Once the cover has gone, the counter answers again.
+  Tap("m_CurrencyNumUI/m_Btn");
+  WaitForPopup("VideoCoinDialog");
 }
 
 // Each level is entered from Home once an interstitial would be allowed again.

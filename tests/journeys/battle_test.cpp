@@ -198,6 +198,53 @@ TEST_F(BattleTest, ABattleKilledInTheBackgroundIsBookedAsLost) {
   EXPECT_EQ(Battles(), 1);
 }
 
+// A kill leaves no moment to park the battle in, so it is parked from the moment its board is set up, a tenth
+// of a second into the page turn: a battle killed at any moment after counts as lost at the next launch, and
+// one that ends is booked once.
+TEST_F(BattleTest, ABattleKilledAtAnyMomentIsBookedAsLostAtTheNextLaunch) {
+  WriteWallet(20, 0);
+  LaunchBattleReady();
+  EnterBattle();
+  WaitForPlay();
+  driver->SetPaused(true);
+  driver->SetPaused(false);
+  Solve();
+  FinishBattle();
+  Relaunch();
+  WaitForScene("Home");
+  ASSERT_EQ(Battles(), 1) << "a won battle, away and back once, is booked once";
+  ASSERT_EQ(Season().WinStreakLevel(), 1);
+
+  const auto threeMistakes = [this](int framesAfter) {
+    WaitForPlay();
+    for (int mistake = 0; mistake < 3; ++mistake) {
+      PutWrong();
+      if (mistake < 2) Wait(1);
+    }
+    Wait(framesAfter / 60.0);
+  };
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"as the page turns to its board",
+       [this] { WaitUntil([] { return FindBoard() != nullptr; }, "the board"); }},
+      {"in the countdown", [this] { Wait(2); }},
+      {"in play", [this] { WaitForPlay(), PutWrong(), Wait(2); }},
+      {"a frame after the third mistake", [&] { threeMistakes(1); }},
+      {"five frames after the third mistake", [&] { threeMistakes(5); }},
+  };
+  int battles = 1;
+  for (const auto& [moment, reach] : moments) {
+    EnterBattle();
+    reach();
+    Kill();
+    Relaunch();
+    WaitForScene("Home");
+    ++battles;
+    EXPECT_EQ(Battles(), battles) << moment;
+    EXPECT_EQ(SeasonCounts().lostNum, battles - 1) << moment;
+    EXPECT_EQ(Season().WinStreakLevel(), 0) << moment;
+  }
+}
+
 // The new month waits for the battle, which belongs to the month in which it began.
 TEST_F(BattleTest, ABattleAtTheEndOfAMonthCountsInThatMonth) {
   options.now = std::chrono::local_days(std::chrono::year(2026) / std::chrono::March / 31) +

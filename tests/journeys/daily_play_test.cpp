@@ -1,7 +1,5 @@
 #include "driver/solver.h"
 #include "engine/ui/image.h"
-#include "game/daily/daily_challenge_manager.h"
-#include "game/economy/player_module.h"
 #include "journeys/play_journey.h"
 #include "screens/play/board/board_base.h"
 
@@ -10,18 +8,6 @@ namespace {
 
 class DailyPlayJourney : public PlayJourney {
  protected:
-  // Today's challenge, entered from the tutorial's last page as the calendar would enter it.
-  void LaunchIntoTodaysChallenge() {
-    WriteProgress(5);
-    WriteSave({{"HasGuided", "0"}});
-    Launch();
-    for (const char* button : {"m_SkipBtn", "m_ConfirmBtn"}) Tap(button);
-    WaitFor("m_NewGameBtn");
-    PlayerModule::Instance().EnterDailyLevel(DailyChallengeManager::Instance().GetTodayData().dayData,
-                                             EnterCode::kDailyFromCalendar);
-    WaitForPlay();
-  }
-
   // Such as "+-" for full, empty.
   std::string Hearts() const {
     std::string hearts;

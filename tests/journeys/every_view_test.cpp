@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string_view>
 #include <tuple>
@@ -14,6 +16,7 @@
 #include "game/frame/ui_path.h"
 #include "journeys/play_journey.h"
 #include "puzzle/game_const.h"
+#include "support/failing_disk.h"
 
 namespace sumweave {
 namespace {
@@ -79,7 +82,8 @@ struct View {
 
 void PrintTo(const View& view, std::ostream* out) { *out << view.name; }
 
-class ViewJourney : public PlayJourney,
+class ViewJourney : public WithFailingDisk,
+                    public PlayJourney,
                     public testing::WithParamInterface<std::tuple<std::string_view, View>> {
  protected:
   static constexpr int kPlayerLevels = 30;
@@ -128,6 +132,17 @@ class ViewJourney : public PlayJourney,
   void Play(std::string_view mode) {
     Tap(mode);
     WaitForPlay();
+  }
+  // Enters a relax level on a disk that fails so, and waits for the notice that says it.
+  void SaveFails(int systemError) {
+    disk.Fail(systemError);
+    Play("m_RelaxModeBtn");
+    SaveFails();
+  }
+  // Waits for the notice, and takes the line that the first failure logged.
+  void SaveFails() {
+    WaitFor(kSaveNotice);
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("could not be saved")));
   }
   void Win() {
     Play("m_RelaxModeBtn");
@@ -245,6 +260,11 @@ const View kViews[] = {
        j.Opens("m_SettingBtn", "SettingDialog");
        j.Shows("m_PrivacyBtn", "PageClose");
      }},
+    {"terms_page", Start::Player,
+     [](ViewJourney& j) {
+       j.Opens("m_SettingBtn", "SettingDialog");
+       j.Shows("m_TermsBtn", "PageClose");
+     }},
     {"free_coins", Start::Player,
      [](ViewJourney& j) { j.Opens("m_CurrencyNumUI/m_Btn", "VideoCoinDialog"); }},
     {"simulated_ad", Start::Player,
@@ -334,6 +354,13 @@ const View kViews[] = {
        j.Play("m_ChallengeUI/m_PlayBtn");
        j.Opens("m_BackBtn", "DailyExitDialog");
      }},
+    {"leave_daily_unsaved", Start::Player,
+     [](ViewJourney& j) {
+       j.disk.Fail(ENOSPC);
+       j.Play("m_ChallengeUI/m_PlayBtn");
+       j.Opens("m_BackBtn", "DailyExitDialog");
+       j.SaveFails();
+     }},
     {"paused", Start::Player,
      [](ViewJourney& j) {
        j.Play("m_RelaxModeBtn");
@@ -343,6 +370,34 @@ const View kViews[] = {
      [](ViewJourney& j) {
        j.Play("m_RelaxModeBtn");
        j.Opens("m_HintBtn", "VideoPropDialog");
+     }},
+    {"saving_fails_full", Start::Player, [](ViewJourney& j) { j.SaveFails(ENOSPC); }},
+    {"saving_fails_read_only", Start::Player, [](ViewJourney& j) { j.SaveFails(EROFS); }},
+    {"saving_fails_other", Start::Player, [](ViewJourney& j) { j.SaveFails(EIO); }},
+    {"saving_fails_gone", Start::Player,
+     [](ViewJourney& j) {
+       std::filesystem::remove_all(j.dataDir.Path());
+       std::ofstream(j.dataDir.Path()) << "in the way";
+       j.SaveFails();
+     }},
+    {"saving_fails_home", Start::Player,
+     [](ViewJourney& j) {
+       j.SaveFails(ENOSPC);
+       j.Tap("m_BackBtn");
+       j.WaitForScene("Home");
+     }},
+    {"saving_fails_page", Start::Player,
+     [](ViewJourney& j) {
+       j.SaveFails(ENOSPC);
+       j.Tap("m_BackBtn");
+       j.WaitForScene("Home");
+       j.OpenProfile();
+     }},
+    {"saving_fails_battle", Start::Player,
+     [](ViewJourney& j) {
+       j.disk.Fail(ENOSPC);
+       j.PlayBattle();
+       j.SaveFails();
      }},
     {"rank_change", Start::Player,
      [](ViewJourney& j) {

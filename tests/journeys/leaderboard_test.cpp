@@ -93,10 +93,14 @@ TEST_F(LeaderboardJourney, TheBoardOpensWithTheSeventhGame) {
 
   Tap("m_TipBtn");
   WaitForPopup("RankTipPanel");
-  // The rules can be closed once they have all come in.
+  // Nothing of the rules shows before they come in, one by one, and they can be closed by a tap anywhere, on
+  // their card too, once they have all come.
+  Wait(0.2);
+  EXPECT_FALSE(Sees("m_RuleText3"));
   Wait(3.6);
+  EXPECT_TRUE(Sees("m_RuleText3"));
   Shot("leaderboard_rules");
-  driver->Tap({20, 20});
+  driver->Tap(WaitFor("m_RuleText2").rect.Center());
   WaitUntil([this] { return !HasPopup("RankTipPanel"); }, "the rules to close");
 }
 

@@ -15,15 +15,12 @@ namespace {
 using GamePlay::Coins;
 using testing::ElementsAre;
 
-// The blanks of the board of `LaunchIntoLevelTwo`, named after their answers.
-constexpr Vec2Int kOne{1, 3}, kFour{5, 5}, kFive{5, 3}, kEight{1, 1};
+using namespace LevelTwo;
 
 class LevelJourney : public PlayJourney {
  protected:
   static int Mistakes() { return LevelManager::Instance().GetNowHistoryRecord().history->GetMistakeNum(); }
-  std::vector<std::string> Blanks() const {
-    return {CellText(kOne), CellText(kFour), CellText(kFive), CellText(kEight)};
-  }
+  std::vector<std::string> Blanks() const { return LevelTwoBlanks(); }
 
   // How far the hint button strays from its place within `seconds`, in pixels.
   float HintHop(double seconds) {
@@ -186,6 +183,20 @@ TEST_F(LevelJourney, AKilledGameComesBackWithItsBoardAndItsMistake) {
   EXPECT_THAT(Tray(), ElementsAre(4, 8));
   Solve();
   EXPECT_EQ(Mistakes(), 1);
+}
+
+TEST_F(LevelJourney, TheNumberThatAHintPutIsMarkedAfterARelaunchTooUntilARestart) {
+  LaunchIntoLevel(2);
+  Tap("m_HintBtn");
+  Wait(1);
+  EXPECT_EQ(FindAll("m_HintMark").size(), 1u);
+  Kill();
+
+  LaunchIntoLevel(2);
+  EXPECT_EQ(FindAll("m_HintMark").size(), 1u);
+  Tap("m_RestartBtn");
+  Wait(1);
+  EXPECT_THAT(FindAll("m_HintMark"), testing::IsEmpty());
 }
 
 TEST_F(LevelJourney, TheHintButtonHopsForAPlayerWhoIsStuck) {

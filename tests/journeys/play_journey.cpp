@@ -2,6 +2,8 @@
 
 #include "driver/solver.h"
 #include "engine/core/stage.h"
+#include "game/daily/daily_challenge_manager.h"
+#include "game/economy/player_module.h"
 #include "game/levels/level_manager.h"
 #include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
@@ -48,6 +50,17 @@ void PlayJourney::LaunchIntoLevel(int level, Caller caller) {
   WriteSave({{"HasGuided", "0"}});
   Relaunch(0, caller);
   for (const char* button : {"m_SkipBtn", "m_ConfirmBtn", "m_NewGameBtn"}) Tap(button, caller);
+  WaitForPlay(caller);
+}
+
+void PlayJourney::LaunchIntoTodaysChallenge(Caller caller) {
+  WriteProgress(5);
+  WriteSave({{"HasGuided", "0"}});
+  Launch(caller);
+  for (const char* button : {"m_SkipBtn", "m_ConfirmBtn"}) Tap(button, caller);
+  WaitFor("m_NewGameBtn", caller);
+  PlayerModule::Instance().EnterDailyLevel(DailyChallengeManager::Instance().GetTodayData().dayData,
+                                           EnterCode::kDailyFromCalendar);
   WaitForPlay(caller);
 }
 
@@ -127,6 +140,11 @@ std::vector<int> PlayJourney::Tray() const {
   std::vector<int> values;
   for (const SeenNode& label : labels) values.push_back(std::stoi(*label.text));
   return values;
+}
+
+std::vector<std::string> PlayJourney::LevelTwoBlanks() const {
+  using namespace LevelTwo;
+  return {CellText(kOne), CellText(kFour), CellText(kFive), CellText(kEight)};
 }
 
 }  // namespace sumweave

@@ -4,6 +4,20 @@
 
 namespace sumweave {
 
+// The blanks of the board that `PlayJourney::LaunchIntoLevelTwo` plays, named after their answers:
+//
+//    7  -  3  = [4]
+//    +           +
+//   [1]         [5]
+//    =           =
+//   [8] +  1  =  9
+namespace LevelTwo {
+inline constexpr Vec2Int kOne{1, 3}, kFour{5, 5}, kFive{5, 3}, kEight{1, 1};
+}  // namespace LevelTwo
+
+// The words of the notice that stands while progress can't be saved.
+inline constexpr char kSaveNotice[] = "SaveNotice/m_MessageText";
+
 // The steps of journeys that play levels. A cell's position counts from (1, 1) at the lower left.
 class PlayJourney : public Journey {
  public:
@@ -15,14 +29,11 @@ class PlayJourney : public Journey {
   void WaitForHome(Caller caller = Caller::current());
   // Launches such a player straight into the next relax level.
   void LaunchIntoLevel(int level, Caller caller = Caller::current());
-  // Relax level 2 with the board below in place of the level file's, as a game in progress, so that
-  // tests which name its cells and tiles outlast new level files:
-  //
-  //    7  -  3  = [4]
-  //    +           +
-  //   [1]         [5]
-  //    =           =
-  //   [8] +  1  =  9
+  // Launches a player into today's challenge, entered from the tutorial's last page as the calendar would
+  // enter it.
+  void LaunchIntoTodaysChallenge(Caller caller = Caller::current());
+  // Relax level 2 with the board of `LevelTwo` in place of the level file's, as a game in progress, so that
+  // tests which name its cells and tiles outlast new level files.
   void LaunchIntoLevelTwo(Caller caller = Caller::current());
 
   // Waits until the board takes touches and its tiles have appeared.
@@ -49,6 +60,8 @@ class PlayJourney : public Journey {
   std::string CellText(Vec2Int pos) const;
   // In reading order.
   std::vector<int> Tray() const;
+  // What the blanks of relax level 2 show, in the order 1, 4, 5, 8.
+  std::vector<std::string> LevelTwoBlanks() const;
 };
 
 }  // namespace sumweave

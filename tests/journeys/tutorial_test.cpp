@@ -67,7 +67,7 @@ TEST_F(TutorialJourney, EachStepTakesOnlyItsOwnGestureAndTheLastLeadsToLevelOne)
 
   Tap("m_NewGameBtn");
   Solve();
-  EXPECT_EQ(Text("m_NextBtn"), "Level 2");
+  EXPECT_EQ(Text("m_NextText"), "Level 2");
   EXPECT_THAT(ReportedStages(), ElementsAre("0 Start", "1 ClickCell", "2 ClickNum", "3 DragPutNum",
                                             "4 ClickRuleOK", "5 ClickDiviStyleOK"));
 }
@@ -78,8 +78,12 @@ TEST_F(TutorialJourney, IsSkippedOnlyOnceThatIsConfirmed) {
   Tap("m_SkipBtn");
   Wait(0.5);
   Shot("tutorial_skip");
+  // The instruction makes way for the dialog, and comes back when it has gone.
+  EXPECT_FALSE(Sees("m_MessageText"));
   Tap("m_CloseBtn");
   WaitForNoPopup();
+  Wait(0.6);
+  EXPECT_TRUE(Sees("m_MessageText"));
   EXPECT_EQ(Text("m_StepText"), "2/3");
   EXPECT_FALSE(ReadSave().contains("HasGuided"));
 

@@ -99,5 +99,25 @@ TEST_F(PrivacyTest, ThePagesOpenInTheViewOrElseInTheBrowser) {
   EXPECT_THAT(device.openedUrls, ElementsAre("https://example.org/sumweave/terms"));
 }
 
+TEST_F(PrivacyTest, ThePagesSpeakTheDevicesLanguageElseEnglish) {
+  struct FakePageView : PageView {
+    void Show(const TextPage& shown, Action) override { page = shown; }
+    TextPage page;
+  } view;
+  Services().webView.SetView(view);
+  for (const auto& [language, privacy, terms] :
+       {std::tuple("de", "Datenschutzerklärung", "Nutzungsbedingungen"),
+        {"ja", "プライバシーポリシー", "利用規約"},
+        {"nl", "Privacy Policy", "Terms of Service"},
+        {"../en", "Privacy Policy", "Terms of Service"}}) {
+    device.facts.language = language;
+    PrivacyManager::ShowPrivacyPolicyView();
+    EXPECT_EQ(view.page.title, privacy) << language;
+    EXPECT_EQ(view.page.sections.size(), 5u) << language;
+    PrivacyManager::ShowTermsOfServiceView();
+    EXPECT_EQ(view.page.title, terms) << language;
+  }
+}
+
 }  // namespace
 }  // namespace sumweave::Nuvolo

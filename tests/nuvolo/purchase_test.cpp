@@ -126,5 +126,11 @@ TEST_F(PurchaseTest, ThePriceTextIsRememberedForWhenTheStoreIsNotReady) {
   EXPECT_EQ(PurchaseManager::GetLocalizedPriceString("coins", 2.5), "$1.00");
 }
 
+TEST_F(PurchaseTest, TheStoreWritesThePriceInTheDevicesLanguage) {
+  device.facts.language = "de";
+  StartStore();
+  EXPECT_EQ(PurchaseManager::GetLocalizedPriceString("coins", 2.5), "1,00 $");
+}
+
 }  // namespace
 }  // namespace sumweave::Nuvolo

@@ -1,6 +1,7 @@
 #include "nuvolo/publisher_test.h"
 #include "nuvolo/remote/firebase_remote_config.h"
 #include "nuvolo/remote/publisher_defaults.h"
+#include "services/local/text_map_file.h"
 #include "support/fuzzing.h"
 
 namespace sumweave::Nuvolo {
@@ -105,6 +106,48 @@ TEST_F(RemoteConfigTest, AChangedFileIsARealTimeUpdateUnlessItIsBroken) {
   Wait(3);
   EXPECT_THAT(heard, IsEmpty()) << "an update that was not activated is not announced";
   EXPECT_EQ(GetLongValue("changed", 0), 2);
+}
+
+// The file is watched by its size, time and inode: unchanged, it is not read again.
+TEST_F(RemoteConfigTest, AFileIsReadAgainOnlyWhenItsStampChangesAndAHugeOneIsRefused) {
+  const auto file = dataDir / "remote-config.json";
+  WriteRemoteConfig(R"({"changed": 1})");
+  Start();
+  heard.clear();
+  const auto written = std::filesystem::last_write_time(file);
+  WriteRemoteConfig(R"({"changed": 2})");
+  std::filesystem::last_write_time(file, written);
+  Wait(3);
+  EXPECT_THAT(heard, IsEmpty());
+
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+  Wait(1.2);
+  EXPECT_THAT(heard, ElementsAre("updated changed"));
+  EXPECT_EQ(GetLongValue("changed", 0), 2);
+  EXPECT_THAT(TakeProblems(), IsEmpty());
+
+  heard.clear();
+  WriteRemoteConfig(fmt::format(R"({{"changed": 3, "padding": "{}"}})", std::string(kMaxTextMapBytes, ' ')));
+  Wait(3);
+  EXPECT_EQ(GetLongValue("changed", 0), 2);
+  EXPECT_THAT(TakeProblems(),
+              ElementsAre(testing::MatchesRegex("remote-config.json is not read: it holds [0-9]+ bytes.*")));
+}
+
+// A value that is not a text is kept as its JSON in a text, which escapes it once more: a file within the
+// limit may give activated values beyond it. Those are not written, so the next launch still reads the last
+// ones.
+TEST_F(RemoteConfigTest, ValuesThatWouldBeKeptPastTheLimitLeaveTheLastOnesKept) {
+  WriteRemoteConfig(R"({"changed": 1})");
+  Start();
+  const std::string quotes(kMaxTextMapBytes / 3, '"');
+  WriteRemoteConfig(fmt::format(R"({{"changed": 2, "quotes": [{}]}})", Json(quotes).dump()));
+  Restart();
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("remote-activated.json")));
+  device.isOnline = false;
+  Restart();
+  EXPECT_EQ(GetLongValue("changed", 0), 1);
+  EXPECT_THAT(TakeProblems(), IsEmpty());
 }
 
 TEST_F(RemoteConfigTest, OnlyAFetchReplacesConversionRulesThatAreInUse) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace sumweave {
 namespace {
@@ -74,6 +75,29 @@ TEST_F(CurlHttpClientTest, SilenceAndOtherProtocolsAreErrors) {
   PollUntilIdle();
   ASSERT_EQ(responses.size(), 2u);
   for (const HttpResponse& response : responses) EXPECT_NE(response.error, "");
+}
+
+bool IsMapped(std::string_view library) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(library) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(CurlHttpClientTest, HoldsLibcurlOnlyWhileARequestRuns) {
+  EXPECT_FALSE(IsMapped("/libcurl"));
+  Send({url});
+  EXPECT_TRUE(IsMapped("/libcurl"));
+  Serve("HTTP/1.1 204 No Content\r\n\r\n");
+  PollUntilIdle();
+  EXPECT_EQ(responses.at(0).status, 204);
+  EXPECT_FALSE(IsMapped("/libcurl"));
+  // And again.
+  Send({url});
+  Serve("HTTP/1.1 200 OK\r\n\r\n");
+  PollUntilIdle();
+  EXPECT_TRUE(responses.at(1).Succeeded());
 }
 
 // Waiting for either of these would outlast any test run.

@@ -68,6 +68,20 @@ TEST_F(RendererTest, SlicesKeepTheirBordersAndStaySharpBetweenPixels) {
   EXPECT_EQ(PixelAt(14, 24), kBlue);
 }
 
+// As a button's pulse does: the borders keep their raster, and nothing is filtered on the way.
+TEST_F(RendererTest, ASliceChangingItsScaleStretchesOneRasterAndStaysSharp) {
+  DrawCommand panel = At({40, 60, 160, 140}, SpriteDraw{framed});
+  for (const float scale : {1.0f, 1.05f, 0.96f, 1.02f, 1.0f}) {
+    panel.toCanvas.xAxis = {scale, 0};
+    panel.toCanvas.yAxis = {0, scale};
+    panel.isResizing = scale != 1;
+    renderer.Render({panel});
+    EXPECT_EQ(CountOf(kRed) + CountOf(kBlue) + CountOf(kBlack), kFrameSize.x * kFrameSize.y) << scale;
+    EXPECT_NEAR(CountOf(kRed) + CountOf(kBlue), 120 * 80 * scale * scale, 2 * 200 * scale) << scale;
+  }
+  EXPECT_THAT(renderer.CachedSizesOf(*framed), testing::ElementsAre(Vec2Int{20, 20}));
+}
+
 TEST_F(RendererTest, TilesRepeatWithoutSeamsAndCanBeMirrored) {
   DrawCommand strip = At({0, 0, 200, 10}, SpriteDraw{halves});
   renderer.Render({strip});
@@ -141,6 +155,44 @@ TEST_F(RendererTest, RepaintsOnlyAroundWhatChanged) {
   EXPECT_THAT(renderer.Render(list), testing::IsEmpty());
   list.insert(list.begin() + 1, At({150, 150, 170, 170}, SpriteDraw{disc}));
   EXPECT_THAT(renderer.Render(list), testing::ElementsAre(PixelRect{148, 148, 172, 172}));
+}
+
+// A picture of the whole canvas, drawn on a mesh over its right half, which shows the picture's left half.
+TEST_F(RendererTest, AMeshShowsASnapshotPaintedOnceAndForgottenWhenNoLongerShown) {
+  auto snapshot = std::make_shared<Snapshot>(
+      Snapshot{{At({0, 0, 200, 200}, SpriteDraw{framed}), At({20, 80, 60, 120}, SpriteDraw{})}});
+  const Vertex a{{0, -100}, {0, 0}}, b{{100, -100}, {0.5f, 0}}, c{{100, 100}, {0.5f, 1}}, d{{0, 100}, {0, 1}};
+  MeshDraw leaf{nullptr, {a, b, c, a, c, d}, snapshot};
+  const std::weak_ptr<const Snapshot> watched = snapshot;
+
+  // One flat quad is drawn as a picture, and more triangles as a mesh, alike.
+  MeshDraw halves = leaf;
+  const Vertex e{{50, -100}, {0.25f, 0}}, f{{50, 100}, {0.25f, 1}};
+  halves.vertices = {a, e, f, a, f, d, e, b, c, e, c, f};
+  for (const MeshDraw& mesh : {leaf, halves}) {
+    renderer.Render({At({0, 0, 200, 200}, mesh)});
+    EXPECT_EQ(PixelAt(50, 100), kBlack);
+    EXPECT_EQ(PixelAt(102, 100), kRed);
+    EXPECT_EQ(PixelAt(130, 100), kWhitePixel);
+    EXPECT_EQ(PixelAt(175, 100), kBlue);
+    EXPECT_EQ(renderer.SnapshotCount(), 1u);
+  }
+
+  // A snapshot that only another snapshot shows is left out of it, rather than painted for it.
+  MeshDraw nested = leaf;
+  nested.snapshot = std::make_shared<Snapshot>(Snapshot{{At({0, 0, 200, 200}, SpriteDraw{framed})}});
+  auto outer = std::make_shared<Snapshot>(Snapshot{{At({0, 0, 200, 200}, nested)}});
+  renderer.Render({At({0, 0, 200, 200}, MeshDraw{nullptr, {a, b, c, a, c, d}, outer})});
+  EXPECT_EQ(PixelAt(150, 100), kBlack);
+  EXPECT_EQ(renderer.SnapshotCount(), 1u);
+
+  snapshot.reset();
+  leaf.snapshot.reset();
+  halves.snapshot.reset();
+  outer.reset();
+  renderer.Render({});
+  EXPECT_EQ(renderer.SnapshotCount(), 0u);
+  EXPECT_TRUE(watched.expired());
 }
 
 // The reference draws each list afresh, and its all but opaque colours keep it from skipping what is hidden.

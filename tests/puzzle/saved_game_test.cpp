@@ -65,6 +65,39 @@ TEST_F(SavedGameTest, ARestoredGameKeepsItsHintButCannotRestart) {
   EXPECT_TRUE(board->IsSuccess());
 }
 
+// What a hint put stays known, so that the board can show it after a relaunch, and is forgotten by a restart.
+TEST_F(SavedGameTest, TheCellThatAHintFixedStaysKnownAcrossSavesUntilARestart) {
+  const auto hintedCells = [](const History& history) {
+    std::vector<Vec2Int> cells;
+    for (const CellData* cell : history.CellDic()) {
+      if (cell->HintNum()) cells.push_back(cell->Pos());
+    }
+    return cells;
+  };
+  Build(kCrossLines);
+  const std::vector<HintStepData> steps = board->Hint();
+  ASSERT_FALSE(steps.empty());
+  const Vec2Int hinted = steps.back().Cell->Pos();
+  EXPECT_EQ(board->GetCell(hinted)->HintNum(), steps.back().Num);
+  EXPECT_THAT(hintedCells(*board), ElementsAre(hinted));
+
+  const std::string saved = board->ToString();
+  std::shared_ptr<History> restored = History::GetHistory(saved);
+  ASSERT_TRUE(restored);
+  EXPECT_THAT(hintedCells(*restored), ElementsAre(hinted));
+  EXPECT_EQ(restored->GetCell(hinted)->HintNum()->Value(), restored->GetCell(hinted)->Value());
+  // Read back again, it writes what it read, so the mark outlives any number of launches.
+  EXPECT_EQ(restored->ToString(), saved);
+
+  // A given number that names a hinted tile of another value was not fixed by it.
+  const std::string forged = Replaced(Replaced(kFresh, "5_0,10_0", "5_0,10_0,7_1"), "3_5_0_9_0", "3_5_0_9_3");
+  ASSERT_TRUE(History::GetHistory(forged));
+  EXPECT_THAT(hintedCells(*History::GetHistory(forged)), IsEmpty());
+
+  ASSERT_TRUE(board->Restart());
+  EXPECT_THAT(hintedCells(*board), IsEmpty());
+}
+
 TEST_F(SavedGameTest, SkipsStepsThatNameNoPlacedTile) {
   board = History::GetHistory(Replaced(Replaced(kFresh, "3_3_1_5_0", "3_3_1_5_1"), ";;", ";0_1_1_2_3;"));
   ASSERT_TRUE(board);

@@ -1,6 +1,7 @@
 #include "common/enum_util.h"
 #include "common/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/economy/player_module.h"
 #include "game/frame/book_ui.h"
@@ -20,6 +21,7 @@ class TracingScreen : public SceneUIBase {
   void InitUI() override {
     m_Note("init");
     GetNode().Stretch().Add<Button>().clicked.Connect(*this, [this] { m_Note("tap"); });
+    GetNode().Add<Image>(kWhite);
   }
   void ShowUI() override {
     SceneUIBase::ShowUI();
@@ -60,6 +62,22 @@ class SceneFlowTest : public EngineTest {
     Scenes().LoadScene(scene, [this] { Note("done"); });
     Wait(1);
     return trace;
+  }
+
+  // The pictures that the frame shows on meshes, and whether one lies on the middle of the page.
+  static std::vector<std::shared_ptr<const Snapshot>> ShownPictures(bool* isOnPage = nullptr) {
+    DrawList list;
+    BuildDrawList(list);
+    const Node& leaf = Scenes().m_BookUI->m_PageAni->GetNode();
+    const Vec2 middle = leaf.LocalToCanvas().Point(leaf.LocalRect().Center());
+    std::vector<std::shared_ptr<const Snapshot>> pictures;
+    for (const DrawCommand& command : list) {
+      const auto* mesh = std::get_if<MeshDraw>(&command.content);
+      if (!mesh || !mesh->snapshot) continue;
+      if (isOnPage && command.toCanvas.Bounds(command.rect).Contains(middle)) *isOnPage = true;
+      if (!std::ranges::count(pictures, mesh->snapshot)) pictures.push_back(mesh->snapshot);
+    }
+    return pictures;
   }
 
   std::string trace;
@@ -103,6 +121,38 @@ TEST_F(SceneFlowTest, NothingCanBeTouchedUntilTheLastTurnHasEnded) {
   Wait(8 * kFrame);
   TapAt(*this);
   EXPECT_EQ(trace, "change@6 done@30 change@38 done@50 Home.tap@52 ");
+}
+
+// The screen that leaves hides at once, so the turning page takes its picture first, and lets it go after.
+TEST_F(SceneFlowTest, TheTurningPageCarriesTheScreenThatLeftAndLetsItGo) {
+  Go(GameScene::Home);
+  for (const bool isTurnAway : {false, true}) {
+    if (isTurnAway) {
+      Scenes().TurnAwayScreen();
+    } else {
+      Scenes().LoadScene(GameScene::Game);
+    }
+    Step();
+    bool isOnPage = false;
+    auto pictures = ShownPictures(&isOnPage);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(isOnPage);
+    const auto isPicture = [](const DrawCommand& command) {
+      return std::holds_alternative<SpriteDraw>(command.content);
+    };
+    // What the leaving screen drew, and around it the book and the table.
+    EXPECT_THAT(pictures.front()->list, testing::Contains(testing::Truly(isPicture)));
+    const std::weak_ptr<const Snapshot> carried = pictures.front();
+    pictures.clear();
+    Wait(BookUI::FlipPageTime);
+    EXPECT_THAT(ShownPictures(), testing::IsEmpty());
+    EXPECT_TRUE(carried.expired());
+  }
+  // A page turned away over a screen that stays leaves it to be touched.
+  Restart();
+  Scenes().TurnAwayScreen();
+  TapAt(*this);
+  EXPECT_THAT(trace, testing::HasSubstr("Game.tap"));
 }
 
 TEST_F(SceneFlowTest, OfTwoChangesAtOnceOnlyTheLaterShowsItsScreen) {

@@ -23,21 +23,34 @@ class FakeDevice : public Device {
   std::vector<HapticType> haptics;
 };
 
-// Holds what has been committed, across launches.
+// Holds what has been committed, across launches. It fails on command: with `failure` set, every commit
+// fails so; when it is FolderGone, the first Remake heals it.
 class MemoryStorage : public PreferenceStorage {
  public:
   PreferenceMap Load() override { return values; }
-  std::optional<std::string> Commit(const std::vector<PreferenceChange>& changes) override {
-    if (isFull) return "the disk is full";
+  std::optional<SaveTrouble> Commit(const std::vector<PreferenceChange>& changes) override {
+    if (failure) return SaveTrouble{*failure, "as commanded"};
     for (const auto& [key, value] : changes) {
       values.erase(std::string(key));
       if (value) values.emplace(key, *value);
     }
     return std::nullopt;
   }
+  std::optional<SaveTrouble> Remake(const PreferenceMap& all) override {
+    if (failure != SaveTroubleCause::FolderGone)
+      return SaveTrouble{failure.value_or(SaveTroubleCause::Other), "as commanded"};
+    failure.reset();
+    values = all;
+    ++remakes;
+    return std::nullopt;
+  }
+  std::optional<std::string> KeepForNextLaunch(const std::vector<PreferenceChange>&) override {
+    return std::nullopt;
+  }
 
   PreferenceMap values;
-  bool isFull = false;
+  std::optional<SaveTroubleCause> failure;
+  int remakes = 0;
 };
 
 // Answers each request in the next frame with whatever `respond` gives: by default, no connection.

@@ -75,6 +75,10 @@ int Main(std::span<const char* const> arguments) {
     return EXIT_FAILURE;
   }
   ServeCommands(*driver.value, std::cin, std::cout);
+  if (const auto& unsaved = Engine::Get().Prefs().LeftUnsaved()) {
+    fmt::print(stderr, "sumweave-drive: {}\n", DescribeUnsaved(*unsaved));
+    return EXIT_FAILURE;
+  }
   return EXIT_SUCCESS;
 }
 

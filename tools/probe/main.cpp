@@ -13,6 +13,7 @@
 #include "engine/platform/render/bitmap.h"
 #include "engine/platform/window/main_loop.h"
 #include "engine/platform/window/window.h"
+#include "engine/platform/window/window_events.h"
 #include "game/economy/player_module.h"
 #include "game/frame/scene_controller.h"
 #include "puzzle/game_const.h"
@@ -21,19 +22,22 @@ namespace sumweave {
 namespace {
 
 constexpr char kUsage[] =
-    R"(Usage: sumweave-probe empty|start|still --since NANOSECONDS [--data-dir DIR] [--size WxH]
+    R"(Usage: sumweave-probe empty|start|home|still --since NANOSECONDS [--data-dir DIR] [--size WxH]
+                      [--seconds S]
 
 Measures the game in a window, and prints what it found as one line of JSON.
 
-  empty   shows an empty window's first frame, and how long after --since it came
-  start   the same for the game
-  still   opens the relax level, lets it come to rest, and gives the share of a core that it then takes and
-          the memory that it holds
+  empty   shows an empty window's first frame, and how long after --since it came; with --seconds, then
+          keeps the window open, taking its events, and gives the share of a core and the memory it held
+  start   the same for the game's first frame
+  home    waits on the Home scene until it has settled, and gives the share of a core that the next
+          --seconds (10 by default) took, and the memory that it then holds
+  still   the same on the relax level's board
 
 --since is the moment of the launch, in nanoseconds of the real-time clock (date +%s%N).
 )";
 
-// In seconds: until the Home scene is surely up, until the board is at rest, and the time measured.
+// In seconds: until the Home scene is surely up, until a screen has settled, and the time measured.
 constexpr float kStartPatience = 20;
 constexpr float kSettleSeconds = 5;
 constexpr float kMeasuredSeconds = 10;
@@ -53,28 +57,48 @@ double ProcessorSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The proportional set size, which shares the libraries fairly among the programs that map them.
-std::optional<long> PssKiB() {
+// A line of /proc/self/smaps_rollup, in KiB: "Rss" for the pages held, "Pss" for the proportional set size,
+// which shares the libraries fairly among the programs that map them.
+long MemoryKiB(std::string_view name) {
   std::ifstream file("/proc/self/smaps_rollup");
   for (std::string line; std::getline(file, line);) {
-    if (line.starts_with("Pss:")) return ParseInt(Trim(line.substr(4, line.size() - 4 - 3)));
+    if (line.starts_with(name) && line.size() > name.size() + 3 && line[name.size()] == ':')
+      return ParseInt(Trim(std::string_view(line).substr(name.size() + 1, line.size() - name.size() - 4)))
+          .value_or(-1);
   }
-  return std::nullopt;
+  return -1;
 }
 
-Routine MeasureStillBoard(Engine& engine) {
+// The share of a core taken since `before` (in processor seconds) over `seconds`, and the memory held now.
+std::string RestFigures(double before, double seconds) {
+  // Before reading the memory, which takes a while.
+  const double share = (ProcessorSeconds() - before) / seconds;
+  return fmt::format(R"("cpu_percent":{:.2f},"pss_kib":{},"rss_kib":{})", 100 * share, MemoryKiB("Pss"),
+                     MemoryKiB("Rss"));
+}
+
+Routine MeasureAtRest(Engine& engine, bool onBoard, float seconds) {
   const auto& scenes = SceneController::Instance();
   WaitUntil atHome{[&] { return scenes.CurrentScene() == GameScene::Home; }};
   co_await atHome;
   // As the Home tab's button does.
-  PlayerModule::Instance().EnterLevel(GameConst::RelaxModeType, EnterCode::kNewFromHome);
+  if (onBoard) PlayerModule::Instance().EnterLevel(GameConst::RelaxModeType, EnterCode::kNewFromHome);
   co_await WaitForSeconds{kSettleSeconds};
   const double before = ProcessorSeconds();
-  co_await WaitForSeconds{kMeasuredSeconds};
-  const double share = (ProcessorSeconds() - before) / kMeasuredSeconds;
-  fmt::print("{{\"scene\":\"{}\",\"cpu_percent\":{:.2f},\"pss_kib\":{}}}\n",
-             scenes.IsInGame() ? "Game" : "other", 100 * share, PssKiB().value_or(-1));
+  co_await WaitForSeconds{seconds};
+  const GameScene scene = scenes.CurrentScene();
+  const char* name = scene == GameScene::Home ? "Home" : scenes.IsInGame() ? "Game" : "other";
+  fmt::print("{{\"scene\":\"{}\",{}}}\n", name, RestFigures(before, seconds));
   engine.RequestQuit();
+}
+
+// What an empty window costs: it waits for its events and handles them.
+void RestEmpty(Window& window, float seconds) {
+  const double before = ProcessorSeconds();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now())
+    WaitForEvents(window, std::chrono::duration<double>(end - now).count());
+  fmt::print(",{}", RestFigures(before, seconds));
 }
 
 int Main(std::span<const char* const> arguments) {
@@ -86,6 +110,7 @@ int Main(std::span<const char* const> arguments) {
   std::int64_t since = 0;
   std::filesystem::path dataDir = "probe-data";
   std::optional<Vec2Int> size = Vec2Int{540, 960};
+  std::optional<float> seconds;
   CommandLine commandLine;
   commandLine.AddOption("--since", [&](std::string_view value) {
     const auto parsed = ParseUInt64(value);
@@ -93,10 +118,15 @@ int Main(std::span<const char* const> arguments) {
     return parsed.has_value();
   });
   commandLine.AddOption("--data-dir", [&](std::string_view value) { return !(dataDir = value).empty(); });
+  commandLine.AddOption("--seconds", [&](std::string_view value) {
+    seconds = ParseFloat(value);
+    return seconds && *seconds > 0 && *seconds < 3600;
+  });
   commandLine.AddOption("--size",
                         [&](std::string_view value) { return (size = ParseScreenSize(value)).has_value(); });
   std::optional<std::string> mistake = commandLine.Read(arguments.subspan(1));
-  if (!mistake && mode != "empty" && mode != "start" && mode != "still") mistake = "unknown mode";
+  if (!mistake && mode != "empty" && mode != "start" && mode != "home" && mode != "still")
+    mistake = "unknown mode";
   if (mistake) {
     fmt::print(stderr, "sumweave-probe: {}\n{}", *mistake, kUsage);
     return kUsageError;
@@ -110,7 +140,9 @@ int Main(std::span<const char* const> arguments) {
   if (mode == "empty") {
     const Bitmap blank(window.value->Viewport().Size());
     window.value->Present(blank, {});
-    fmt::print("{{\"first_frame_ms\":{:.1f}}}\n", MillisecondsSince(since));
+    fmt::print("{{\"first_frame_ms\":{:.1f}", MillisecondsSince(since));
+    if (seconds) RestEmpty(*window.value, *seconds);
+    fmt::print("}}\n");
     return EXIT_SUCCESS;
   }
 
@@ -129,8 +161,9 @@ int Main(std::span<const char* const> arguments) {
                      engine.RequestQuit();
                    });
                  } else {
-                   RunRoutine(owner, MeasureStillBoard(engine));
-                   CallAfter(owner, kStartPatience + kSettleSeconds + 2 * kMeasuredSeconds, [&engine] {
+                   const float measured = seconds.value_or(kMeasuredSeconds);
+                   RunRoutine(owner, MeasureAtRest(engine, mode == "still", measured));
+                   CallAfter(owner, kStartPatience + kSettleSeconds + 2 * measured, [&engine] {
                      fmt::print(stderr, "sumweave-probe: the game never reached the Home scene\n");
                      engine.RequestQuit();
                    });

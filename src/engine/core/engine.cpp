@@ -128,6 +128,7 @@ void Engine::Quit() {
   m_Stage->ForEachActiveComponent([](Component& component) { component.OnQuit(); });
   quitting.Emit();
   m_Prefs.Commit();
+  m_Prefs.SaveAtQuit();
 }
 
 }  // namespace sumweave

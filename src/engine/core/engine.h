@@ -86,7 +86,7 @@ class Engine {
   // Asks the main loop to call Quit after this frame.
   void RequestQuit() { m_IsQuitRequested = true; }
   bool IsQuitRequested() const { return m_IsQuitRequested; }
-  // Pauses the app, tells it that it is ending, and saves.
+  // Pauses the app, tells it that it is ending, and saves; Prefs().LeftUnsaved() says what it couldn't.
   void Quit();
 
   int TargetFrameRate() const { return m_TargetFrameRate; }

@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/core/engine.h"
@@ -15,6 +17,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
   return content;
+}
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+  return FileStamp{
+      .size = static_cast<std::uintmax_t>(status.st_size),
+      .modifiedNanoseconds =
+          static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec,
+      .inode = status.st_ino};
 }
 
 std::filesystem::path AssetPath(std::string_view relativePath) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,18 @@ namespace sumweave {
 
 // The whole of a file; absent when it can't be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// What tells one version of a file from the next without reading it.
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  std::uintmax_t inode = 0;
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// Absent when there is no such file.
+std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 
 // Where a path relative to the shipped `assets` folder lies.
 std::filesystem::path AssetPath(std::string_view relativePath);

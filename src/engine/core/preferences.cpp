@@ -51,19 +51,42 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
   m_Values.insert_or_assign(std::string(key), std::move(value));
 }
 
-void Preferences::Commit() {
-  if (m_ChangedKeys.empty()) return;
-
+std::vector<PreferenceChange> Preferences::Changes() const {
   std::vector<PreferenceChange> changes;
   for (const std::string& key : m_ChangedKeys) {
     const auto found = m_Values.find(key);
     changes.push_back({key, found == m_Values.end() ? nullptr : &found->second});
   }
+  return changes;
+}
 
-  const std::optional<std::string> error = m_Storage.Commit(changes);
-  if (error && !m_IsFailing) LogError("Progress could not be saved ({}); trying again", *error);
-  m_IsFailing = error.has_value();
-  if (!error) m_ChangedKeys.clear();
+void Preferences::Commit() {
+  if (!m_ChangedKeys.empty()) Attempt();
+}
+
+void Preferences::Attempt() {
+  std::optional<SaveTrouble> trouble = m_Storage.Commit(Changes());
+  // Everything is in memory, so a store deleted from under the game can be made again whole.
+  if (trouble && trouble->cause == SaveTroubleCause::FolderGone) trouble = m_Storage.Remake(m_Values);
+  if (!trouble) m_ChangedKeys.clear();
+  SetTrouble(std::move(trouble));
+}
+
+void Preferences::SetTrouble(std::optional<SaveTrouble> trouble) {
+  if (trouble == m_Trouble) return;
+  if (trouble && !m_Trouble) LogError("Progress could not be saved ({}); trying again", trouble->detail);
+  if (!trouble) LogInfo("Progress is saved again");
+  m_Trouble = std::move(trouble);
+  troubleChanged.Emit();
+}
+
+void Preferences::SaveAtQuit() {
+  Attempt();
+  if (m_ChangedKeys.empty() || !m_Trouble) return;
+
+  UnsavedChanges unsaved{.trouble = *m_Trouble, .keys = {m_ChangedKeys.begin(), m_ChangedKeys.end()}};
+  unsaved.keptIn = m_Storage.KeepForNextLaunch(Changes());
+  m_LeftUnsaved = std::move(unsaved);
 }
 
 }  // namespace sumweave

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/signal.h"
+
 namespace sumweave {
 
 using PreferenceValue = std::variant<std::int64_t, double, std::string>;
@@ -19,14 +21,37 @@ struct PreferenceChange {
   const PreferenceValue* value;  // null when the key was deleted
 };
 
+// Why the store could not take a commit, as far as the player can do something about it.
+enum class SaveTroubleCause { DiskFull, ReadOnly, FolderGone, Other };
+
+struct SaveTrouble {
+  SaveTroubleCause cause = SaveTroubleCause::Other;
+  std::string detail;  // in the system's words, for the log
+
+  bool operator==(const SaveTrouble&) const = default;
+};
+
 // Where preferences live between launches.
 class PreferenceStorage {
  public:
   virtual ~PreferenceStorage() = default;
 
   virtual PreferenceMap Load() = 0;
-  // Stores all of the changes or none. Returns what went wrong, if anything did.
-  virtual std::optional<std::string> Commit(const std::vector<PreferenceChange>& changes) = 0;
+  // Stores all of the changes or none. Returns what went wrong, if anything did. A store that has been
+  // deleted from under the game says FolderGone rather than writing into what is no longer there.
+  virtual std::optional<SaveTrouble> Commit(const std::vector<PreferenceChange>& changes) = 0;
+  // After FolderGone: makes the store again, holding exactly `values`.
+  virtual std::optional<SaveTrouble> Remake(const PreferenceMap& values) = 0;
+  // The last resort at quit, when commits keep failing: puts the changes where the next launch merges them
+  // into the store. Returns where they went, or nothing when they could not be put anywhere.
+  virtual std::optional<std::string> KeepForNextLaunch(const std::vector<PreferenceChange>& changes) = 0;
+};
+
+// What a launch ended without saving.
+struct UnsavedChanges {
+  SaveTrouble trouble;
+  std::vector<std::string> keys;
+  std::optional<std::string> keptIn;  // where they wait for the next launch, if anywhere
 };
 
 // The key-value store that holds all progress. Reads and writes touch only memory; the engine commits what
@@ -51,16 +76,31 @@ class Preferences {
   bool HasUncommittedChanges() const { return !m_ChangedKeys.empty(); }
   // After a failure the changes are kept for the next call.
   void Commit();
+  // What keeps the changes from being saved, for as long as commits fail.
+  const std::optional<SaveTrouble>& Trouble() const { return m_Trouble; }
+  // Emitted when Trouble() changes, at the end of the commit that changed it.
+  Signal<> troubleChanged;
+
+  // For the end of the launch, after its last commit: makes sure that the store is still there, tries once
+  // more to commit what is left, and keeps what still fails for the next launch where it can.
+  void SaveAtQuit();
+  // What SaveAtQuit could not save.
+  const std::optional<UnsavedChanges>& LeftUnsaved() const { return m_LeftUnsaved; }
 
  private:
   template <class T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, PreferenceValue value);
+  std::vector<PreferenceChange> Changes() const;
+  // Commits even when nothing changed, which finds out whether the store is still there.
+  void Attempt();
+  void SetTrouble(std::optional<SaveTrouble> trouble);
 
   PreferenceStorage& m_Storage;
   PreferenceMap m_Values;
   std::set<std::string> m_ChangedKeys;
-  bool m_IsFailing = false;
+  std::optional<SaveTrouble> m_Trouble;
+  std::optional<UnsavedChanges> m_LeftUnsaved;
 };
 
 }  // namespace sumweave

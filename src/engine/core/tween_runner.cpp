@@ -126,6 +126,7 @@ double TweenState::IdleSeconds() const {
   double idle = LoopStart() + cycle - elapsed;
   if (onUpdate) return 0;
   if (apply) {
+    if (isStill && isStill()) return idle;
     const auto* component = dynamic_cast<const Component*>(owner.Get());
     const Node* node = component ? &component->GetNode() : dynamic_cast<const Node*>(owner.Get());
     return node && !node->IsActiveInHierarchy() ? idle : 0;

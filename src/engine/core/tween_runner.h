@@ -38,7 +38,8 @@ struct TweenState {
   Ease ease = Ease::Linear;
   Action begin;
   std::function<void(float)> apply;
-  std::vector<Entry> entries;  // by time, then in the order added
+  std::function<bool()> isStill;  // `apply` changes nothing, once started
+  std::vector<Entry> entries;     // by time, then in the order added
   double lastAppendTime = 0;
   Action onStart;
   Action onUpdate;

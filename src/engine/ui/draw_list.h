@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -11,6 +12,8 @@
 #include "engine/ui/sprite.h"
 
 namespace sumweave {
+
+class Node;
 
 // A sprite filling the command's rectangle, sliced or tiled as the sprite says; with none, a plain fill.
 struct SpriteDraw {
@@ -43,10 +46,14 @@ struct Vertex {
   bool operator==(const Vertex&) const = default;
 };
 
+struct Snapshot;
+
 // Triangles of three vertices each, all inside the command's rectangle; untextured without a sprite.
 struct MeshDraw {
   const Sprite* sprite = nullptr;
   std::vector<Vertex> vertices;
+  // Textures the mesh instead of the sprite. Its `uv` then spans the canvas, (0, 0) being the top left.
+  std::shared_ptr<const Snapshot> snapshot;
 
   bool operator==(const MeshDraw&) const = default;
 };
@@ -77,5 +84,14 @@ using DrawList = std::vector<DrawCommand>;
 
 // Replaces the list's content with what the stage shows now.
 void BuildDrawList(DrawList& list);
+
+// What part of the stage showed at one moment, kept to be drawn again as one picture, as a turning page
+// carries the screen that it takes away. The renderer paints it once, at the size of the frame.
+struct Snapshot {
+  DrawList list;
+};
+
+// What `root` and the nodes under it show now.
+std::shared_ptr<const Snapshot> TakeSnapshot(const Node& root);
 
 }  // namespace sumweave

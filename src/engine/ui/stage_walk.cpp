@@ -82,15 +82,37 @@ Node* HitTest(const std::vector<PlacedNode>& nodes, Vec2 position) {
   return nullptr;
 }
 
-void BuildDrawList(DrawList& list) {
+namespace {
+
+bool IsWithin(const Node* node, const Node& root) {
+  for (; node; node = node->Parent()) {
+    if (node == &root) return true;
+  }
+  return false;
+}
+
+void Paint(DrawList& list, const Node* within) {
   list.clear();
   for (const PlacedNode& placed : WalkStage()) {
     if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
+    if (within && !IsWithin(placed.node, *within)) continue;
     for (const auto& component : placed.node->Components()) {
       const auto* graphic = dynamic_cast<const Graphic*>(component.get());
       if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(Painter(list, placed));
     }
   }
+}
+
+}  // namespace
+
+void BuildDrawList(DrawList& list) { Paint(list, nullptr); }
+
+std::shared_ptr<const Snapshot> TakeSnapshot(const Node& root) {
+  auto snapshot = std::make_shared<Snapshot>();
+  Paint(snapshot->list, &root);
+  // Whatever it showed is at rest in the picture.
+  for (DrawCommand& command : snapshot->list) command.isResizing = false;
+  return snapshot;
 }
 
 }  // namespace sumweave

@@ -46,9 +46,10 @@ void BattleManager::OnInit() {
     if (m_NowSeasonData) m_SeasonDataList.push_back(m_NowSeasonData);
   }
   if (m_NowSeasonData) {
-    UpdateSeason();
+    // A battle that an earlier run left unfinished is lost in the month in which it began.
     if (const auto abandoned = GameResume())
       LevelManager::Instance().BattleFailure(abandoned, GameResult::kLeft);
+    UpdateSeason();
   } else {
     BeginSeason(std::make_shared<BattleSeasonData>(nowID, month));
   }
@@ -108,8 +109,11 @@ WinLostNum BattleManager::GetWinLostNum() const {
 }
 
 void BattleManager::GamePause(const std::shared_ptr<LevelRecord>& levelRecord) {
-  m_NowSeasonData->GamePause(levelRecord);
-  SaveData(*m_NowSeasonData);
+  BattleSeasonData& season = *m_NowSeasonData;
+  season.GamePause(levelRecord);
+  SaveData(season);
+  // Counted in memory, a battle still being played would show as lost meanwhile.
+  season.GameResume();
 }
 
 std::shared_ptr<LevelRecord> BattleManager::GameResume() {

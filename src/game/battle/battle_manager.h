@@ -45,10 +45,11 @@ class BattleManager : public Singleton<BattleManager> {
   float GetWinRatio() const;
   BattleLevelRequest GetNextLevelData() const;
 
-  // Parks a running battle in the stored season. If the app never comes back, the next launch books it as
-  // lost.
+  // Parks a running battle in the stored season, from the moment its board is set up, so that a battle ended
+  // by a kill or a crash is booked as lost at the next launch. In memory it goes on running until it is
+  // booked.
   void GamePause(const std::shared_ptr<LevelRecord>& levelRecord);
-  // Takes the parked battle out again; null when there is none.
+  // Takes a parked battle out of the stored season; null when there is none.
   std::shared_ptr<LevelRecord> GameResume();
   // Books a finished battle. `formulaCount` is the size of a board that was won.
   void GameOver(const std::shared_ptr<LevelRecord>& record, int formulaCount);

@@ -16,7 +16,7 @@ constexpr std::string_view kTicket[] = {"reward/ticket_stack", "reward/ticket", 
 constexpr std::string_view kHint = "reward/hint";
 constexpr std::string_view kHat = "reward/hat";
 constexpr int kFirstFestiveCupYear = 2025;
-constexpr int kAvatarMaxID = 11;
+constexpr int kAvatarMaxID = 22;
 constexpr int kBadgeMaxID = 21;
 }  // namespace SpriteFinder
 

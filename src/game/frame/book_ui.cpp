@@ -72,6 +72,19 @@ void BookUI::PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction
                   std::move(doneAction));
 }
 
+void BookUI::KeepLeavingPage(const Node& screen) { m_LeavingPage = TakeSnapshot(screen); }
+
+void BookUI::TurnAwayPage(const Node& screen) {
+  KeepLeavingPage(screen);
+  ++m_RunningTransitions;
+  m_PageAni->GetNode().SetActive(true);
+  m_PageAni->SetTrigger(kTurnAway);
+  m_LeavingPage.reset();
+  Sequence(*this).AppendInterval(FlipPageTime).OnComplete([this] {
+    if (--m_RunningTransitions == 0) m_PageAni->GetNode().SetActive(false);
+  });
+}
+
 void BookUI::ShowDailyBG(bool isShow) { ExtensionMethod::SafeSetActive(m_DailyBGObj, isShow); }
 
 void BookUI::TryOnLook(GameScene scene, const Action& visit) {
@@ -84,16 +97,15 @@ void BookUI::TryOnLook(GameScene scene, const Action& visit) {
 
 Sequence BookUI::BeginTransition(float changeTime, Action changeAction, Action doneAction) {
   ++m_RunningTransitions;
+  ++m_MaskingTransitions;
   m_AniMaskObj->SetActive(true);
 
   Sequence sequence(*this);
   sequence.AppendInterval(FlipPageTime).InsertCallback(changeTime, std::move(changeAction));
   sequence.OnComplete([this, doneAction] {
     // Code can start a transition during another, and the later one still needs both.
-    if (--m_RunningTransitions == 0) {
-      m_AniMaskObj->SetActive(false);
-      m_PageAni->GetNode().SetActive(false);
-    }
+    if (--m_RunningTransitions == 0) m_PageAni->GetNode().SetActive(false);
+    if (--m_MaskingTransitions == 0) m_AniMaskObj->SetActive(false);
     Call(doneAction);
   });
   return sequence;
@@ -102,6 +114,8 @@ Sequence BookUI::BeginTransition(float changeTime, Action changeAction, Action d
 void BookUI::TurnPage(bool isOpen) {
   m_PageAni->GetNode().SetActive(true);
   m_PageAni->SetTrigger(isOpen ? "Turning" : "Close");
+  // A page that turns with nothing kept for it is blank.
+  m_LeavingPage.reset();
 }
 
 void BookUI::PlayFlipSound(bool isOpen) {

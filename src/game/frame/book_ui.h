@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/tween.h"
+#include "engine/ui/draw_list.h"
 #include "game/frame/game_scene.h"
 
 namespace sumweave {
@@ -13,6 +16,8 @@ class Label;
 // can be touched during a transition.
 class BookUI : public Component {
  public:
+  // Turns the page forward as "Turning" does, once it has lain still a moment.
+  static constexpr char kTurnAway[] = "TurnAway";
   static constexpr float BookSize_Load = 0.7f;
   static constexpr float BookSize_Home = 1;
   static constexpr float BookSize_Game = 1.25f;
@@ -29,6 +34,15 @@ class BookUI : public Component {
   void LoadScene(GameScene oldScene, GameScene newScene, Action changeAction, Action doneAction);
   // Turns a page forward (`isOpen`) or back.
   void PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction);
+  // Takes a picture of what `screen` shows now (the book, the table and the screen on them), for the next
+  // page that turns to carry away: a screen hides at once when another is asked for, and so must be
+  // photographed before it.
+  void KeepLeavingPage(const Node& screen);
+  // The picture kept for the page now turning, which is then no longer kept here.
+  std::shared_ptr<const Snapshot> TakeLeavingPage() { return std::move(m_LeavingPage); }
+  // Turns the page of what `screen` shows now away, as a picture, while the screen changes beneath it at
+  // once; touches still reach the screen.
+  void TurnAwayPage(const Node& screen);
   void ShowDailyBG(bool isShow);
   // Calls `visit` with the book placed as `scene` shows it once the zoom has ended, then puts it back, so
   // that what it draws there can be prepared before it is first seen.
@@ -51,7 +65,9 @@ class BookUI : public Component {
   void PlayFlipSound(bool isOpen);
   void FadeOutLoadUI();
 
-  int m_RunningTransitions = 0;
+  int m_RunningTransitions = 0;  // that turn the page
+  int m_MaskingTransitions = 0;  // that take every touch
+  std::shared_ptr<const Snapshot> m_LeavingPage;
 };
 
 }  // namespace sumweave

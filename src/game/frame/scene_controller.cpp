@@ -29,6 +29,9 @@ void SceneController::OnInit() {
 }
 
 void SceneController::LoadScene(GameScene sceneUI, Action doneAction) {
+  // The screen that leaves is carried away on the turning page. Leaving the loading page turns none.
+  if (m_BookUI && m_CurrentScene != GameScene::Load && sceneUI != GameScene::Load)
+    m_BookUI->KeepLeavingPage(GetNode());
   LeaveScene();
   m_CurrentScene = sceneUI;
 
@@ -97,9 +100,16 @@ Sequence SceneController::ShowSuccessUI(bool isShow, float time) {
 }
 
 void SceneController::PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction) {
-  if (m_BookUI) return m_BookUI->PlayFlipPageAni(isOpen, std::move(changeAction), std::move(doneAction));
+  if (m_BookUI) {
+    m_BookUI->KeepLeavingPage(GetNode());
+    return m_BookUI->PlayFlipPageAni(isOpen, std::move(changeAction), std::move(doneAction));
+  }
   Call(changeAction);
   Call(doneAction);
+}
+
+void SceneController::TurnAwayScreen() {
+  if (m_BookUI) m_BookUI->TurnAwayPage(GetNode());
 }
 
 void SceneController::ShowDailyBG(bool isShow) {

@@ -37,6 +37,8 @@ class SceneController : public MonoSingleton<SceneController> {
   Sequence ShowSuccessUI(bool isShow, float time = 0);
   // Turns a page within a screen; `changeAction` runs while the page covers it.
   void PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction);
+  // The page of the screen as it is now turns away, while the screen beneath changes at once.
+  void TurnAwayScreen();
   void ShowDailyBG(bool isShow);
 
   // Set by the template. The first background goes with the loading page, the second with every other.

@@ -7,6 +7,7 @@
 #include "common/templates.h"
 #include "engine/core/log.h"
 #include "game/frame/language_controller.h"
+#include "game/frame/save_notice.h"
 
 namespace sumweave {
 namespace {
@@ -23,6 +24,8 @@ void UIManager::OnInit() {
   EventManager::Instance().RegisterEvent(EventName::DialogList, *this, &UIManager::ShowUIBySeq);
   GetNode().Stretch().SetSorting(Sorting{SortingLayer::Dialog});
   InitToast();
+  if (Templates::Find(SaveNotice::kTemplatePath))
+    Templates::Instantiate(SaveNotice::kTemplatePath, GetNode());
 }
 
 UIBase* UIManager::ShowUI(const std::string& panelPath, bool isPreload, const BoxedList& parm) {

@@ -7,9 +7,12 @@
 #include <fmt/format.h>
 
 #include "common/player_prefs_util.h"
+#include "common/text_format.h"
 #include "engine/core/engine.h"
+#include "engine/core/files.h"
 #include "game/battle/battle_manager.h"
 #include "game/frame/asset_bundle_manager.h"
+#include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
 #include "puzzle/records/all_daily_record.h"
 
@@ -29,7 +32,49 @@ std::vector<int> Without(std::vector<int> levels, const std::vector<int>& usedLi
   return levels;
 }
 
+std::string_view BundleOf(int modeType) {
+  if (GameConst::IsMainMode(modeType)) return AssetBundleManager::MainLevelPath;
+  return modeType == GameConst::DailyModeType ? AssetBundleManager::DailyLevelPath
+                                              : AssetBundleManager::BattleLevelPath;
+}
+
 }  // namespace
+
+std::string LevelFiles::CheckShippedFiles(const std::filesystem::path& assetsDir) {
+  for (const int modeType : {GameConst::RelaxModeType, GameConst::ExpertModeType, GameConst::DailyModeType,
+                             GameConst::BattleModeType}) {
+    const std::filesystem::path file =
+        assetsDir / "AssetBundles" / BundleOf(modeType) /
+        fmt::format("{}.txt", FormatText(AssetBundleManager::GameLevelName, modeType));
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) return fmt::format("the game's assets are missing: there is no {}", file.string());
+    if (const std::string fault = CheckLevels(modeType, *text); !fault.empty()) {
+      return fmt::format("the game's assets are damaged: {} {}", file.string(), fault);
+    }
+  }
+  return "";
+}
+
+// The main modes loop from their turn, the daily bands are drawn by number, and battle has its opening levels
+// and then at least one more to draw.
+int LevelFiles::LevelsNeeded(int modeType) {
+  if (GameConst::IsMainMode(modeType)) return kMainTurnLevel;
+  if (modeType == GameConst::DailyModeType) return kDailyBandSize * kDailyBandCount;
+  return GameConst::BattleTestLevel + 1;
+}
+
+std::string LevelFiles::CheckLevels(int modeType, std::string_view text) {
+  const SplitUtil::LevelLines levels = SplitUtil::SplitLevelAsset(text);
+  for (const auto& [level, line] : levels) {
+    if (!History::IsLevelString(line)) return fmt::format("has no level in line {}", level);
+  }
+  // Every level ends its line, so a file cut short ends in a line cut short, which may still read.
+  if (!text.empty() && text.back() != '\n') return fmt::format("is cut short in line {}", levels.size());
+  if (const int needed = LevelsNeeded(modeType); std::ssize(levels) < needed) {
+    return fmt::format("has {} levels, and the game needs {}", levels.size(), needed);
+  }
+  return "";
+}
 
 void LevelFiles::Load() {
   auto& bundles = AssetBundleManager::Instance();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/date_time.h"
@@ -22,6 +24,13 @@ struct LevelChoice {
 // The level files of the four modes, and the rules by which a new game picks from them.
 class LevelFiles {
  public:
+  // What is wrong with the shipped level files, in one line; "" when nothing is. A file is damaged when it is
+  // missing, when a line of it is no level, when its last line has no end, or when it has fewer levels than
+  // the game draws from.
+  static std::string CheckShippedFiles(const std::filesystem::path& assetsDir);
+  // What is wrong with the text of one mode's file, or "".
+  static std::string CheckLevels(int modeType, std::string_view text);
+
   // Reads the files, and which daily levels have been drawn.
   void Load();
 
@@ -40,6 +49,9 @@ class LevelFiles {
 
  private:
   static constexpr int kDailyBandCount = 4;
+
+  // How many levels a mode's file must have.
+  static int LevelsNeeded(int modeType);
 
   int DrawDailyLevel(int bandIndex);
   int DrawBattleLevel(const BattleLevelRequest& request) const;

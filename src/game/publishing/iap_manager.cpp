@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "game/economy/consumable_manager.h"
 #include "game/economy/source_code.h"
+#include "game/frame/language_controller.h"
 #include "game/frame/ui_manager.h"
 #include "game/levels/level_manager.h"
 #include "nuvolo/ads/ad_manager.h"
@@ -24,6 +25,14 @@ constexpr char kIsRemoveAdKey[] = "IsRemoveAd";
 
 void Log(std::string_view message) { NuvoLogger::Log("IAP", message); }
 void Toast(LanguageKey key) { UIManager::Instance().ShowMessage(key); }
+
+// The name that a store without a listing of its own shows: the game's for what the product does, in the
+// player's language, else the product list's.
+std::string StoreTitle(const ProductData& product) {
+  if (product.style == ProductStyle::RemoveAds)
+    return LanguageController::Instance().GetTranslate("k_no_ads");
+  return product.title;
+}
 
 void OnInitializeResult(const Nuvolo::InitRequestStatus& result) {
   LogInfo("Initialize Result: {}, message: {}", EnumName(result.initResult), result.message);
@@ -48,7 +57,7 @@ void IAPManager::InitPurchase() {
   Nuvolo::PurchaseConfig config;
   for (const ProductData& product : m_ProductDataList) {
     config.productDict.push_back(
-        {product.productId, product.type, static_cast<float>(product.price), product.title});
+        {product.productId, product.type, static_cast<float>(product.price), StoreTitle(product)});
     Log(fmt::format("{}: {} - {}", product.productId, EnumName(product.type), product.price));
   }
   config.SetPurchaseResultCallback(

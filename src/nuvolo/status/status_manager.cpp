@@ -1,10 +1,9 @@
 #include "nuvolo/status/status_manager.h"
 
-#include <openssl/evp.h>
-
 #include <cmath>
 #include <limits>
 
+#include "common/md5.h"
 #include "engine/core/engine.h"
 #include "engine/core/utf8.h"
 #include "nuvolo/conversion/conversion_events.h"
@@ -158,9 +157,7 @@ std::string Md5(std::string_view input) {
   for (const char32_t character : DecodeUtf8(input))
     ascii += character < 0x80 ? static_cast<char>(character) : '?';
 
-  std::array<unsigned char, 16> digest{};
-  EVP_Digest(ascii.data(), ascii.size(), digest.data(), nullptr, EVP_md5(), nullptr);
-  return fmt::format("{:02X}", fmt::join(digest, ""));
+  return fmt::format("{:02X}", fmt::join(Md5Digest(ascii), ""));
 }
 
 std::string GetCountry() { return TheDevice().Facts().country; }

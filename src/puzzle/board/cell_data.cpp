@@ -41,6 +41,7 @@ void CellData::ClearNumData() {
 
 void CellData::SetWaitNum() {
   if (m_Type == CellType::Num) m_Type = CellType::WaitNum;
+  m_HintNum = nullptr;
 }
 
 char CellData::GetOperator(int code) {

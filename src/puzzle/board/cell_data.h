@@ -28,6 +28,10 @@ class CellData {
   int Value() const { return m_Value; }
   // The tile lying here, or null. A cell fixed by a hint keeps its tile.
   NumData* NowNum() const { return m_NowNum; }
+  // The hinted tile that fixed this cell, or null. It stays when a saved game is read back, where the tile
+  // lies on no cell.
+  const NumData* HintNum() const { return m_HintNum; }
+  void SetHintNum(const NumData* numData) { m_HintNum = numData; }
   // The lines through this cell, in the order they were added.
   std::span<const LineStateEntry> LineStateDic() const { return m_LineStateDic; }
 
@@ -64,6 +68,7 @@ class CellData {
   CellType m_Type;
   int m_Value;
   NumData* m_NowNum = nullptr;
+  const NumData* m_HintNum = nullptr;
   std::vector<LineStateEntry> m_LineStateDic;
 };
 

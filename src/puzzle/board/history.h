@@ -41,6 +41,19 @@ struct GoalProgress {
   int remainNum = 0;
 };
 
+// One cell of a line of a level string.
+struct LevelToken {
+  CellType type;
+  int value;
+};
+
+// One line of a level string: where it starts, its direction, and its cells.
+struct LevelLine {
+  Vec2Int pos;
+  Direction direct;
+  std::vector<LevelToken> tokens;
+};
+
 // A board and the state of play on it. Its cells, tiles and lines stay at their addresses as long as it
 // lives.
 class History {
@@ -54,6 +67,10 @@ class History {
   // A fresh board from a level string, made easier or harder for this player with `hasDDA`.
   // Null when the string or any of its lines is malformed.
   static std::shared_ptr<History> GetConfig(int level, std::string_view configString, bool hasDDA);
+  // Every blank has its tile in the tray, and every line holds once each blank shows its answer.
+  bool CanBeWon() const;
+  // Whether `GetConfig` would read the string, at a fraction of the cost.
+  static bool IsLevelString(std::string_view configString);
   // The board that `ToString` wrote; null when the text is damaged.
   static std::shared_ptr<History> GetHistory(std::string_view selfString);
   // The saved game.
@@ -114,13 +131,13 @@ class History {
   void UpdateMistakeNum(int mistakeNum) { m_MistakeNum = mistakeNum; }
   void MakeMistake();
 
- private:
-  // Far beyond any board that fits a screen, and far below where a position could overflow.
-  static constexpr int kMaxCoordinate = 1000;
-
   static bool IsOnGrid(Vec2Int pos);
   // The first position and direction with which both text forms begin a line.
   static bool IsLineStart(Vec2Int pos, int direction);
+
+ private:
+  // Far beyond any board that fits a screen, and far below where a position could overflow.
+  static constexpr int kMaxCoordinate = 1000;
 
   CellData& AddCell(Vec2Int pos, CellType type, int value);
   void AddTile(int value, bool isHint);
@@ -132,7 +149,7 @@ class History {
   // One of the tiles of that value that qualify, at random; null when there is none.
   NumData* DrawTile(int value, const std::function<bool(const NumData&)>& qualifies) const;
 
-  bool ReadLevelLine(std::string_view text);
+  void AddLevelLine(const LevelLine& line);
   void FillBlanks(int count);
   void OpenNumbers(int count);
 

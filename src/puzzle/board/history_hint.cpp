@@ -68,6 +68,7 @@ std::vector<HintStepData> History::Hint() {
   blank->PutNumData(tile);
   tile->SetIsHint(true);
   FixBlank(*blank);
+  blank->SetHintNum(tile);
   auto [changes, result] = GetChangeLineList(*blank);
   steps.push_back({blank, tile, true, std::move(changes), result});
   return steps;

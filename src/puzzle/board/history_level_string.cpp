@@ -13,14 +13,9 @@
 namespace sumweave {
 namespace {
 
-struct Token {
-  CellType type;
-  int value;
-};
-
 // A number written 0 makes no cell and unknown characters are skipped. Absent when a number overflows.
-std::optional<std::vector<Token>> ReadFormula(std::string_view formula) {
-  std::vector<Token> tokens;
+std::optional<std::vector<LevelToken>> ReadFormula(std::string_view formula) {
+  std::vector<LevelToken> tokens;
   std::int64_t number = 0;
   const auto endNumber = [&](CellType type) {
     if (number != 0) tokens.push_back({type, static_cast<int>(number)});
@@ -64,22 +59,61 @@ class Candidates {
   std::vector<CellData*> m_Crossings;
 };
 
-}  // namespace
+// What a level string says, read but not yet built into cells.
+struct LevelString {
+  int modeType = 0;
+  int levelType = 0;
+  std::vector<LevelLine> lines;
+};
 
-std::shared_ptr<History> History::GetConfig(int level, std::string_view configString, bool hasDDA) {
+// Absent when a part is malformed, or a line leaves the grid.
+std::optional<LevelLine> ReadLevelLine(std::string_view text) {
+  const auto fields = SplitUtil::SplitViews(text, SplitUtil::Level1);
+  if (fields.size() != 4) return std::nullopt;
+  const auto x = ParseInt(fields[0]);
+  const auto y = ParseInt(fields[1]);
+  const auto direction = ParseInt(fields[2]);
+  auto tokens = ReadFormula(fields[3]);
+  if (!x || !y || !direction || !History::IsLineStart({*x, *y}, *direction) || !tokens || tokens->empty())
+    return std::nullopt;
+  const auto direct = static_cast<Direction>(*direction);
+  const Vec2Int last =
+      Vec2Int{*x, *y} + GameExtensionMethod::GetForward(direct) * static_cast<int>(tokens->size() - 1);
+  if (!History::IsOnGrid(last)) return std::nullopt;
+  return LevelLine{{*x, *y}, direct, std::move(*tokens)};
+}
+
+std::optional<LevelString> ReadLevelString(std::string_view configString) {
   const auto parts = SplitUtil::SplitViews(configString, SplitUtil::Level3);
-  if (parts.size() != 4) return nullptr;
+  if (parts.size() != 4) return std::nullopt;
   const auto modeType = ParseInt(parts[0]);
   const auto levelType = ParseInt(parts[2]);
   const auto lines = SplitUtil::SplitViews(parts[3], SplitUtil::Level2);
-  if (!modeType || !levelType || lines.empty()) return nullptr;
+  if (!modeType || !levelType || lines.empty()) return std::nullopt;
 
-  auto history = std::make_shared<History>(*modeType, level, *levelType);
+  LevelString level{*modeType, *levelType, {}};
+  level.lines.reserve(lines.size());
   for (const std::string_view line : lines) {
-    if (!history->ReadLevelLine(line)) return nullptr;
+    auto read = ReadLevelLine(line);
+    if (!read) return std::nullopt;
+    level.lines.push_back(std::move(*read));
   }
+  return level;
+}
+
+}  // namespace
+
+bool History::IsLevelString(std::string_view configString) {
+  return ReadLevelString(configString).has_value();
+}
+
+std::shared_ptr<History> History::GetConfig(int level, std::string_view configString, bool hasDDA) {
+  const std::optional<LevelString> read = ReadLevelString(configString);
+  if (!read) return nullptr;
+  auto history = std::make_shared<History>(read->modeType, level, read->levelType);
+  for (const LevelLine& line : read->lines) history->AddLevelLine(line);
   if (hasDDA) {
-    const int change = std::max(DDAManager::Instance().GetLevel(*modeType, *levelType, level),
+    const int change = std::max(DDAManager::Instance().GetLevel(read->modeType, read->levelType, level),
                                 -std::numeric_limits<int>::max());
     if (change < 0) history->FillBlanks(-change);
     if (change > 0) history->OpenNumbers(change);
@@ -89,22 +123,11 @@ std::shared_ptr<History> History::GetConfig(int level, std::string_view configSt
   return history;
 }
 
-bool History::ReadLevelLine(std::string_view text) {
-  const auto fields = SplitUtil::SplitViews(text, SplitUtil::Level1);
-  if (fields.size() != 4) return false;
-  const auto x = ParseInt(fields[0]);
-  const auto y = ParseInt(fields[1]);
-  const auto direction = ParseInt(fields[2]);
-  const auto tokens = ReadFormula(fields[3]);
-  if (!x || !y || !direction || !IsLineStart({*x, *y}, *direction) || !tokens || tokens->empty())
-    return false;
-
-  const auto direct = static_cast<Direction>(*direction);
+void History::AddLevelLine(const LevelLine& line) {
   std::vector<CellData*> cells;
-  cells.reserve(tokens->size());
-  Vec2Int pos{*x, *y};
-  for (const Token& token : *tokens) {
-    if (!IsOnGrid(pos)) return false;
+  cells.reserve(line.tokens.size());
+  Vec2Int pos = line.pos;
+  for (const LevelToken& token : line.tokens) {
     // At a crossing the line that came first has the say.
     CellData* cell = GetCell(pos);
     if (!cell) {
@@ -112,10 +135,9 @@ bool History::ReadLevelLine(std::string_view text) {
       if (cell->IsBlank()) AddTile(token.value, false);
     }
     cells.push_back(cell);
-    pos = pos + GameExtensionMethod::GetForward(direct);
+    pos = pos + GameExtensionMethod::GetForward(line.direct);
   }
-  AddLine({*x, *y}, direct, std::move(cells));
-  return true;
+  AddLine(line.pos, line.direct, std::move(cells));
 }
 
 // No line loses its last blank.

@@ -93,7 +93,9 @@ std::string History::ToString() const {
   });
   writer.WritePart(m_CellDic, SplitUtil::Level2, [](const CellData* cell) {
     return std::array{cell->Pos().x, cell->Pos().y, static_cast<int>(cell->Type()), cell->Value(),
-                      cell->NowNum() ? cell->NowNum()->ID() : 0};
+                      cell->NowNum()    ? cell->NowNum()->ID()
+                      : cell->HintNum() ? cell->HintNum()->ID()
+                                        : 0};
   });
   writer.WritePart(m_LineDic, SplitUtil::Level2, [](const LineData& line) {
     return std::array{line.Pos().x, line.Pos().y, static_cast<int>(line.Direct()),
@@ -128,9 +130,11 @@ std::shared_ptr<History> History::GetHistory(std::string_view selfString) {
       readAll(kLines, SplitUtil::Level2, &History::ReadSavedLine) &&
       readAll(kSteps, SplitUtil::Level1, &History::ReadSavedStep) && !history->m_LineDic.empty();
   // A board that cannot be won would be resumed for ever, since a restart keeps its numbers.
-  const bool canBeWon =
-      isSound && history->TrayMatchesBlanks() && std::ranges::all_of(history->m_LineDic, HoldsWithItsAnswers);
-  return canBeWon ? history : nullptr;
+  return isSound && history->CanBeWon() ? history : nullptr;
+}
+
+bool History::CanBeWon() const {
+  return TrayMatchesBlanks() && std::ranges::all_of(m_LineDic, HoldsWithItsAnswers);
 }
 
 bool History::ReadSavedTile(std::string_view text) {
@@ -149,6 +153,8 @@ bool History::ReadSavedCell(std::string_view text) {
 
   CellData& cell = AddCell({x, y}, static_cast<CellType>(type), value);
   NumData* tile = CellData::GetNumData(m_NumList, tileID);
+  // A given number that names the hinted tile of its value was fixed by it.
+  if (tile && cell.Type() == CellType::Num && tile->IsHint() && tile->Value() == value) cell.SetHintNum(tile);
   if (!tile || !cell.IsBlank()) return true;
   if (!tile->IsUseful()) return false;
   cell.PutNumData(tile);

@@ -4,6 +4,7 @@
 #include "screens/battle/battle_dialogs.h"
 #include "screens/battle/battle_templates.h"
 #include "screens/kit/kit.h"
+#include "screens/offers/currency_num_ui.h"
 
 namespace sumweave {
 namespace {
@@ -35,7 +36,11 @@ void BuildBattleExitDialog(Node& root) {
 
 void BuildBattleKeepWinStreakDialog(Node& root) {
   auto& view = root.Add<BattleKeepWinStreakDialog>();
+  // Lower than the middle, so that the coins stand clear of the result's ribbon high on the page behind.
+  constexpr float kBelowRibbon = 120;
   const DialogParts dialog = BuildDialog(view, "k_keep_streak", Leaving::ByChoice);
+  AddDialogCoinCounter(dialog.body);
+  dialog.body.SetAnchoredPosition(dialog.body.AnchoredPosition() - Vec2{0, kBelowRibbon});
   AddPicture(In(dialog.body).Height(240), "picture/rule_streak");
   AddParagraph(dialog.body, "k_keep_streak_des");
   Node& steps = AddCard(In(dialog.body, "Steps").Height(130));
@@ -43,10 +48,14 @@ void BuildBattleKeepWinStreakDialog(Node& root) {
   LimitWidth(*view.m_WinStreakParent, kStepsWidth);
   const ButtonParts coins = AddBlankButton(In(dialog.body, "m_CoinKeepBtn").Size(600, 128), kTeal);
   view.m_CoinKeepBtn = coins;
+  coins.face.AddLabel("k_keep");
   const PriceParts price = coins.face.AddPrice("reward/coin_small", "m_CurrencyNumText");
   view.m_CurrencyImage = &price.icon;
   view.m_CurrencyNumText = &price.number;
-  view.m_VideoKeepBtn = AddVideoButton(In(dialog.body, "m_VideoKeepBtn").Size(600, 128), kCoral, "k_free");
+  AddCoinPriceTag(price);
+  const ButtonParts video = AddVideoOfferButton(In(dialog.body, "m_VideoKeepBtn").Size(600, 128), "k_keep");
+  view.m_VideoKeepBtn = video;
+  ShrinkTogether({&coins.face.Row(), &video.face.Row()});
   view.m_GiveUpBtn = &AddQuietButton(In(dialog.body, "m_GiveUpBtn"), "k_give_up");
 }
 

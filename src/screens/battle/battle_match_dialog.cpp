@@ -13,6 +13,7 @@
 #include "game/economy/player_module.h"
 #include "game/frame/asset_manager.h"
 #include "game/frame/audio_manager.h"
+#include "game/frame/language_controller.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "game/rank/player_manager.h"
@@ -67,7 +68,7 @@ void PlayerMatchItem::SetData(const BattlePlayer& player, bool isMaster) {
 void PlayerMatchItem::UpdateShow() {
   m_AvatarImage->SetSprite(AssetManager::Instance().GetAvatarSprite(m_Player.User->AvatarID));
   m_NameText->SetText(m_Player.User->Name);
-  m_LevelText->SetText(fmt::format("Lv.{}", m_Player.Level));
+  m_LevelText->SetText(Translate("k_level_short", m_Player.Level));
   const float scale = m_Player.BadgeID >= kFirstLargeBadge ? kLargeBadgeScale : kSmallBadgeScale;
   m_BadgeUI->Show(m_Player.Level, m_Player.BadgeID, {}, scale, false, true);
   const float width = m_BadgeUI->GetNode().Width();

@@ -14,9 +14,7 @@ constexpr RulePanelLook kManualLook{Frames(6), {-30, -30, -20}, {0, 0, 0}, -50, 
 constexpr RulePanelLook kStreakTipLook{Frames(8), {-30, -30, -30}, {0, 0, 1}, -34, -66.5f};
 constexpr Color kTitleStart = Color::Hex(0xF8E092, 0);
 constexpr float kStartScale = 1.1f;
-constexpr Color kRuleTextColor = Color::Hex(0xFFFFFF);
-constexpr float kFirstArrowStart = 35;
-constexpr float kFirstArrowEnd = 2.5f;
+constexpr Color kShownImage = Color::Hex(0xFFFFFF);
 
 }  // namespace
 
@@ -65,21 +63,23 @@ Sequence RulePanel::PlayShowAni() {
   m_ArrowRect1->SetScale(0).SetRotation(kFirstArrowStart);
   m_ArrowRect2->SetScale(0).SetRotation(m_Look.secondArrowStart);
   m_RuleCG2->SetAlpha(0);
+  if (m_CardObj) m_CardObj->SetAlpha(0);
 
   const auto ruleIn = [&](Sequence& ani, float at, int i, float slide, float fade) {
     ani.Insert(at, TweenAnchoredX(rules[i]->GetNode(), m_Look.ruleEndsX[i], slide))
-        .Insert(at, TweenColor(*rules[i], kRuleTextColor, fade));
+        .Insert(at, TweenColor(*rules[i], m_RuleColor, fade));
   };
   Sequence& ani = m_Ani.Restart(*this);
+  if (m_CardObj) ani.Insert(0, TweenAlpha(*m_CardObj, 1, Frames(15)));
   ani.Insert(0, TweenOpacity(*m_BgImage, 0.9f, Frames(15)))
       .Insert(Frames(15), TweenScale(m_TitleText->GetNode(), 0.95f, Frames(12)))
       .Insert(Frames(15), TweenOpacity(*m_TitleText, 1, Frames(7)))
       .Insert(Frames(27), TweenScale(m_TitleText->GetNode(), 1, Frames(8)))
       .Insert(Frames(39), TweenScale(m_AvatarImage1_1->GetNode(), 1, Frames(19)))
-      .Insert(Frames(39), TweenColor(*m_AvatarImage1_1, kRuleTextColor, m_Look.firstAvatarFade));
+      .Insert(Frames(39), TweenColor(*m_AvatarImage1_1, kShownImage, m_Look.firstAvatarFade));
   if (m_AvatarImage1_2) {
     ani.Insert(Frames(46), TweenScale(m_AvatarImage1_2->GetNode(), 1, Frames(8)))
-        .Insert(Frames(46), TweenColor(*m_AvatarImage1_2, kRuleTextColor, Frames(8)));
+        .Insert(Frames(46), TweenColor(*m_AvatarImage1_2, kShownImage, Frames(8)));
   }
   ruleIn(ani, Frames(57), 0, Frames(17), Frames(5));
   ani.Insert(Frames(72), DOLocalRotate(*m_ArrowRect1, kFirstArrowStart, kFirstArrowEnd, Frames(15)))
@@ -91,10 +91,10 @@ Sequence RulePanel::PlayShowAni() {
              DOLocalRotate(*m_ArrowRect2, m_Look.secondArrowStart, m_Look.secondArrowEnd, Frames(15)))
       .Insert(Frames(114), TweenScale(*m_ArrowRect2, 1, Frames(15)))
       .Insert(Frames(128), TweenScale(m_RuleImage3->GetNode(), 1, Frames(19)))
-      .Insert(Frames(128), TweenColor(*m_RuleImage3, kRuleTextColor, Frames(8)));
+      .Insert(Frames(128), TweenColor(*m_RuleImage3, kShownImage, Frames(8)));
   ruleIn(ani, Frames(139), 2, Frames(19), Frames(8));
   ani.Insert(Frames(162), TweenScale(m_TapText->GetNode(), 0.95f, Frames(12)))
-      .Insert(Frames(162), TweenColor(*m_TapText, kRuleTextColor, Frames(7)))
+      .Insert(Frames(162), TweenColor(*m_TapText, m_TapColor, Frames(7)))
       .Insert(Frames(174), TweenScale(m_TapText->GetNode(), 1, Frames(8)));
   return ani;
 }

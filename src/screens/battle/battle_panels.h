@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "game/frame/ui_base.h"
 
 namespace sumweave {
@@ -19,8 +20,16 @@ struct RulePanelLook {
 // Three rules that come in one after another; a tap closes the panel once all have come.
 class RulePanel : public UIBase {
  public:
+  static constexpr float kFirstArrowStart = 35;
+  static constexpr float kFirstArrowEnd = 2.5f;
+
+  const RulePanelLook& Look() const { return m_Look; }
+
   // Set by the template.
   Image* m_BgImage = nullptr;
+  Node* m_CardObj = nullptr;  // what holds the rules, if anything; it comes in with the backdrop
+  Color m_RuleColor{1, 1, 1, 1};
+  Color m_TapColor{1, 1, 1, 1};
   Label* m_TitleText = nullptr;
   Image* m_AvatarImage1_1 = nullptr;
   Image* m_AvatarImage1_2 = nullptr;  // absent on the streak's panel

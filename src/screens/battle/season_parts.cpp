@@ -10,12 +10,23 @@ namespace {
 
 constexpr float kSealSize = 112;
 constexpr Vec2 kCountCard{420, 136};
+// The word takes what the number, of up to two digits at full size, leaves of the card.
+constexpr float kCountPadding = 32;
+constexpr float kCountNumberWidth = 92;
+constexpr float kCountWordWidth = kCountCard.x - 2 * kCountPadding - kCountNumberWidth;
 
-Label& AddCount(Node& row, std::string name, const char* term, Color numberColor) {
+struct Count {
+  Label& word;
+  Label& number;
+};
+
+Count AddCount(Node& row, std::string name, const char* term, Color numberColor) {
   Node& card = AddCard(In(row).Size(kCountCard.x, kCountCard.y));
-  AddText(In(card).Left(40).Width(220), kBody.Left().Colored(kSoftInk), term);
-  return AddText(In(card, std::move(name)).Right(40).Width(180),
-                 kBigNumber.Sized(66).Right().Colored(numberColor));
+  Label& word =
+      AddText(In(card).Left(kCountPadding).Width(kCountWordWidth), kBody.Left().Colored(kSoftInk), term);
+  Label& number = AddText(In(card, std::move(name)).Right(kCountPadding).Width(kCountNumberWidth),
+                          kBigNumber.Sized(66).Right().Colored(numberColor));
+  return {word, number};
 }
 
 }  // namespace
@@ -30,9 +41,11 @@ LevelBarParts AddLevelBar(const Slot& slot) {
 
 CountParts AddCounts(const Slot& slot) {
   Node& row = AddRow(slot, 24);
-  Label& wins = AddCount(row, "m_WinNumText", "k_wins", kTeal.base);
-  Label& losses = AddCount(row, "m_LostNumText", "k_losses", kInk);
-  return {row, wins, losses};
+  const Count wins = AddCount(row, "m_WinNumText", "k_wins", kTeal.base);
+  const Count losses = AddCount(row, "m_LostNumText", "k_losses", kInk);
+  // Side by side, the two words keep one size.
+  ShareTextSize(row, {&wins.word, &losses.word});
+  return {row, wins.number, losses.number};
 }
 
 }  // namespace sumweave::SeasonParts

@@ -23,11 +23,13 @@ constexpr float kSceneShare = 1.0f / 4;
 constexpr float kCalendarShare = 2.0f / 4;
 constexpr float kPlayShare = 3.0f / 4;
 constexpr Vec2 kSceneSize{880, 486};
+// The scene's card with its frame, whose width the bar and the rule below it keep.
+constexpr float kSceneCardWidth = kSceneSize.x + 24;
 constexpr float kSceneTop = 30;
 constexpr float kProgressTop = kSceneTop + kSceneSize.y + 30;
 constexpr float kProgressHeight = 86;
 constexpr float kBoxSide = 120;
-// The box ends the bar inside the calendar's width, clear of the page's edge.
+// The box ends the bar inside the scene card's width.
 constexpr float kBoxInset = 10;
 constexpr float kBoxCentre = -kBoxInset - kBoxSide / 2;
 constexpr float kWeekTop = kProgressTop + kProgressHeight + 4;
@@ -37,7 +39,9 @@ constexpr float kGridWidth = 7 * DailyDayItem::Width;
 constexpr Vec2 kPreviewSize{220, 116};
 
 constexpr float kArrowSide = 88;
-constexpr float kArrowInset = 18;
+// Over the scene, this far inside its picture.
+constexpr float kArrowInset = 22;
+constexpr float kArrowX = kSceneSize.x / 2 - kArrowInset - kArrowSide / 2;
 constexpr Vec2 kPlaySize{440, 136};
 // Beside the sixth week, which holds no more than its Sunday and Monday, or under it on a tall page.
 constexpr float kPlayTop = kGridTop + 5 * DailyDayItem::Height;
@@ -59,7 +63,7 @@ void AddScene(Node& page, DailyMonthItem& view) {
 
 // The bar of solved days ends in the month's box, which tells what it holds when it is still shut.
 void AddProgress(Node& page, DailyMonthItem& view) {
-  Node& row = AddGroup(In(page, "Progress").Top(kProgressTop).Width(kGridWidth - 40).Height(kProgressHeight));
+  Node& row = AddGroup(In(page, "Progress").Top(kProgressTop).Width(kSceneCardWidth).Height(kProgressHeight));
   LowerBySpare(row, kTabPageHeight, kCalendarShare);
   const BarParts bar = AddBar(In(row, "m_ProgressSlider").Left(0).Right(kBoxInset + kBoxSide / 2));
   view.m_ProgressSlider = &bar.slider;
@@ -89,7 +93,7 @@ void AddWeekdays(Node& page) {
     AddText(In(row).Left(weekday * DailyDayItem::Width).Size(DailyDayItem::Width, kWeekHeight),
             kCaption.Heavy(), WeekdayTerm(weekday).c_str());
   }
-  Node& divider = AddDivider(In(page).Top(kWeekTop + kWeekHeight + 4).Width(kGridWidth - 40)).GetNode();
+  Node& divider = AddDivider(In(page).Top(kWeekTop + kWeekHeight + 4).Width(kSceneCardWidth)).GetNode();
   LowerBySpare(divider, kTabPageHeight, kCalendarShare);
 }
 
@@ -170,10 +174,10 @@ void BuildDailyChallengeUI(Node& root) {
 
   // Beside the trophy.
   const float arrowTop = kSceneTop + kSceneSize.y / 2 + 12 - kArrowSide / 2;
-  const RoundButtonParts left = AddRoundButton(
-      In(page, "m_LeftBtn").Left(kArrowInset).Top(arrowTop).Size(kArrowSide), "glyph/previous");
+  const RoundButtonParts left =
+      AddRoundButton(In(page, "m_LeftBtn").X(-kArrowX).Top(arrowTop).Size(kArrowSide), "glyph/previous");
   const RoundButtonParts right =
-      AddRoundButton(In(page, "m_RightBtn").Right(kArrowInset).Top(arrowTop).Size(kArrowSide), "glyph/next");
+      AddRoundButton(In(page, "m_RightBtn").X(kArrowX).Top(arrowTop).Size(kArrowSide), "glyph/next");
   for (const RoundButtonParts& arrow : {left, right}) LowerBySpare(arrow.node, kTabPageHeight, kSceneShare);
   view.m_LeftBtn = left;
   view.m_RightBtn = right;

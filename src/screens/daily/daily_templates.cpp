@@ -17,23 +17,23 @@ using namespace Kit;
 
 constexpr float kCloseSide = 92;
 
-// The task card stands on the dimmed screen by itself: it brings its own title.
+// The task card stands on the dimmed screen by itself: it brings its own title, and its OK sits in a footer
+// of its own, below a stitched rule, so that nothing of the dialog lies over the screen beneath.
 void BuildDailyTaskDialog(Node& root) {
+  constexpr float kFooterHeight = kButtonSize.y + 2 * kCardPadding;
   auto& view = root.Add<DailyTaskDialog>();
   Node& body = BuildOverlay(view, kScrim);
   view.ShowType = PanelShowType::Largen;
   view.CloseType = PanelCloseType::Largen;
   view.m_DialogBackground->m_ClickBgClose = true;
 
-  Node& column = AddColumn(In(body).Width(DailyTaskUI::kSize.x), 56);
-  column.Add<TouchArea>();
-  view.m_DailyTaskUI = &BuildDailyTaskUI(column);
-  view.m_CloseBtn = AddRoundButton(In(view.m_DailyTaskUI->GetNode(), "m_CloseBtn")
-                                       .Top(-kCloseSide / 3)
-                                       .Right(-kCloseSide / 3)
-                                       .Size(kCloseSide),
-                                   "glyph/close");
-  view.m_OKBtn = AddButton(In(column, "m_OKBtn"), kTeal, "k_ok");
+  view.m_DailyTaskUI = &BuildDailyTaskUI(body, kFooterHeight);
+  Node& card = view.m_DailyTaskUI->GetNode();
+  card.Add<TouchArea>();
+  view.m_CloseBtn = AddRoundButton(
+      In(card, "m_CloseBtn").Top(-kCloseSide / 3).Right(-kCloseSide / 3).Size(kCloseSide), "glyph/close");
+  AddDivider(In(card).Left(kCardPadding).Right(kCardPadding).Bottom(kFooterHeight));
+  view.m_OKBtn = AddButton(In(card, "m_OKBtn").Bottom(kCardPadding), kTeal, "k_ok");
 }
 
 // Three trophies in a hollow: the side ones behind, the middle one in front and a little lower.
@@ -67,7 +67,8 @@ void BuildDailyExitDialog(Node& root) {
                                LanguageKey::k_continue);
 }
 
-// Left only by a choice: the coins over the dialog tell whether the first one is within reach.
+// Left only by a choice: the coins over the dialog, and the price's colour, tell whether the first one is
+// within reach. Both revives read alike, each with what it costs.
 void BuildDailyFailureDialog(Node& root) {
   auto& view = root.Add<DailyFailureDialog>();
   const DialogParts dialog = BuildDialog(view, LanguageKey::k_you_lost, Leaving::ByChoice);
@@ -76,11 +77,19 @@ void BuildDailyFailureDialog(Node& root) {
   AddPicture(body, "picture/failure");
   AddParagraph(body, "k_daily_failure_des");
 
-  const ButtonParts coins = AddBlankButton(In(body, "m_CoinReviveBtn"), kTeal);
+  // Wider than most, for the longer words of revival.
+  constexpr Vec2 kReviveSize{680, kButtonSize.y};
+  const ButtonParts coins =
+      AddBlankButton(In(body, "m_CoinReviveBtn").Size(kReviveSize.x, kReviveSize.y), kTeal);
   view.m_CoinReviveBtn = coins;
   coins.face.AddLabel("k_daily_revive");
-  view.m_CoinReviveText = &coins.face.AddPrice("reward/coin_small", "m_CoinReviveText").number;
-  view.m_VideoReviveBtn = AddVideoButton(In(body, "m_VideoReviveBtn"), kCoral, "k_daily_revive");
+  const PriceParts price = coins.face.AddPrice("reward/coin_small", "m_CoinReviveText");
+  view.m_CoinReviveText = &price.number;
+  AddCoinPriceTag(price);
+  const ButtonParts video =
+      AddVideoOfferButton(In(body, "m_VideoReviveBtn").Size(kReviveSize.x, kReviveSize.y), "k_daily_revive");
+  view.m_VideoReviveBtn = video;
+  ShrinkTogether({&coins.face.Row(), &video.face.Row()});
   view.m_RestartBtn = &AddQuietButton(In(body, "m_RestartBtn"), "k_daily_restart");
 }
 

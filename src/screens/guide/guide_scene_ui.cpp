@@ -1,5 +1,7 @@
 #include "screens/guide/guide_scene_ui.h"
 
+#include "common/event_manager.h"
+#include "common/event_name.h"
 #include "common/extension_method.h"
 #include "engine/ui/label.h"
 #include "game/economy/player_module.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr char kLevelString[] = "20000;0;10000;1_3_1_5+5?=10?,3_5_4_9-5?=4";
 constexpr float kFadeInTime = 0.3f;
 constexpr float kRuleDelay = 0.2f;
+constexpr float kMessageFadeTime = 0.15f;
 constexpr Color kOnMask{1, 1, 1, 1};
 constexpr Color kOnPaper{0, 0, 0, 1};
 
@@ -39,6 +42,24 @@ void GuideSceneUI::InitUI() {
   m_MaskObj->SetActive(false);
   m_GuideHandUI->Hide();
   m_SuccessUI->Hide();
+}
+
+void GuideSceneUI::OnEnable() {
+  EventManager& events = EventManager::Instance();
+  events.RegisterEvent(EventName::UI_EVENT_EXIST_SHOW_DIALOG, *this, [this] { FadeMessage(false); });
+  events.RegisterEvent(EventName::UI_EVENT_CLOSE_ALL_DIALOG, *this, [this] { FadeMessage(true); });
+}
+
+void GuideSceneUI::OnDisable() {
+  if (!EventManager::CheckInstance()) return;
+  EventManager& events = EventManager::Instance();
+  for (const std::string_view event :
+       {EventName::UI_EVENT_EXIST_SHOW_DIALOG, EventName::UI_EVENT_CLOSE_ALL_DIALOG})
+    events.RemoveEvent(event, *this);
+}
+
+void GuideSceneUI::FadeMessage(bool isShown) {
+  m_MessageAni.Restart(*this).Append(TweenAlpha(*m_MessageObj, isShown ? 1 : 0, kMessageFadeTime));
 }
 
 void GuideSceneUI::ShowUI() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/tween.h"
 #include "game/frame/scene_ui_base.h"
 
 namespace sumweave {
@@ -22,6 +23,7 @@ class GuideSceneUI : public SceneUIBase {
   ButtonTouchEffect* m_SkipBtn = nullptr;
   Node* m_BoardUIObj = nullptr;
   GuideBoard* m_BoardRegion = nullptr;
+  Node* m_MessageObj = nullptr;  // the step counter and the instruction
   Label* m_MessageText = nullptr;
   Label* m_StepText = nullptr;
   GuideHandUI* m_GuideHandUI = nullptr;
@@ -29,6 +31,10 @@ class GuideSceneUI : public SceneUIBase {
   GuideSuccessUI* m_SuccessUI = nullptr;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  // The instruction steps aside while a popup stands over the page, so that no dialog's edge cuts through it.
+  void FadeMessage(bool isShown);
   void ShowMessage();
   void PointAtStep();
   void TriggerStep(int stepID);
@@ -40,6 +46,7 @@ class GuideSceneUI : public SceneUIBase {
   void GuideOver();
 
   int m_StepID = 1;
+  Sequence m_MessageAni;
 };
 
 }  // namespace sumweave

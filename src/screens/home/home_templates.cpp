@@ -34,6 +34,10 @@ constexpr float kBarTextY[] = {-164, -140};
 constexpr float kSpareShare = 1.0f / 3;
 constexpr float kCornerButtonSize = 124;
 constexpr Vec2 kCornerButtonCentre{126, -120};
+// The label under a corner button, as deep below it as the task button's, and short enough in every language
+// to stay on the page.
+constexpr float kCornerChipHeight = 52;
+constexpr float kCornerChipDrop = 46;
 constexpr float kLogoTop = 24;
 constexpr float kModesBottom = 86;
 constexpr float kCardHeight = 340;
@@ -160,7 +164,8 @@ void AddCornerButtons(Node& page, HomeUI& view) {
   const RoundButtonParts disc = AddRoundButton(In(noAds, "m_Obj").Fill(), "icon/no_ads");
   button.m_Obj = &disc.node;
   button.m_Btn = disc;
-  AddChip(In(disc.node).Bottom(-46).Height(46), kTeal.dark, "", "k_remove_ads");
+  AddChip(In(disc.node).Bottom(-kCornerChipDrop - kCornerChipHeight / 2).Height(kCornerChipHeight),
+          kTeal.dark, "", "k_no_ads");
 }
 
 void BuildHomeUI(Node& root) {

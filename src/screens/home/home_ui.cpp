@@ -38,7 +38,8 @@ constexpr std::array<std::pair<std::string_view, Dialog>, 2> NewUnlockTipDic{{
 constexpr int kSettingFromHome = 0;
 
 std::string ModeLevelText(LanguageKey mode, int modeType) {
-  return fmt::format("{0} Lv.{1}", Translate(mode), LevelManager::Instance().GetCurrentLevel(modeType));
+  return fmt::format("{0} {1}", Translate(mode),
+                     Translate("k_level_short", LevelManager::Instance().GetCurrentLevel(modeType)));
 }
 
 }  // namespace

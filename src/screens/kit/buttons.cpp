@@ -21,6 +21,7 @@ constexpr float kLabelSize = 0.45f;
 constexpr float kPaleLabelSize = 0.41f;
 constexpr float kNumberSize = 0.38f;
 constexpr float kIconSize = 0.6f;
+constexpr float kPatchSize = 0.58f;  // of a price
 constexpr float kSideMargin = 0.28f;
 
 bool IsGlyph(std::string_view sprite) { return sprite.starts_with("glyph/"); }
@@ -77,15 +78,22 @@ Image& Face::AddIcon(std::string_view sprite, std::string name) const {
   return AddPicture(In(m_Row, std::move(name)).Height(size), sprite, tint);
 }
 
-PriceParts Face::AddPrice(std::string_view sprite, std::string name) const {
-  const float height = node.Height() * 0.58f;
+PriceParts Face::AddPatch(std::string_view sprite, std::string name, const Type& type,
+                          const Words& words) const {
+  const float height = node.Height() * kPatchSize;
   Node& patch = AddRow(In(m_Row, "Price").Height(height), height * 0.14f);
   patch.Get<LayoutGroup>()->settings.padding = {.left = height * 0.2f, .right = height * 0.36f};
-  AddPill(In(patch).Fill(), m_Tone.dark.WithAlpha(m_Tone.isPale ? 0.25f : 0.55f));
+  AddPill(In(patch, "Patch").Fill(), m_Tone.dark.WithAlpha(m_Tone.isPale ? 0.25f : 0.55f));
   Image& icon = AddPicture(In(patch, "Icon").Height(height * 0.8f), sprite);
-  const Type type = kNumber.Sized(height * 0.56f).Colored(m_Tone.isPale ? kInk : kWhite);
-  return {patch, icon, AddInlineText(In(patch, std::move(name)), type)};
+  const Type lettering = type.Sized(height * 0.56f).Colored(m_Tone.isPale ? kInk : kWhite);
+  return {patch, icon, AddInlineText(In(patch, std::move(name)), lettering, words)};
 }
+
+PriceParts Face::AddPrice(std::string_view sprite, std::string name) const {
+  return AddPatch(sprite, std::move(name), kNumber, {});
+}
+
+PriceParts Face::AddVideoPrice() const { return AddPatch("icon/video", "FreeText", kBody.Heavy(), "k_free"); }
 
 ButtonTouchEffect& MakeButton(Node& node) {
   node.Add<TouchArea>(std::max(0.0f, kTouchSize - std::min(node.Width(), node.Height())) / 2);
@@ -98,6 +106,13 @@ ButtonParts AddBlankButton(const Slot& slot, const Tone& tone) {
   Node& node = slot.Make("Button", kButtonSize);
   ButtonTouchEffect& button = MakeButton(node);
   return {node, button, Face(In(node).Fill(), tone)};
+}
+
+ButtonParts AddVideoOfferButton(const Slot& slot, const Words& what) {
+  ButtonParts parts = AddBlankButton(slot, kVideoOffer);
+  parts.label = &parts.face.AddLabel(what);
+  parts.face.AddVideoPrice();
+  return parts;
 }
 
 ButtonParts AddButton(const Slot& slot, const Tone& tone, const Words& words) {

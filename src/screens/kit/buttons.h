@@ -30,6 +30,11 @@ class Face {
   Image& AddIcon(std::string_view sprite, std::string name = "") const;
   // An icon and an amount on a dark patch.
   PriceParts AddPrice(std::string_view sprite, std::string name) const;
+  // What a video offer costs, on the same patch: the video mark and "Free".
+  PriceParts AddVideoPrice() const;
+
+  // What the lettering and icons line up on, for ShrinkTogether.
+  Node& Row() const { return m_Row; }
 
   Node& node;
   Node& plate;    // the cloth and its stitching
@@ -37,6 +42,7 @@ class Face {
 
  private:
   Type Lettering(const Type& type, float share) const;
+  PriceParts AddPatch(std::string_view sprite, std::string name, const Type& type, const Words& words) const;
 
   Tone m_Tone;
   Node& m_Row;
@@ -61,6 +67,8 @@ ButtonParts AddIconButton(const Slot& slot, const Tone& tone, std::string_view i
 ButtonParts AddVideoButton(const Slot& slot, const Tone& tone, const Words& words = {});
 // To be filled through its face.
 ButtonParts AddBlankButton(const Slot& slot, const Tone& tone);
+// An offer that a video pays for, in the offers' own tone: what it does, then the video mark and "Free".
+ButtonParts AddVideoOfferButton(const Slot& slot, const Words& what);
 
 struct RoundButtonParts {
   operator ButtonTouchEffect*() const { return &button; }

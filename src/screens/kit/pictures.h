@@ -19,11 +19,19 @@ Image& AddFill(const Slot& slot, Color color);
 Image& AddPlate(const Slot& slot, Color color, float radius = 32);
 Image& AddPill(const Slot& slot, Color color);
 Image& AddCircle(const Slot& slot, Color color);
+// Keeps `follower`, such as a disc behind a picture, at the picture's scale and as opaque as its colour, as a
+// view animates the picture.
+void FollowPicture(Image& follower, Image& picture);
 
 // A stitched line, as wide as there is room.
 Image& AddDivider(const Slot& slot, Color color = kRule);
 // A stitched border just inside a card.
 Image& AddStitching(Node& node, Color color = kWhite.WithAlpha(0.45f), float inset = 14);
+
+// A drawn arrow that bends down to what comes next, bulging to the right or to the left. The node is for the
+// view to turn and scale; when the view has turned it to `restAngle`, the arrow stands as drawn, turned by
+// `tilt`.
+Node& AddBentArrow(const Slot& slot, bool bulgesLeft, float restAngle = 0, float tilt = 0);
 
 // The mark of something new, on the parent's upper right corner. It starts hidden.
 Node& AddRedPoint(Node& parent, std::string name, float inset = 14);

@@ -3,9 +3,12 @@
 #include "common/templates.h"
 #include "game/frame/book_ui.h"
 #include "game/frame/message_toast.h"
+#include "game/frame/save_notice.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
+#include "screens/kit/frames.h"
 #include "screens/kit/kit.h"
+#include "screens/kit/page_turn.h"
 
 namespace sumweave::Kit {
 namespace {
@@ -34,6 +37,7 @@ BookUI& AddBookView(Node& root) {
   AddLoadingPage(view, book);
   view.m_PageAni = &AddTurningPage(book);
   view.m_PageAni->GetNode().SetSorting(kAboveScreens);
+  view.m_PageAni->GetNode().Get<PageTurn>()->m_Book = &view;
   view.m_AniMaskObj = &AddGroup(In(root, "m_AniMaskObj").Fill()).SetSorting(kAboveScreens);
   view.m_AniMaskObj->Add<TouchArea>();
   return view;
@@ -57,11 +61,39 @@ void BuildMessageToast(Node& root) {
       &AddParagraph(In(root, "m_MessageText"), {}, kBody.Colored(kWhite));
 }
 
+// Along the foot of the screen, below the page of a level. On the home screen it rests over the pictures of
+// the tabs, which take touches through it, between the page's last button and the tabs' names; on a page,
+// over its title, small enough to leave its round buttons clear. A dialog stands clear of it.
+void BuildSaveNotice(Node& root) {
+  constexpr float kRiseOnHome = 144;
+  constexpr float kScaleOverTitle = 0.86f;
+  constexpr float kPadding = 24;
+  constexpr float kIconSide = 80;
+  constexpr float kBottomMargin = 14;
+  constexpr float kTextHeight = 84;  // two lines, into which a long translation shrinks
+  root.Place(Anchor::kBottom, {0, kBottomMargin}, {kContentWidth, 0}).SetPivot(Anchor::kBottom);
+  root.Add<LayoutGroup>(LayoutGroup::Settings{.columns = LayoutGroup::kOneRow,
+                                              .spacing = {kGap, 0},
+                                              .padding = Edges::All(kPadding),
+                                              .fitsHeight = true});
+  AddBacking(root, "ui/notice", kCardOverhang);
+  AddStitching(root, kWhite.WithAlpha(0.4f), 11);
+  AddPicture(In(root).Size(kIconSide), "icon/unsaved");
+  const float textWidth = kContentWidth - 2 * kPadding - kIconSide - kGap;
+  auto& notice = root.Add<SaveNotice>();
+  notice.m_RiseOnHome = kRiseOnHome;
+  notice.m_TitleBarMiddle = kPageHeaderHeight / 2;
+  notice.m_ScaleOverTitle = kScaleOverTitle;
+  notice.m_MessageText = &AddParagraph(In(root, "m_MessageText").Size(textWidth, kTextHeight), {},
+                                       kBody.Sized(32).Colored(kWhite).Heavy().Left());
+}
+
 }  // namespace
 
 void RegisterStageTemplates() {
   Templates::Register(SceneController::kTemplatePath, BuildSceneController);
   Templates::Register(UIManager::ToastPath, BuildMessageToast);
+  Templates::Register(SaveNotice::kTemplatePath, BuildSaveNotice);
 }
 
 }  // namespace sumweave::Kit

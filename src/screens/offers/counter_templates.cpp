@@ -1,5 +1,6 @@
 #include "screens/kit/kit.h"
 #include "screens/offers/coin_fly_item.h"
+#include "screens/offers/coin_price_tag.h"
 #include "screens/offers/currency_num_ui.h"
 #include "screens/offers/heart_num_btn.h"
 
@@ -53,8 +54,17 @@ CurrencyNumBtn& BuildCurrencyNumBtn(Node& parent, Vec2 anchor, Vec2 position) {
 }
 
 CurrencyNumUI& AddDialogCoinCounter(Node& body) {
-  return BuildCurrencyNumUI(AddGroup(In(body, "Wallet").Top(-72).Height(kCoinCounterSize.y)), Anchor::kCenter,
-                            {});
+  constexpr float kGapAbove = 20;
+  constexpr float kReach = kCoinCounterSize.y + kGapAbove;
+  body.SetAnchoredPosition(body.AnchoredPosition() - Vec2{0, kReach / 2});
+  return BuildCurrencyNumUI(AddGroup(In(body, "Wallet").Top(-kReach).Height(kCoinCounterSize.y)),
+                            Anchor::kCenter, {});
+}
+
+void AddCoinPriceTag(const PriceParts& price) {
+  auto& tag = price.node.Add<CoinPriceTag>();
+  tag.m_Patch = price.node.Find("Patch")->Get<Image>();
+  tag.m_PriceText = &price.number;
 }
 
 CoinFlyItem& BuildCoinFlyItem(Node& parent) {

@@ -7,6 +7,9 @@
 #include "game/economy/consumable_type.h"
 
 namespace sumweave {
+namespace Kit {
+struct PriceParts;
+}
 
 class ButtonTouchEffect;
 class Image;
@@ -67,8 +70,10 @@ inline constexpr Vec2 kCoinCounterSize{290, 96};
 // Each adds a counter, centred at `position` from `anchor`.
 CurrencyNumUI& BuildCurrencyNumUI(Node& parent, Vec2 anchor, Vec2 position);
 CurrencyNumBtn& BuildCurrencyNumBtn(Node& parent, Vec2 anchor, Vec2 position);
-// A counter on the top edge of a dialog in which coins matter, given the dialog's body. It sits low enough to
-// leave the daily game's hearts in sight above a dialog that opens over that game.
+// A counter just above a dialog in which coins matter, given the dialog's body, which it moves down so that
+// the two stand centred together. That leaves the daily game's hearts in sight above a dialog over that game.
 CurrencyNumUI& AddDialogCoinCounter(Node& body);
+// Marks a price on a button red while the wallet can't pay it.
+void AddCoinPriceTag(const Kit::PriceParts& price);
 
 }  // namespace sumweave

@@ -37,21 +37,23 @@ void BuildVideoCoinDialog(Node& root) {
   view.m_CoinImage = &AddPicture(In(showcase, "m_CoinImage").Y(36));
   view.m_NumText = &AddText(In(showcase, "m_NumText").Bottom(20), kAmount);
   AddParagraph(dialog.body, "k_free_coins_des");
-  view.m_VideoBtn = AddVideoButton(In(dialog.body, "m_VideoBtn"), kCoral, LanguageKey::k_free);
+  view.m_VideoBtn = AddVideoButton(In(dialog.body, "m_VideoBtn"), kVideoOffer, LanguageKey::k_free);
 }
 
 struct VideoChoice {
   Label* amount;
   ButtonTouchEffect* button;
+  Node* lettering;
 };
 
-VideoChoice AddVideoChoice(Node& row, std::string_view picture, const Tone& tone, std::string amountName,
+// The two choices are alike, a video each, and look alike: what it brings, and what it costs.
+VideoChoice AddVideoChoice(Node& row, std::string_view picture, const Words& what, std::string amountName,
                            std::string buttonName) {
   Node& column = AddColumn(In(row).Width(372));
   Node& showcase = AddShowcase(In(column).Height(370));
   AddPicture(In(showcase).Y(36).Width(310), picture);
-  return {&AddText(In(showcase, std::move(amountName)).Bottom(14), kAmount),
-          AddVideoButton(In(column, std::move(buttonName)).Size(372, 120), tone, LanguageKey::k_free)};
+  const ButtonParts button = AddVideoOfferButton(In(column, std::move(buttonName)).Size(372, 120), what);
+  return {&AddText(In(showcase, std::move(amountName)).Bottom(14), kAmount), button, &button.face.Row()};
 }
 
 void BuildVideoPropDialog(Node& root) {
@@ -62,12 +64,14 @@ void BuildVideoPropDialog(Node& root) {
   AddParagraph(dialog.body, "k_need_hint_des");
   Node& row = AddRow(dialog.body, 36);
   const VideoChoice coins =
-      AddVideoChoice(row, "reward/coin_pile", kTeal, "m_CurrencyNumText", "m_VideoCoinBtn");
-  const VideoChoice hint = AddVideoChoice(row, "reward/hint_glow", kCoral, "m_PropNumText", "m_VideoPropBtn");
+      AddVideoChoice(row, "reward/coin_pile", "k_coins", "m_CurrencyNumText", "m_VideoCoinBtn");
+  const VideoChoice hint =
+      AddVideoChoice(row, "reward/hint_glow", "k_hint", "m_PropNumText", "m_VideoPropBtn");
   view.m_CurrencyNumText = coins.amount;
   view.m_VideoCoinBtn = coins.button;
   view.m_PropNumText = hint.amount;
   view.m_VideoPropBtn = hint.button;
+  ShrinkTogether({coins.lettering, hint.lettering});
   view.m_PreviewCoinRect = &AddGroup(In(row, "m_PreviewCoinRect").Top(100).Size(100));
 }
 
@@ -83,11 +87,11 @@ void BuildVideoHeartDialog(Node& root) {
 
   Node& choices = AddColumn(body, 44);
   const ButtonParts video =
-      AddBlankButton(In(choices, "m_VideoBtn").Size(kChoiceSize.x, kChoiceSize.y), kCoral);
+      AddBlankButton(In(choices, "m_VideoBtn").Size(kChoiceSize.x, kChoiceSize.y), kVideoOffer);
   view.m_VideoBtn = video;
   view.m_VideoHeartImage = &video.face.AddIcon("reward/ticket_small", "m_VideoHeartImage");
   view.m_VideoToNumText = &video.face.AddNumber("m_VideoToNumText");
-  video.face.AddPrice("icon/video", "FreeText").number.GetNode().Add<LocalizedLabel>("k_free");
+  video.face.AddVideoPrice();
 
   const ButtonParts buy = AddBlankButton(In(choices, "m_BuyBtn").Size(kChoiceSize.x, kChoiceSize.y), kTeal);
   view.m_BuyBtn = buy;
@@ -96,6 +100,8 @@ void BuildVideoHeartDialog(Node& root) {
   const PriceParts price = buy.face.AddPrice("reward/coin_small", "m_PriceText");
   view.m_CurrencyImage = &price.icon;
   view.m_PriceText = &price.number;
+  AddCoinPriceTag(price);
+  ShrinkTogether({&video.face.Row(), &buy.face.Row()});
 }
 
 void BuildNoAdsDialog(Node& root) {
@@ -145,7 +151,7 @@ void BuildVideoRewardPanel(Node& root) {
   view.m_BtnContentObj = &buttons;
   view.m_VideoContent = &AddGroup(In(buttons, "m_VideoContent"));
   const ButtonParts video =
-      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kCoral, "k_claim");
+      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kVideoOffer, "k_claim");
   view.m_VideoBtn = video;
   view.m_VideoText = &video.face.AddNumber("m_VideoText");
   view.m_ClaimContent = &AddGroup(In(buttons, "m_ClaimContent").Y(-180).Height(0));
@@ -158,9 +164,13 @@ void BuildAdLoadingPanel(Node& root) {
   AddText(column, kHeading.Colored(kWhite), "k_ad_break");
 }
 
+// A small card of its own, over the offer that was tapped, says what the wait is for.
 void BuildPurchaseLoadingPanel(Node& root) {
   Node& body = BuildOverlay(root.Add<PurchaseLoadingPanel>(), kScrim);
-  KeepTurning(AddSpinner(In(body, "m_LoadingRect")), kSpinnerSecondsPerTurn);
+  Node& card = AddCardColumn(In(body, "Card").Width(480), kGap, {kCardPadding, 56, kCardPadding, 48});
+  card.Add<TouchArea>();
+  KeepTurning(AddSpinner(In(card, "m_LoadingRect").Size(132), true), kSpinnerSecondsPerTurn);
+  AddText(In(card, "m_MessageText").Width(480 - 2 * kCardPadding), kBody.Heavy(), "k_connecting");
 }
 
 }  // namespace

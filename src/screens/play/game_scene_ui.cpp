@@ -3,6 +3,7 @@
 #include "common/event_manager.h"
 #include "common/extension_method.h"
 #include "engine/ui/label.h"
+#include "game/battle/battle_manager.h"
 #include "game/daily/daily_day_data.h"
 #include "game/economy/player_module.h"
 #include "game/economy/reward_center.h"
@@ -123,7 +124,10 @@ bool GameSceneUI::SetData() {
   m_MessageUI->SetData(*m_History, *m_Record);
   m_BoardRegion->SetData(m_History);
   m_PropRegion->SetData();
-  if (IsBattle()) m_GameBattleUI->SetData(m_History);
+  if (IsBattle()) {
+    m_GameBattleUI->SetData(m_History);
+    BattleManager::Instance().GamePause(m_Record);
+  }
   return true;
 }
 

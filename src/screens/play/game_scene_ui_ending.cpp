@@ -78,6 +78,8 @@ void GameSceneUI::TryShowNoAds(bool hasAds) {
 
 void GameSceneUI::DoCompleteAni() {
   AudioManager::Instance().PlayAudioEffect("win");
+  // The board is cleared at once, beneath a page that carries it away.
+  SceneController::Instance().TurnAwayScreen();
   PlayCompleteAni();
   m_SuccessUI->Show(m_GameMode, *m_History, *m_Record);
 }

@@ -100,8 +100,8 @@ void GameSceneUI::UpdatePauseState() {
   m_ResumeBtn->GetNode().SetActive(m_BoardRegion->State() == GameState::Pause && !m_HasDialog);
 }
 
-// A battle goes on without the player. Its record is parked meanwhile, so that one that is killed counts as
-// lost.
+// A battle goes on without the player. Its record stays parked, as it has been since the board was set up, so
+// that one that is killed counts as lost.
 void GameSceneUI::UpdateBattleTime(bool focus) {
   const std::optional<DateTime> leftAt = std::exchange(m_LastLoseFocusTime, std::nullopt);
   if (m_BoardRegion->State() == GameState::Over) return;
@@ -110,7 +110,6 @@ void GameSceneUI::UpdateBattleTime(bool focus) {
     m_LastLoseFocusTime = now;
     BattleManager::Instance().GamePause(m_Record);
   } else if (leftAt) {
-    BattleManager::Instance().GameResume();
     m_GameBattleUI->Recover(static_cast<float>((now - *leftAt).TotalSeconds()));
   }
 }

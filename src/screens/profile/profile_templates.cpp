@@ -19,16 +19,25 @@ namespace {
 using namespace Kit;
 
 constexpr Vec2 kAvatarItem{240, 290};
-constexpr float kAvatarGridHeight = 940;
+// Three rows and half of the fourth, so that the grid shows that it scrolls.
+constexpr float kAvatarGridHeight = 1080;
 constexpr float kPageWidth = 976;
 // Below the first year's banner of the collection that the enlarged cup opens over.
 constexpr float kShowStageTop = 640;
 
-// A label that is a figure, and its caption above it, which joins the row's `captions`.
-Label& AddFigure(Node& row, const Words& caption, std::vector<Label*>& captions) {
-  Node& cell = AddGroup(In(row, "Figure").Size(176, 130));
-  captions.push_back(&AddText(In(cell, "Caption").Top(0).Height(54), kCaption.Sized(30), caption));
-  return AddText(In(cell, "Value").Bottom(6).Height(66), kNumber.Sized(46));
+// A figure's caption takes up to two lines at the kit's caption size, resting on the figure.
+constexpr Vec2 kFigureSize{176, 150};
+constexpr Type kFigureCaption = kCaption.Sized(30)
+                                    .Wrapped()
+                                    .With(&TextStyle::lineSpacing, 1.1f)
+                                    .With(&TextStyle::alignment, Anchor::kBottom);
+
+// A label that is a figure, and its caption above it. Captions wrap rather than shrink, so that they keep
+// one size and a gap between them.
+Label& AddFigure(Node& row, const Words& caption) {
+  Node& cell = AddGroup(In(row, "Figure").Size(kFigureSize.x, kFigureSize.y));
+  AddText(In(cell, "Caption").Top(0).Height(74), kFigureCaption, caption);
+  return AddText(In(cell, "Value").Bottom(4).Height(66), kNumber.Sized(46));
 }
 
 // A row of a statistics card: what it counts at the left, the figure at the right.
@@ -90,22 +99,19 @@ ProfileBarItem& BuildProfileBarItem(Node& parent) {
 }
 
 ModeDataItem& BuildModeDataItem(Node& parent) {
-  Node& card = AddGroup(In(parent, "ModeDataItem").Height(254));
+  Node& card = AddGroup(In(parent, "ModeDataItem").Height(274));
   auto& item = card.Add<ModeDataItem>();
   item.m_BGImage = &AddCardBacking(card);
   item.m_BGSprites.fill(FindSprite("ui/card"));
   item.m_TitleText =
       &AddText(In(card, "m_TitleText").Left(kCardPadding).Top(18).Size(420, 64), kHeading.Sized(48).Left());
   item.m_ResetBtn = &AddQuietButton(In(card, "m_ResetBtn").Right(24).Top(10).Size(260, 80), "k_reset");
-  Node& figures = AddRow(In(card, "Figures").Bottom(14).Height(130), 8);
-  // The captions are read as one line, so they share one size.
-  std::vector<Label*> captions;
-  item.m_GameCountText = &AddFigure(figures, "k_games", captions);
-  item.m_WinCountText = &AddFigure(figures, "k_wins", captions);
-  item.m_WinRatioText = &AddFigure(figures, "k_win_rate", captions);
-  item.m_FastTimeText = &AddFigure(figures, "k_best_time", captions);
-  item.m_AverageTimeText = &AddFigure(figures, "k_average_time", captions);
-  ShareTextSize(figures, std::move(captions));
+  Node& figures = AddRow(In(card, "Figures").Bottom(14).Height(kFigureSize.y), 8);
+  item.m_GameCountText = &AddFigure(figures, "k_games");
+  item.m_WinCountText = &AddFigure(figures, "k_wins");
+  item.m_WinRatioText = &AddFigure(figures, "k_win_rate");
+  item.m_FastTimeText = &AddFigure(figures, "k_best_time");
+  item.m_AverageTimeText = &AddFigure(figures, "k_average_time");
   return item;
 }
 
@@ -243,6 +249,12 @@ void BuildCollectionShowPanel(Node& root) {
   AddRays(In(stage, "Rays").Y(CollectionShowPanel::kShowPos.y).Size(1000));
   view.m_ShowRect = &AddGroup(In(stage, "m_ShowRect").Size(852, 622));
   view.m_StampUI = &BuildStampUI(*view.m_ShowRect);
+  // The caption under the cup: whose trophy it is.
+  const float captionY = CollectionShowPanel::kShowPos.y - 410;
+  view.m_MonthText = &AddText(In(stage, "m_MonthText").Y(captionY).Width(kContentWidth),
+                              kTitle.Sized(72).Outlined(kDarkWood));
+  AddText(In(stage, "Challenge").Y(captionY - 84).Width(kContentWidth), kHeading.Colored(kGold.light),
+          "k_daily_challenge");
   view.m_ContinueBtn = AddButton(In(body, "m_ContinueBtn").Bottom(260), kTeal, "k_continue");
 }
 

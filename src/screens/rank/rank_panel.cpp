@@ -126,7 +126,7 @@ void RankTopThreeItem::ShowUI(std::shared_ptr<RankUserData> userData) {
   } else if (row.Mode == RankType::Battle) {
     const int badgeID = BadgeConfig::GetLevelConfig(row.Score).ID;
     m_BadgeUI->Show(row.Score, badgeID, kPodiumBadgePos, kPodiumBadgeScale, false, true);
-    m_LevelText->SetPlainText(fmt::format("Lv.{}", row.Score));
+    m_LevelText->SetPlainText(Translate("k_level_short", row.Score));
     const Node& badge = m_BadgeUI->GetNode();
     const float badgeRight = (kPodiumBadgePos.x + badge.Width() / 2) * badge.Parent()->Scale().x;
     Node& level = m_LevelText->GetNode();

@@ -27,9 +27,12 @@ constexpr float kRisingRowWidth = 840;
 constexpr float kBubbleDrop = RankRewardPreviewUI::kContentY;
 constexpr float kFooterHeight = 196;
 constexpr float kPodiumTop = 236;
-constexpr float kPodiumHeight = 640;
 constexpr float kPodiumStep = 326;
 constexpr Vec2 kPodiumCard{320, 620};
+// A banner hangs this far below its card, so that the chest at the card's foot rests on cloth, inside the
+// stitching and clear of the pointed tip.
+constexpr float kPennantTail = 32;
+constexpr float kPodiumHeight = kPodiumCard.y + kPennantTail + 12;
 // A battle badge is drawn smaller than its own scale says, so that it stands inside its score chip.
 constexpr float kPodiumBadgeFit = 0.72f;
 constexpr float kRowBadgeFit = 0.86f;
@@ -45,19 +48,22 @@ std::array<const Sprite*, N> Sprites(std::string_view format) {
 }
 
 // The score at the right of a row: hats, or a battle badge with its level.
+// Room for a level in the words of every language beside its badge.
+constexpr float kScoreChipWidth = 236;
+
 void AddRowScore(Node& content, RankRowBase& row) {
-  Node& chip = AddPill(In(content, "Score").Right(22).Size(214, 82), kSand).GetNode();
+  Node& chip = AddPill(In(content, "Score").Right(22).Size(kScoreChipWidth, 82), kSand).GetNode();
   row.m_DoctoralHatObj = &AddGroup(In(chip, "m_DoctoralHatObj").Left(14).Size(70, 70));
   row.m_HatRect = &AddPicture(In(*row.m_DoctoralHatObj, "m_HatRect").Size(70), "reward/hat").GetNode();
   row.m_BadgeObj = &AddGroup(In(chip, "m_BadgeObj").Left(10).Size(80, 82));
   row.m_BadgeObj->SetScale(kRowBadgeFit);
   row.m_BadgeUI = &BuildBadgeUI(*row.m_BadgeObj);
-  row.m_ScoreText = &AddText(In(chip, "m_ScoreText").Left(96).Right(20), kNumber.Sized(42).Right());
+  row.m_ScoreText = &AddText(In(chip, "m_ScoreText").Left(92).Right(18), kNumber.Sized(42).Right());
 }
 
 // A chest to tap for what the place wins, with the point that the bubble opens from above it.
 void AddRowBox(Node& content, RankRowBase& row) {
-  row.m_BoxObj = &AddGroup(In(content, "m_BoxObj").Right(252).Size(104, 104));
+  row.m_BoxObj = &AddGroup(In(content, "m_BoxObj").Right(kScoreChipWidth + 38).Size(104, 104));
   row.m_BoxBtn = &MakeButton(*row.m_BoxObj);
   row.m_CommonBoxObj = &AddPicture(In(*row.m_BoxObj, "m_CommonBoxObj").Size(92), "chest/small_0").GetNode();
   row.m_TopBoxImage = &AddPicture(In(*row.m_BoxObj, "m_TopBoxImage").Size(92));
@@ -74,7 +80,7 @@ void FillRankRow(Node& content, RankRowBase& row, const Type& rankType) {
 
   // The name and the user's mark grow from the left, and shrink together rather than reach the chest, or the
   // score where there is no chest.
-  constexpr float kWhoLeft = 244, kBoxLeft = 370, kScoreLeft = 264;
+  constexpr float kWhoLeft = 244, kBoxLeft = kScoreChipWidth + 156, kScoreLeft = kScoreChipWidth + 50;
   row.m_WhoRow = &AddRow(In(content, "Who").Left(kWhoLeft), 16, Anchor::kLeft);
   row.m_NameText = &AddInlineText(In(*row.m_WhoRow, "m_NameText"), kBody.Sized(42).Heavy(), {}, 250);
   row.m_MasterImage = &AddChip(In(*row.m_WhoRow, "m_MasterImage").Height(50), kTeal.base, "", "k_you").node;
@@ -168,7 +174,7 @@ RankTopThreeItem& AddPodiumCard(Node& podium, int place) {
   auto& item = card.Add<RankTopThreeItem>();
   const Tone& tone = kPodiumTones[place - 1];
   item.m_Rect = &card;
-  item.m_BGImage = &AddPicture(In(card, "m_BGImage").Fill());
+  item.m_BGImage = &AddPicture(In(card, "m_BGImage").Left(0).Right(0).Top(0).Bottom(-kPennantTail));
   item.m_BGSprites = Sprites<3>("rank/podium_{}");
 
   item.m_AvatarContent = &AddGroup(In(card, "m_AvatarContent").Y(130).Size(240, 240));
@@ -194,7 +200,7 @@ RankTopThreeItem& AddPodiumCard(Node& podium, int place) {
 
   item.m_BoxContent = &AddGroup(In(card, "m_BoxContent").Size(120, 110));
   item.m_BoxBtn = &MakeButton(*item.m_BoxContent);
-  item.m_BoxImage = &AddPicture(In(*item.m_BoxContent, "m_BoxImage").Size(104));
+  item.m_BoxImage = &AddPicture(In(*item.m_BoxContent, "m_BoxImage").Size(92));
   item.m_BoxSprites = Sprites<3>("chest/small_{}");
   item.m_PreviewRect = &AddGroup(In(*item.m_BoxContent, "m_PreviewRect").Top(kBubbleDrop - 4).Size(0, 0));
   return item;
@@ -230,38 +236,40 @@ void BuildRankPanel(Node& root) {
   view.m_PreviewUI = &BuildRankRewardPreviewUI(view.GetNode());
 }
 
+// The rules on a card, zigzagging: a picture on one side and its words on the other, and a drawn arrow from
+// each rule's words towards the next one's.
 void BuildRankTipPanel(Node& root) {
+  constexpr float kRuleHeight = 300;
+  constexpr float kWordsWidth = 430;
   auto& view = root.Add<RankTipPanel>();
   // Darker than other overlays: the rules are read over a busy board.
   Node& body = BuildOverlay(view, kDarkScrim.WithAlpha(1));
   view.m_BgImage = &view.m_DialogBackground->GetNode();
-  view.m_TitleText =
-      &AddText(In(body, "m_TitleText").Top(260).Width(900).Height(100), kTitle.Outlined(kDarkWood));
+  // A tap on the card closes the panel too, as its label says.
+  const DialogParts card = AddDialogFrame(body, {}, Leaving::ByChoice);
+  card.body.Get<TouchArea>()->Remove();
+  view.m_CardObj = &card.body;
+  view.m_TitleText = &card.title;
   constexpr std::array kHatRules{"picture/rule_hats", "picture/rule_climb", "picture/rule_chests"};
   constexpr std::array kBattleRules{"picture/rule_race", "picture/rule_climb", "picture/rule_chests"};
   for (int i = 0; i < RankTipPanel::kRules; ++i) {
-    const float top = 420 + 400 * static_cast<float>(i);
+    // The first rule's words are on the left.
     const float side = i % 2 == 0 ? -1 : 1;
-    Node& rule = AddGroup(In(body, fmt::format("Rule{}", i + 1)).Top(top).Size(900, 320));
+    Node& rule = AddGroup(In(card.body, fmt::format("Rule{}", i + 1)).Height(kRuleHeight));
     view.m_RuleImages[i] =
-        &AddPicture(In(rule, fmt::format("m_RuleImage{}", i + 1)).X(side * -250).Size(300));
+        &AddPicture(In(rule, fmt::format("m_RuleImage{}", i + 1)).X(side * -200).Size(260));
     view.m_RuleSprites[i] = {FindSprite(kHatRules[i]), FindSprite(kBattleRules[i])};
-    Node& words = AddGroup(In(rule, "Words").X(side * 190).Size(500, 300));
-    view.m_RuleTexts[i] = &AddParagraph(In(words, fmt::format("m_RuleText{}", i + 1)).Width(500), {},
-                                        kHeading.Sized(48).Colored(kWhite).Wrapped());
+    Node& words = AddGroup(In(rule, "Words").X(side * 185).Size(kWordsWidth, kRuleHeight));
+    view.m_RuleTexts[i] = &AddParagraph(In(words, fmt::format("m_RuleText{}", i + 1)).Width(kWordsWidth), {},
+                                        kHeading.Sized(46).Wrapped());
+    if (i + 1 == RankTipPanel::kRules) continue;
+    // From below these words, bending over to the side where the next rule's words are.
+    const bool bulgesLeft = side > 0;
+    view.m_ArrowRects[i] =
+        &AddBentArrow(In(rule, fmt::format("m_ArrowRect{}", i + 1)).X(side * 110).Y(-kRuleHeight / 2 - 10),
+                      bulgesLeft, RankTipPanel::kArrowEndAngles[i], side * -35);
   }
-  for (int i = 0; i < 2; ++i) {
-    const float side = i % 2 == 0 ? 1 : -1;
-    view.m_ArrowRects[i] = &AddPicture(In(body, fmt::format("m_ArrowRect{}", i + 1))
-                                           .Top(720 + 400 * static_cast<float>(i))
-                                           .X(side * 120)
-                                           .Size(90),
-                                       "glyph/down", kGold.light)
-                                .GetNode();
-  }
-  view.m_TapText =
-      &AddText(In(body, "m_TapText").Bottom(160).Height(80), kHeading.Colored(kWhite), "k_tap_close")
-           .GetNode();
+  view.m_TapText = &AddText(In(card.body, "m_TapText").Height(60), kCaption, "k_tap_close").GetNode();
 }
 
 void BuildRankChangePanel(Node& root) {
@@ -304,9 +312,20 @@ void BuildRankRewardPanel(Node& root) {
   Node& body = BuildOverlay(view);
   view.ShowType = PanelShowType::None;
   Node& column = AddScreenColumn(body);
-  view.m_TitleText = &AddRibbon(In(column, "m_TitleText").Y(600).Width(860), kTeal).label;
+  const RibbonParts ribbon = AddRibbon(In(column, "m_TitleText").Y(640).Width(860), kTeal);
+  view.m_TitleText = &ribbon.label;
+  view.m_TitleRibbon = &ribbon.node;
+
+  // The place, between the ribbon and the chest: a medal for the first three, a gold number for the others.
+  view.m_PlaceObj = &AddGroup(In(column, "m_PlaceObj").Y(430).Size(200, 160));
+  AddGlow(In(*view.m_PlaceObj, "Glow").Size(260));
+  view.m_PlaceMedal = &AddPicture(In(*view.m_PlaceObj, "m_PlaceMedal").Size(150));
+  view.m_PlaceSprites = {FindSprite("rank/medal_1"), FindSprite("rank/medal_2"), FindSprite("rank/medal_3")};
+  view.m_PlaceText = &AddNumberChip(In(*view.m_PlaceObj, "m_PlaceText").Height(96), kGold.base).label;
 
   view.m_BoxContent = &AddGroup(In(column, "m_BoxContent").Y(150).Size(0, 0));
+  view.m_OpenBoxAni = &BuildBoxAni(*view.m_BoxContent, 380);
+  view.m_OpenBoxAni->GetNode().SetName("m_OpenBoxAni");
   view.m_BoxAni = &BuildBoxAni(*view.m_BoxContent, 380);
 
   view.m_RewardCG = &AddGroup(In(column, "m_RewardCG").Y(-130).Size(kContentWidth, 260));
@@ -325,7 +344,7 @@ void BuildRankRewardPanel(Node& root) {
   view.m_BtnContentObj = &AddGroup(In(column, "m_BtnContentObj").Y(-480).Size(kScreenWidth, 0));
   view.m_VideoContent = &AddGroup(In(*view.m_BtnContentObj, "m_VideoContent"));
   const ButtonParts video =
-      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kCoral, "k_claim");
+      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kVideoOffer, "k_claim");
   view.m_VideoBtn = video;
   view.m_VideoText = &video.face.AddNumber("m_VideoText");
   view.m_ClaimContent = &AddGroup(In(*view.m_BtnContentObj, "m_ClaimContent").Y(-180).Height(0));

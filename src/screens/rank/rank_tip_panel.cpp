@@ -24,7 +24,6 @@ constexpr std::array kTextStartX{-28.5f, -31.0f, -30.0f};
 constexpr std::array kTextEndX{1.5f, -1.0f, 0.0f};
 constexpr std::array kArrowTimes{1.2f, 1.9f};
 constexpr std::array kArrowStartAngles{35.0f, -50.0f};
-constexpr std::array kArrowEndAngles{2.5f, -81.0f};
 constexpr float kTapTime = 2.7f;
 constexpr float kTipReadyTime = 3.0333f;
 
@@ -42,12 +41,14 @@ void RankTipPanel::OnShow(const BoxedList& param) {
   }
   m_DialogBackground->SetEnable(false);
   m_DialogBackground->SetClickAction([this] { CloseSelf(); });
+  SetStartLooks();
 }
 
 void RankTipPanel::OnShowOver() { PlayShowAni(); }
 
-void RankTipPanel::PlayShowAni() {
+void RankTipPanel::SetStartLooks() {
   m_BgImage->SetAlpha(0);
+  if (m_CardObj) m_CardObj->SetAlpha(0);
   Node& title = m_TitleText->GetNode();
   title.SetScale(1.3f).SetAlpha(0);
   m_TitleText->SetColor(kTitleColor);
@@ -59,9 +60,14 @@ void RankTipPanel::PlayShowAni() {
   }
   for (size_t i = 0; i < m_ArrowRects.size(); ++i)
     m_ArrowRects[i]->SetRotation(kArrowStartAngles[i]).SetScale(0);
+}
 
-  m_Ani.Restart(*this)
-      .Insert(0, TweenAlpha(*m_BgImage, kBackdropAlpha, 0.25f))
+void RankTipPanel::PlayShowAni() {
+  SetStartLooks();
+  Node& title = m_TitleText->GetNode();
+  m_Ani.Restart(*this);
+  if (m_CardObj) m_Ani.Insert(0, TweenAlpha(*m_CardObj, 1, 0.25f));
+  m_Ani.Insert(0, TweenAlpha(*m_BgImage, kBackdropAlpha, 0.25f))
       .Insert(0, TweenScale(title, 0.95f, 0.45f))
       .Insert(0, TweenAlpha(title, 1, 0.45f))
       .Insert(0.45f, TweenScale(title, 1, 0.1333f))

@@ -15,9 +15,11 @@ struct Sprite;
 class RankTipPanel : public UIBase {
  public:
   static constexpr int kRules = 3;
+  static constexpr std::array kArrowEndAngles{2.5f, -81.0f};
 
   // Set by the template.
   Node* m_BgImage = nullptr;
+  Node* m_CardObj = nullptr;  // what holds the rules, if anything; it comes in with the backdrop
   Label* m_TitleText = nullptr;
   std::array<Image*, kRules> m_RuleImages{};
   std::array<std::array<const Sprite*, 2>, kRules> m_RuleSprites{};  // by RankType
@@ -28,6 +30,8 @@ class RankTipPanel : public UIBase {
  private:
   void OnShow(const BoxedList& param) override;
   void OnShowOver() override;
+  // From the first frame, so that nothing shows before it comes in.
+  void SetStartLooks();
   void PlayShowAni();
   // A slow pulse of the tap label; the intro does without it.
   void PlayTapLoopAni();

@@ -12,6 +12,7 @@
 #include "game/frame/asset_manager.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/button_touch_effect.h"
+#include "game/frame/language_controller.h"
 #include "game/rank/rank_user_data.h"
 #include "screens/battle/badge_ui.h"
 #include "screens/kit/layout.h"
@@ -73,7 +74,7 @@ void RankRowBase::UpdateScoreUI(bool isHatUp) {
   m_BadgeObj->SetActive(row.Mode == RankType::Battle);
   if (row.Mode == RankType::Battle) {
     m_BadgeUI->Show(row.Score, BadgeConfig::GetLevelConfig(row.Score).ID, {}, kBadgeScale, false, true);
-    m_ScoreText->SetPlainText(fmt::format("Lv.{}", row.Score));
+    m_ScoreText->SetPlainText(Translate("k_level_short", row.Score));
   } else {
     UpdateHatScore(isHatUp ? row.OldScore() : row.Score);
   }

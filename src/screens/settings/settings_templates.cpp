@@ -16,9 +16,11 @@ namespace {
 using namespace Kit;
 
 constexpr Vec2 kSettingSize{908, 1236};
-// Eleven cells in a row need more than a dialog's usual width.
-constexpr float kRuleWidth = 1040;
 constexpr std::array kRuleTerms{"k_rule_1", "k_rule_2", "k_rule_3"};
+// Each worked example is a sum up to its first "=", then the step that works it out, on a line of its own, so
+// that the rules fit a dialog of the usual width.
+constexpr std::size_t kWorkedStepStart = 6;
+constexpr float kSampleMargin = 16;
 
 void BuildSettingDialog(Node& root) {
   auto& view = root.Add<SettingDialog>();
@@ -49,24 +51,37 @@ void BuildSettingDialog(Node& root) {
 
 // A row of example cells on a strip of the board's linen.
 void AddSampleRow(Node& parent, std::span<SampleCellItem*> cells, float cellScale) {
-  constexpr float kMargin = 16;
   const float side = GameConst::DefaultSide * cellScale;
-  Node& strip = AddPlate(In(parent, "Sample").Height(side + 2 * kMargin), kRule, 24).GetNode();
+  Node& strip = AddPlate(In(parent, "Sample").Height(side + 2 * kSampleMargin), kRule, 24).GetNode();
   Node& row = AddRow(strip, GameConst::CellSpacing);
-  LimitWidth(row, strip.Width() - 2 * kMargin);
+  LimitWidth(row, strip.Width() - 2 * kSampleMargin);
   for (SampleCellItem*& cell : cells) cell = &BuildSampleCellItem(row);
+}
+
+// A worked example on one strip: the sum, and under it the step, both centred.
+void AddWorkedSample(Node& parent, std::span<SampleCellItem*> cells, float cellScale) {
+  const float side = GameConst::DefaultSide * cellScale;
+  const float lineGap = 3 * kSampleMargin / 2;
+  Node& strip =
+      AddPlate(In(parent, "Sample").Height(2 * side + lineGap + 2 * kSampleMargin), kRule, 24).GetNode();
+  Node& lines = AddColumn(In(strip, "Lines").Fill(), lineGap);
+  for (const std::span<SampleCellItem*> line :
+       {cells.first(kWorkedStepStart), cells.subspan(kWorkedStepStart)}) {
+    Node& row = AddRow(In(lines, "Line").Height(side), GameConst::CellSpacing);
+    for (SampleCellItem*& cell : line) cell = &BuildSampleCellItem(row);
+  }
 }
 
 void BuildRuleUIPanel(Node& root) {
   auto& view = root.Add<RuleUIPanel>();
-  Node& body = BuildDialog(view, "k_how_to_play", Leaving::ByChoice).body.SetWidth(kRuleWidth);
+  Node& body = BuildDialog(view, "k_how_to_play", Leaving::ByChoice).body;
   view.UiType = UIType::Panel;
   AddParagraph(body, "k_rule_des");
   AddDivider(body);
   for (size_t i = 0; i < kRuleTerms.size(); ++i) {
     Node& rule = AddColumn(In(body, "Rule"), 16);
     AddParagraph(rule, kRuleTerms[i], kBody.Sized(40).Colored(kTeal.base));
-    AddSampleRow(rule, view.m_RuleCells[i], RuleUIPanel::kCellScale);
+    AddWorkedSample(rule, view.m_RuleCells[i], RuleUIPanel::kCellScale);
   }
   AddSpace(body, 0);
   view.m_OKBtn = AddButton(In(body, "m_OKBtn"), kTeal, "k_ok");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/date_time.h"
+#include "engine/core/files.h"
 #include "services/local/text_map_file.h"
 
 namespace sumweave {
@@ -73,11 +74,16 @@ void LocalRemoteConfig::SetUpdateListener(std::function<void(const ConfigUpdate&
   if (!m_Watch.IsRunning()) m_Watch = RunRoutine(*this, Watch());
 }
 
+// Only a file whose stamp has changed is read again, since reading one is what costs.
 Routine LocalRemoteConfig::Watch() {
+  std::optional<FileStamp> stamp = StampOf(m_ServerFile);
   std::optional<Values> seen = ReadTextMap(m_ServerFile);
   while (true) {
     co_await WaitForSeconds{kWatchSeconds};
     if (!TheDevice().IsOnline()) continue;
+    const std::optional<FileStamp> now = StampOf(m_ServerFile);
+    if (now == stamp) continue;
+    stamp = now;
     const std::optional<Values> current = ReadTextMap(m_ServerFile);
     if (std::exchange(seen, current) == current) continue;
 

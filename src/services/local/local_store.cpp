@@ -5,6 +5,29 @@
 #include "common/number_text.h"
 
 namespace sumweave {
+namespace {
+
+// How each language writes an amount of US dollars: the words around the number and its decimal mark.
+struct DollarStyle {
+  std::string_view language;
+  std::string_view before, after;
+  char decimalMark;
+};
+
+constexpr DollarStyle kDollarStyles[] = {
+    {"en", "$", "", '.'},    {"ja", "$", "", '.'},    {"ko", "US$", "", '.'},  {"de", "", " $", ','},
+    {"fr", "", " $US", ','}, {"es", "", " US$", ','}, {"pt", "US$ ", "", ','}, {"it", "", " USD", ','},
+};
+
+}  // namespace
+
+std::string DollarPriceText(float price, std::string_view language) {
+  const auto style = std::ranges::find(kDollarStyles, language, &DollarStyle::language);
+  const DollarStyle& chosen = style == std::end(kDollarStyles) ? kDollarStyles[0] : *style;
+  std::string number = fmt::format("{:.2f}", price);
+  std::ranges::replace(number, '.', chosen.decimalMark);
+  return fmt::format("{}{}{}", chosen.before, number, chosen.after);
+}
 
 LocalStore::LocalStore(const std::filesystem::path& dataDir)
     : m_LedgerFile(dataDir / "store-ledger.json"), m_Ledger(ReadTextMap(m_LedgerFile).value_or(TextMap())) {}
@@ -29,13 +52,14 @@ std::vector<StoreProduct> LocalStore::Products() const {
 }
 
 StoreProduct LocalStore::Describe(const ProductDefinition& definition) const {
-  StoreProduct product = {.id = definition.id,
-                          .type = definition.type,
-                          .availableToPurchase = true,
-                          .localizedTitle = definition.title,
-                          .localizedPriceString = fmt::format("${:.2f}", definition.defaultPrice),
-                          .localizedPrice = WidenAsWritten(definition.defaultPrice),
-                          .isoCurrencyCode = "USD"};
+  StoreProduct product = {
+      .id = definition.id,
+      .type = definition.type,
+      .availableToPurchase = true,
+      .localizedTitle = definition.title,
+      .localizedPriceString = DollarPriceText(definition.defaultPrice, TheDevice().Facts().language),
+      .localizedPrice = WidenAsWritten(definition.defaultPrice),
+      .isoCurrencyCode = "USD"};
   if (const auto entry = m_Ledger.find(definition.id); entry != m_Ledger.end()) {
     product.transactionId = entry->second;
     product.receipt = "receipt:" + entry->second;

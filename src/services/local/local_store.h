@@ -9,6 +9,10 @@
 
 namespace sumweave {
 
+// A price in US dollars as a store writes it for a reader of `language` (ISO 639-1): "$4.99", "4,99 $".
+// Languages it doesn't know write it as English does.
+std::string DollarPriceText(float price, std::string_view language);
+
 // Stands in for the app store. It sells at the default prices and charges nothing. Its ledger of receipts is
 // a file of its own, so that a purchase can be restored after the game's data were lost.
 class LocalStore final : public LocalService, public StoreService {

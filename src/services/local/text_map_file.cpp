@@ -5,10 +5,17 @@
 
 #include "common/json_fields.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace sumweave {
 
 std::optional<TextMap> ReadTextMap(const std::filesystem::path& file) {
+  std::error_code error;
+  if (const auto size = std::filesystem::file_size(file, error); !error && size > kMaxTextMapBytes) {
+    LogWarning("{} is not read: it holds {} bytes, and such a file may hold {}", file.filename().string(),
+               size, kMaxTextMapBytes);
+    return std::nullopt;
+  }
   const Json object = ParseJson(ReadFile(file).value_or("{}"));
   if (!object.is_object()) return std::nullopt;
 
@@ -20,7 +27,9 @@ std::optional<TextMap> ReadTextMap(const std::filesystem::path& file) {
 }
 
 bool WriteTextMap(const std::filesystem::path& file, const TextMap& map) {
-  return ReplaceFile(file, WriteJson(Json(map)) + "\n");
+  // What could not be read back is not written.
+  const std::string text = WriteJson(Json(map)) + "\n";
+  return text.size() <= kMaxTextMapBytes && ReplaceFile(file, text);
 }
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {

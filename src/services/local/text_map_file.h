@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,9 +13,13 @@ namespace sumweave {
 // services would.
 using TextMap = std::map<std::string, std::string, std::less<>>;
 
+// Beyond this a file is no state of ours and no file written by hand, and reading it would hold up the game.
+constexpr std::uintmax_t kMaxTextMapBytes = 1 << 20;
+
 // A member that is not a text is taken as its JSON, and a null one is left out. A missing file is an empty
-// map; one that is no JSON object gives nothing.
+// map; one that is no JSON object, or is larger than the limit, gives nothing.
 std::optional<TextMap> ReadTextMap(const std::filesystem::path& file);
+// False, with the file left as it was, when it could not be written or would be larger than the limit.
 bool WriteTextMap(const std::filesystem::path& file, const TextMap& map);
 
 // Replaces the file whole or not at all, and says which.

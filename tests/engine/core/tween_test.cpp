@@ -125,5 +125,23 @@ TEST_F(TweenTest, TheLoopMaySleepThroughIntervalsAndHiddenMotion) {
   EXPECT_NEAR(engine->IdleSeconds(), 0.75, 1e-6);
 }
 
+// A loop that rests between its moves, as a pulse does, holds its value through the rest with nothing to
+// draw.
+TEST_F(TweenTest, TheLoopMaySleepWhileATweenHoldsItsValue) {
+  Sequence loop(node);
+  const auto turn = [this](float degrees) { node.SetRotation(degrees); };
+  loop.Append(MoveTo(100, 1)).Append(MoveTo(100, 2)).Append(TweenValue(node, 0.0f, 0.0f, 1, turn));
+  loop.SetLoops(Tween::kForever);
+  Step(0.5);
+  EXPECT_EQ(engine->IdleSeconds(), 0);
+  Step(1);
+  EXPECT_NEAR(engine->IdleSeconds(), 1.5, 1e-6);
+  Step(2);
+  EXPECT_NEAR(engine->IdleSeconds(), 0.5, 1e-6);
+  Step(0.75);
+  EXPECT_EQ(engine->IdleSeconds(), 0);
+  EXPECT_FLOAT_EQ(X(), 25);
+}
+
 }  // namespace
 }  // namespace sumweave

@@ -23,14 +23,67 @@ TEST_F(PreferencesTest, AKillLosesOnlyTheUnfinishedFrame) {
 }
 
 TEST_F(PreferencesTest, AFailedCommitIsReportedOnceAndRetried) {
-  storage.isFull = true;
+  storage.failure = SaveTroubleCause::DiskFull;
   Prefs().SetInt("Coins", 7);
   Wait(0.1);
   EXPECT_EQ(TakeProblems().size(), 1u);
   EXPECT_LE(engine->IdleSeconds(), 1);
-  storage.isFull = false;
+  EXPECT_EQ(Prefs().Trouble()->cause, SaveTroubleCause::DiskFull);
+  storage.failure = SaveTroubleCause::ReadOnly;
+  Step();
+  EXPECT_EQ(Prefs().Trouble()->cause, SaveTroubleCause::ReadOnly);
+  storage.failure.reset();
   Step();
   EXPECT_EQ(storage.values.at("Coins"), PreferenceValue(std::int64_t{7}));
+  EXPECT_FALSE(Prefs().Trouble());
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, AStoreDeletedFromUnderTheGameIsMadeAgainWhole) {
+  Prefs().SetInt("Old", 1);
+  Step();
+  storage.values.clear();
+  storage.failure = SaveTroubleCause::FolderGone;
+  Prefs().SetInt("New", 2);
+  Step();
+  EXPECT_EQ(storage.remakes, 1);
+  EXPECT_EQ(storage.values, (PreferenceMap{{"New", std::int64_t{2}}, {"Old", std::int64_t{1}}}));
+  EXPECT_FALSE(Prefs().Trouble());
+
+  // At quit it is looked for even when nothing changed.
+  storage.values.clear();
+  storage.failure = SaveTroubleCause::FolderGone;
+  engine->Quit();
+  EXPECT_EQ(storage.remakes, 2);
+  EXPECT_EQ(storage.values.size(), 2u);
+  EXPECT_FALSE(Prefs().LeftUnsaved());
+}
+
+TEST_F(PreferencesTest, AQuitTellsWhatItCouldNotSave) {
+  Prefs().SetInt("Coins", 1);
+  Step();
+  storage.failure = SaveTroubleCause::ReadOnly;
+  Prefs().SetInt("Coins", 7);
+  Prefs().DeleteKey("Coins");
+  Prefs().SetString("Board", "x");
+  Step();
+  TakeProblems();
+  engine->Quit();
+  const std::optional<UnsavedChanges>& unsaved = Prefs().LeftUnsaved();
+  ASSERT_TRUE(unsaved);
+  EXPECT_EQ(unsaved->trouble.cause, SaveTroubleCause::ReadOnly);
+  EXPECT_THAT(unsaved->keys, testing::ElementsAre("Board", "Coins"));
+  EXPECT_EQ(unsaved->keptIn, std::nullopt);
+
+  // Once the disk takes it again, the quit's own retry saves all.
+  Relaunch();
+  Prefs().SetInt("Coins", 8);
+  Step();
+  TakeProblems();
+  storage.failure.reset();
+  engine->Quit();
+  EXPECT_FALSE(Prefs().LeftUnsaved());
+  EXPECT_EQ(storage.values.at("Coins"), PreferenceValue(std::int64_t{8}));
 }
 
 TEST_F(PreferencesTest, AValueOfAnotherTypeOrRangeGivesTheFallback) {

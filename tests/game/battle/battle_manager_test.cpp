@@ -75,7 +75,9 @@ TEST_F(BattleManagerTest, AStreakLostAtTheMonthsEndComesBackInTheNewSeason) {
   EXPECT_EQ(BattleManager::GetData(1)->WinStreakLevel(), 1);
 }
 
-TEST_F(BattleManagerTest, ABattleAbandonedInTheBackgroundIsLostUnlessItsMonthIsOver) {
+// Also when its month is over: the battle is lost in that month, and the streak that it broke may be restored
+// in the next.
+TEST_F(BattleManagerTest, ABattleAbandonedInTheBackgroundIsLostInItsMonth) {
   StartWith(20, kEndOfMarch);
   PlayAndWin(BattleModeType);
   Battles().GamePause(Enter(BattleModeType).record);
@@ -86,7 +88,10 @@ TEST_F(BattleManagerTest, ABattleAbandonedInTheBackgroundIsLostUnlessItsMonthIsO
   PlayAndWin(BattleModeType);
   Battles().GamePause(Enter(BattleModeType).record);
   Restart(60);
-  EXPECT_EQ(Season().WinStreakLevel(), 1);
+  ASSERT_EQ(Battles().GetSeasonList().size(), 2u);
+  EXPECT_EQ(Battles().GetSeasonList()[1]->AllRecord().AllList().back()->State, LevelState::Failure);
+  EXPECT_EQ(Season().WinStreakLevel(), 0);
+  EXPECT_EQ(Season().LastWinStreakLevel(), 1);
   EXPECT_EQ(Battles().GetAnalyticData().gameCount, 4);
 }
 

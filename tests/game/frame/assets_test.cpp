@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/core/files.h"
+#include "engine/ui/sprite.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/asset_manager.h"
 #include "nuvolo/analytics/analytics_manager.h"
@@ -50,10 +56,23 @@ TEST_F(AssetsTest, IdsOutOfRangeGiveTheNearestSpriteOrNone) {
   EXPECT_EQ(assets.GetCupSprite(2024, 12)->name, "cup/classic_12");
   EXPECT_EQ(assets.GetCupSprite(2025, 13)->name, "cup/festive_1");
   EXPECT_EQ(assets.GetAvatarSprite(-3)->name, "avatar/0");
-  EXPECT_EQ(assets.GetAvatarSprite(99)->name, "avatar/11");
+  EXPECT_EQ(assets.GetAvatarSprite(99)->name, "avatar/22");
   EXPECT_EQ(assets.GetBadgeSprite(99)->name, "badge/21");
   EXPECT_EQ(assets.GetRewardSprite(RewardType::Ticket, 3), assets.GetHeartSprite(HeartType::Ticket, 0));
   EXPECT_EQ(assets.GetRewardSprite(RewardType::Revive), nullptr);
+}
+
+// Stored identities and boards keep the index alone, so each index keeps its own picture as the set grows.
+TEST_F(AssetsTest, EveryAvatarIndexHasItsOwnPicture) {
+  const AssetManager& assets = AssetManager::Instance();
+  EXPECT_GE(assets.GetAvatarMaxID(), 22);
+  std::set<std::string> files;
+  for (int id = 0; id <= assets.GetAvatarMaxID(); ++id) {
+    const Sprite* sprite = assets.GetAvatarSprite(id);
+    ASSERT_NE(sprite, nullptr) << id;
+    EXPECT_EQ(sprite->name, fmt::format("avatar/{}", id));
+    EXPECT_TRUE(files.insert(ReadFile(sprite->file).value_or("")).second) << id << " repeats a picture";
+  }
 }
 
 }  // namespace

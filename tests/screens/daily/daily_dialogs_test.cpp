@@ -3,6 +3,7 @@
 #include "game/economy/source_code.h"
 #include "screens/daily/daily_task_dialog.h"
 #include "screens/daily/daily_templates.h"
+#include "screens/offers/coin_price_tag.h"
 #include "support/game_play.h"
 #include "support/view_test.h"
 
@@ -27,12 +28,21 @@ class DailyDialogsTest : public ViewTest {
     wallet.GainCurrency(CurrencyType::Coin, coins, CoinFrom::kTest, false);
   }
 
+  static bool PriceLooksShort() {
+    const Node* button = Tappable("m_CoinReviveBtn");
+    const Node* price = button ? button->Find("Price") : nullptr;
+    const CoinPriceTag* tag = price ? price->Get<CoinPriceTag>() : nullptr;
+    return tag && tag->IsShort();
+  }
+
   std::vector<bool> revives;
 };
 
+// The price looks out of reach until the coins are there, and the button works either way.
 TEST_F(DailyDialogsTest, TwoHundredCoinsReviveAndFewerOfferMore) {
   SetCoins(199);
   ShowFailure();
+  EXPECT_TRUE(PriceLooksShort());
   Tap("m_CoinReviveBtn");
   Wait(1);
   EXPECT_TRUE(IsOpen(Dialog::VideoCoin));
@@ -43,6 +53,8 @@ TEST_F(DailyDialogsTest, TwoHundredCoinsReviveAndFewerOfferMore) {
   UIManager::Instance().CloseUI(Dialog::VideoCoin);
   Wait(1);
   SetCoins(200);
+  Wait(0.1);
+  EXPECT_FALSE(PriceLooksShort());
   Tap("m_CoinReviveBtn");
   Wait(1);
   EXPECT_EQ(Coins(), 0);

@@ -103,10 +103,10 @@ TEST_F(ProfileScreensTest, ConfirmingAnUnchangedNameOrAvatarStillSavesAndAnnounc
 
   Open(Dialog::ChangeAvatar);
   const int maxID = AssetManager::Instance().GetAvatarMaxID();
-  ASSERT_EQ(maxID, 11);
-  EXPECT_EQ(ChangeAvatarDialog::GridHeight(maxID), 1250);
+  ASSERT_EQ(maxID, 22);
+  EXPECT_EQ(ChangeAvatarDialog::GridHeight(maxID), 2490);
   const Node& last = *Root().Find("ChangeAvatarItem")->Parent()->Children().back();
-  EXPECT_EQ(last.AnchoredPosition(), (Vec2{520, -928}));
+  EXPECT_EQ(last.AnchoredPosition(), (Vec2{260, -2168}));
   Tap("m_ConfirmBtn");
   Wait(0.6);
   EXPECT_THAT(avatars, ElementsAre(avatar));
@@ -181,6 +181,11 @@ TEST_F(ProfileScreensTest, TheCollectionListsMonthsByYearAndEnlargesOnlyAWonCup)
   Node& shown = *Root().Find("m_ShowRect");
   EXPECT_EQ(shown.AnchoredPosition(), CollectionShowPanel::kShowPos);
   EXPECT_FLOAT_EQ(shown.Scale().x, 1);
+  const auto* enlarged = UIManager::Instance()
+                             .GetUI(UIPath::GetPath(Panel::CollectionShow))
+                             ->GetNode()
+                             .Get<CollectionShowPanel>();
+  EXPECT_EQ(enlarged->m_MonthText->Text(), "February 2026");
   Tap("m_ContinueBtn");
   Wait(0.28);
   EXPECT_NEAR(shown.WorldPosition().x, cup.WorldPosition().x, 0.05f);

@@ -1,6 +1,7 @@
 #include "engine/platform/render/layer_builder.h"
 
 #include "engine/platform/render/raster_cache.h"
+#include "engine/platform/render/snapshot_rasters.h"
 
 namespace sumweave {
 namespace {
@@ -90,10 +91,32 @@ float MeshScale(const MeshDraw& draw) {
   return largest;
 }
 
+// The map from a picture of `size` to the mesh's space, when the mesh is two untinted triangles that lay the
+// picture out by one affine map.
+std::optional<Affine> FlatQuad(const MeshDraw& draw, Vec2 size) {
+  constexpr float kClose = 1e-3f;
+  if (draw.vertices.size() != 6) return std::nullopt;
+  const auto& v = draw.vertices;
+  if (!std::ranges::all_of(v, [](const Vertex& vertex) { return vertex.color == Color{}; }))
+    return std::nullopt;
+  const Affine inPicture{(v[1].uv - v[0].uv) * size, (v[2].uv - v[0].uv) * size, v[0].uv * size};
+  const std::optional<Affine> toPicture = inPicture.Inverse();
+  if (!toPicture) return std::nullopt;
+  const Affine pictureToMesh =
+      Affine{v[1].position - v[0].position, v[2].position - v[0].position, v[0].position} * *toPicture;
+  for (const Vertex& vertex : v) {
+    if (Distance(pictureToMesh.Point(vertex.uv * size), vertex.position) > kClose * size.x)
+      return std::nullopt;
+  }
+  return pictureToMesh;
+}
+
 }  // namespace
 
-LayerBuilder::LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize)
+LayerBuilder::LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize,
+                           const SnapshotRasters* snapshots)
     : m_Cache(cache),
+      m_Snapshots(snapshots),
       m_CanvasToFrame{
           {frameSize.x / canvasSize.x, 0}, {0, -frameSize.y / canvasSize.y}, ToVec2(frameSize) / 2},
       m_PixelsPerUnit(frameSize.y / canvasSize.y),
@@ -136,14 +159,23 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const Sprit
   const Affine toFrame = m_CanvasToFrame * command.toCanvas;
   const bool stretches = !draw.sprite || draw.sprite->slice;
   const float steadyScale = SteadyScale(LargerScale(command.toCanvas));
-  // A sliced sprite that only changes its size keeps its raster, and can stay sharp.
+  // A sliced sprite that only changes its size keeps its raster, and can stay sharp. One that changes its
+  // scale a little while upright, as a pulse does, stretches a raster of its steady scale between its
+  // borders, which costs no filtering: only its corners keep their size for as long as it moves. Further off,
+  // as a dialog pops open, the corners would look too large, and it is filtered.
+  constexpr float kStretchableScale = 0.1f;
   const bool keepsRaster = !draw.sprite || (stretches && command.toCanvas.Scale() == Vec2{1, 1});
-  const bool isSteady = !command.isResizing || keepsRaster;
+  const bool stretchesRaster = command.isResizing && !keepsRaster && stretches && IsUpright(toFrame) &&
+                               std::abs(LargerScale(command.toCanvas) / steadyScale - 1) <= kStretchableScale;
+  const bool isSteady = !command.isResizing || keepsRaster || stretchesRaster;
 
   std::optional<Layer> layer;
   if (isSteady && IsUpright(toFrame)) {
     const PixelRect place = Snap(toFrame.Bounds(command.rect), stretches);
-    Picture picture = PictureOf(draw, place.Size(), toFrame.Scale());
+    const float steadyPixels = steadyScale * m_PixelsPerUnit;
+    Picture picture = stretchesRaster ? PictureOf(draw, place.Size(), {steadyPixels, steadyPixels},
+                                                  ToPixel(command.rect.Size() * steadyPixels))
+                                      : PictureOf(draw, place.Size(), toFrame.Scale());
     picture.Mirror(toFrame.xAxis.x<0, toFrame.yAxis.y> 0);
     layer = Snapped(std::move(picture), place.Corner());
   } else {
@@ -164,7 +196,8 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const Sprit
   return layer;
 }
 
-Picture LayerBuilder::PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit) const {
+Picture LayerBuilder::PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit,
+                                std::optional<Vec2Int> rasterSize) const {
   if (!draw.sprite) return Picture(m_Cache.Plain(), {size.x}, {size.y});
   const Sprite& sprite = *draw.sprite;
   const Edges slice = sprite.slice.value_or(Edges{});
@@ -175,18 +208,20 @@ Picture LayerBuilder::PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixel
   const Vec2 needed = borders * scale;
   scale = scale / std::max({1.0f, needed.x / size.x, needed.y / size.y});
 
-  Vec2Int rasterSize = ToPixel(sprite.size * scale);
-  if (borders.x == 0 && !sprite.isTiled) rasterSize.x = size.x;
-  if (borders.y == 0 && !sprite.isTiled) rasterSize.y = size.y;
-  rasterSize = Limited(rasterSize, kLargestRaster);
+  // Without borders in a direction, the raster spans the whole length there.
+  const Vec2Int spanned = rasterSize.value_or(size);
+  rasterSize = ToPixel(sprite.size * scale);
+  if (borders.x == 0 && !sprite.isTiled) rasterSize->x = spanned.x;
+  if (borders.y == 0 && !sprite.isTiled) rasterSize->y = spanned.y;
+  rasterSize = Limited(*rasterSize, kLargestRaster);
 
   const auto axis = [&](int length, float first, float last, float pixelsPerSpriteUnit) {
     return AxisLayout{length, ToPixel(first * pixelsPerSpriteUnit), ToPixel(last * pixelsPerSpriteUnit),
                       sprite.isTiled};
   };
-  return Picture(m_Cache.OfSprite(sprite, rasterSize),
-                 axis(size.x, slice.left, slice.right, rasterSize.x / sprite.size.x),
-                 axis(size.y, slice.top, slice.bottom, rasterSize.y / sprite.size.y));
+  return Picture(m_Cache.OfSprite(sprite, *rasterSize),
+                 axis(size.x, slice.left, slice.right, rasterSize->x / sprite.size.x),
+                 axis(size.y, slice.top, slice.bottom, rasterSize->y / sprite.size.y));
 }
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const TextDraw& draw) const {
@@ -208,18 +243,26 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const TextD
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const MeshDraw& draw) const {
   const Raster* raster = &m_Cache.Plain();
-  if (draw.sprite) {
+  const Affine toFrame = m_CanvasToFrame * command.toCanvas;
+  if (draw.snapshot) {
+    raster = m_Snapshots ? m_Snapshots->Find(*draw.snapshot) : nullptr;
+    if (!raster) return std::nullopt;
+    // A picture laid flat needs no triangles, and hides what lies beneath it.
+    if (const std::optional<Affine> pictureToFrame = FlatQuad(draw, ToVec2(raster->bitmap.Size()))) {
+      return Transformed(Picture(*raster), toFrame * *pictureToFrame);
+    }
+  } else if (draw.sprite) {
     const float scale = MeshScale(draw) * LargerScale(command.toCanvas);
     constexpr float kSmallest = 1.0f / 16;
     const float rounded = std::exp2(std::ceil(std::log2(std::max(scale * 0.9f, kSmallest))));
     raster = &m_Cache.OfSprite(*draw.sprite, ToRasterSize(draw.sprite->size * rounded));
   }
 
-  const Affine toFrame = m_CanvasToFrame * command.toCanvas;
   Layer::Mesh mesh{draw.vertices};
   for (Vertex& vertex : mesh.vertices) {
     vertex.position = toFrame.Point(vertex.position);
-    vertex.uv = draw.sprite ? vertex.uv * ToVec2(raster->bitmap.Size()) : Vec2{0.5f, 0.5f};
+    const bool isTextured = draw.sprite || draw.snapshot;
+    vertex.uv = isTextured ? vertex.uv * ToVec2(raster->bitmap.Size()) : Vec2{0.5f, 0.5f};
   }
   return Layer{Picture(*raster), std::move(mesh), m_Frame};
 }

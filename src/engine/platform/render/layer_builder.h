@@ -7,12 +7,14 @@
 namespace sumweave {
 
 class RasterCache;
+class SnapshotRasters;
 
 // Turns draw commands into layers: chooses the size at which to rasterise each, and snaps what is upright.
 class LayerBuilder {
  public:
-  // The canvas fills the frame.
-  LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize);
+  // The canvas fills the frame. A mesh textured with a snapshot that `snapshots` lacks is left out.
+  LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize,
+               const SnapshotRasters* snapshots = nullptr);
 
   // The pixels that a command may touch. Rasterises nothing.
   PixelRect Reach(const DrawCommand& command) const;
@@ -25,9 +27,12 @@ class LayerBuilder {
   std::optional<Layer> Build(const DrawCommand& command, const SpriteDraw& draw) const;
   std::optional<Layer> Build(const DrawCommand& command, const TextDraw& draw) const;
   std::optional<Layer> Build(const DrawCommand& command, const MeshDraw& draw) const;
-  Picture PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit) const;
+  // Shown at `size`. Where the sprite has no borders, its raster spans `rasterSize`, or else `size`.
+  Picture PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit,
+                    std::optional<Vec2Int> rasterSize = std::nullopt) const;
 
   RasterCache& m_Cache;
+  const SnapshotRasters* m_Snapshots;
   Affine m_CanvasToFrame;
   float m_PixelsPerUnit;
   PixelRect m_Frame;

@@ -22,12 +22,23 @@ void Renderer::Resize(Vec2Int frameSize) {
 }
 
 std::vector<PixelRect> Renderer::Render(const DrawList& list) {
-  const LayerBuilder builder = Builder();
+  PaintSnapshots(list);
   const std::vector<const DrawCommand*> changed = ChangedCommands(m_Shown, list);
   if (changed.empty() && !m_IsBlank) return {};
+  std::vector<PixelRect> painted = PaintOver(m_Frame, std::exchange(m_IsBlank, false), changed, list);
+  m_Cache.EndFrame(m_Frame.ByteCount() * kCacheBudgetInFrames);
+  m_Snapshots.MarkShown(list);
+  m_Snapshots.EndFrame();
+  m_Shown = list;
+  return painted;
+}
 
+std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
+                                           std::span<const DrawCommand* const> changed,
+                                           const DrawList& list) {
+  const LayerBuilder builder = Builder();
   Damage damage;
-  if (std::exchange(m_IsBlank, false)) damage.Add(m_Frame.Bounds());
+  if (isBlank) damage.Add(frame.Bounds());
   for (const DrawCommand* command : changed) damage.Add(builder.Reach(*command));
 
   std::vector<Layer> layers;
@@ -36,12 +47,24 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
     if (std::optional<Layer> layer = builder.Build(command)) layers.push_back(std::move(*layer));
   }
   m_Cache.FinishSprites();
-  Compositor compositor(m_Frame);
+  Compositor compositor(frame);
   for (const PixelRect& area : damage.Areas()) compositor.Repaint(area, layers);
-
-  m_Cache.EndFrame(m_Frame.ByteCount() * kCacheBudgetInFrames);
-  m_Shown = list;
   return damage.Areas();
+}
+
+// A snapshot is mostly what the frame shows already, and is painted as the frame would be: over a copy of
+// it, where the two differ.
+void Renderer::PaintSnapshots(const DrawList& list) {
+  for (const DrawCommand& command : list) {
+    const auto* mesh = std::get_if<MeshDraw>(&command.content);
+    if (!mesh || !mesh->snapshot || m_Snapshots.Has(*mesh->snapshot)) continue;
+    // Snapshots that only it shows are left out of it: the builder lacks them.
+    const DrawList& shown = mesh->snapshot->list;
+    Bitmap picture = m_IsBlank ? Bitmap(m_Frame.Size()) : m_Frame;
+    PaintOver(picture, m_IsBlank,
+              m_IsBlank ? std::vector<const DrawCommand*>() : ChangedCommands(m_Shown, shown), shown);
+    m_Snapshots.Keep(mesh->snapshot, std::move(picture));
+  }
 }
 
 void Renderer::Prepare(std::span<const ScaledSprite> sprites) {

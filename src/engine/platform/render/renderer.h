@@ -5,6 +5,7 @@
 
 #include "engine/platform/render/layer_builder.h"
 #include "engine/platform/render/raster_cache.h"
+#include "engine/platform/render/snapshot_rasters.h"
 
 namespace sumweave {
 
@@ -35,11 +36,20 @@ class Renderer {
   void Prepare(DrawCommand command);
   std::size_t CachedByteCount() const { return m_Cache.ByteCount(); }
   std::vector<Vec2Int> CachedSizesOf(const Sprite& sprite) const { return m_Cache.SizesOf(sprite); }
+  // The snapshots' pictures held for the frames that show them.
+  std::size_t SnapshotCount() const { return m_Snapshots.Count(); }
 
  private:
-  LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, m_Frame.Size()); }
+  LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, m_Frame.Size(), &m_Snapshots); }
+  // Paints what `list` shows onto `frame` where the `changed` commands reach, or everywhere on a blank one.
+  // Returns the areas painted.
+  std::vector<PixelRect> PaintOver(Bitmap& frame, bool isBlank, std::span<const DrawCommand* const> changed,
+                                   const DrawList& list);
+  // Paints each snapshot that `list` shows for the first time.
+  void PaintSnapshots(const DrawList& list);
 
   RasterCache m_Cache;
+  SnapshotRasters m_Snapshots;
   Vec2 m_CanvasSize;
   Bitmap m_Frame;
   DrawList m_Shown;

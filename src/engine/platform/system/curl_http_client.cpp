@@ -1,11 +1,9 @@
 #include "engine/platform/system/curl_http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 
-#include "engine/platform/owned.h"
+#include "engine/platform/system/curl_library.h"
 
 namespace sumweave {
 namespace {
@@ -22,50 +20,50 @@ std::size_t AppendToBody(char* data, std::size_t, std::size_t length, void* user
   return length;
 }
 
-void Configure(CURL* easy, const HttpRequest& request, std::string& body) {
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT,
+void Configure(const CurlLibrary& curl, CURL* easy, const HttpRequest& request, std::string& body) {
+  curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT,
                    request.timeoutSeconds > 0 ? request.timeoutSeconds : kDefaultTimeoutSeconds);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Without this, giving up on a request waits for its name lookup to end.
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-  if (request.form) curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.form->c_str());
+  curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  if (request.form) curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request.form->c_str());
 }
 
 // Through the multi interface, because only that can be woken from another thread.
-CURLcode Run(CURL* easy, const std::stop_token& stop) {
-  const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
-  if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
-  const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
+CURLcode Run(const CurlLibrary& curl, CURL* easy, const std::stop_token& stop) {
+  const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl.multi_init(), curl.multi_cleanup);
+  if (!multi || curl.multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
+  const std::stop_callback wake(stop, [&] { curl.multi_wakeup(multi.get()); });
 
   int count = 0;
-  while (!stop.stop_requested() && curl_multi_perform(multi.get(), &count) == CURLM_OK && count > 0) {
-    curl_multi_poll(multi.get(), nullptr, 0, kLongestPollMilliseconds, nullptr);
+  while (!stop.stop_requested() && curl.multi_perform(multi.get(), &count) == CURLM_OK && count > 0) {
+    curl.multi_poll(multi.get(), nullptr, 0, kLongestPollMilliseconds, nullptr);
   }
-  const CURLMsg* outcome = curl_multi_info_read(multi.get(), &count);
+  const CURLMsg* outcome = curl.multi_info_read(multi.get(), &count);
   const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-  curl_multi_remove_handle(multi.get(), easy);
+  curl.multi_remove_handle(multi.get(), easy);
   return result;
 }
 
-HttpResponse Perform(std::stop_token stop, const HttpRequest& request) {
+HttpResponse Perform(std::stop_token stop, const CurlLibrary& curl, const HttpRequest& request) {
   HttpResponse response;
-  const Owned<CURL, curl_easy_cleanup> easy(curl_easy_init());
-  if (!easy) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
-  Configure(easy.get(), request, response.body);
-  if (const CURLcode result = Run(easy.get(), stop)) return {.error = curl_easy_strerror(result)};
+  const std::unique_ptr<CURL, void (*)(CURL*)> easy(curl.easy_init(), curl.easy_cleanup);
+  if (!easy) return {.error = curl.easy_strerror(CURLE_FAILED_INIT)};
+  Configure(curl, easy.get(), request, response.body);
+  if (const CURLcode result = Run(curl, easy.get(), stop)) return {.error = curl.easy_strerror(result)};
 
   long status = 0;
-  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);
   constexpr int kAfterTheLastRedirect = -1;
   curl_header* header = nullptr;
-  while ((header = curl_easy_nextheader(easy.get(), CURLH_HEADER, kAfterTheLastRedirect, header))) {
+  while ((header = curl.easy_nextheader(easy.get(), CURLH_HEADER, kAfterTheLastRedirect, header))) {
     std::string name = header->name;
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     response.headers[name] = header->value;
@@ -75,15 +73,29 @@ HttpResponse Perform(std::stop_token stop, const HttpRequest& request) {
 
 }  // namespace
 
-HttpClient::RequestId CurlHttpClient::Send(const HttpRequest& request, Callback done) {
-  // Left to the transfers, two of them could set the library up at once.
-  if (m_NextId == 1) curl_global_init(CURL_GLOBAL_DEFAULT);
+CurlHttpClient::CurlHttpClient() = default;
 
-  std::packaged_task<HttpResponse(std::stop_token, const HttpRequest&)> task(Perform);
+CurlHttpClient::~CurlHttpClient() {
+  // The transfers end before the library goes.
+  m_Transfers.clear();
+}
+
+HttpClient::RequestId CurlHttpClient::Send(const HttpRequest& request, Callback done) {
+  // Here, and not left to the transfers, two of which could set the library up at once.
+  std::string error;
+  if (!m_Library) m_Library = CurlLibrary::Load(error);
+
   Transfer& transfer = m_Transfers[m_NextId];
   transfer.done = std::move(done);
+  if (!m_Library) {
+    std::promise<HttpResponse> failed;
+    failed.set_value({.error = error});
+    transfer.response = failed.get_future();
+    return m_NextId++;
+  }
+  std::packaged_task<HttpResponse(std::stop_token, const CurlLibrary&, const HttpRequest&)> task(Perform);
   transfer.response = task.get_future();
-  transfer.thread = std::jthread(std::move(task), request);
+  transfer.thread = std::jthread(std::move(task), std::cref(*m_Library), request);
   return m_NextId++;
 }
 
@@ -102,8 +114,11 @@ void CurlHttpClient::Poll() {
   }
   for (const RequestId id : finished) {
     Transfer transfer = std::move(m_Transfers.extract(id).mapped());
+    transfer.thread = {};
     if (transfer.done) transfer.done(transfer.response.get());
   }
+  // What a callback sent may have loaded it again.
+  if (m_Transfers.empty()) m_Library.reset();
 }
 
 }  // namespace sumweave

@@ -1,7 +1,11 @@
 #include "engine/platform/system/mixer_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "engine/core/geometry.h"
 #include "engine/core/log.h"
@@ -9,26 +13,56 @@
 namespace sumweave {
 namespace {
 
-constexpr int kSampleRate = 44100;
 // The clips are mono, and are kept in the device's format.
+constexpr int kSampleRate = 44100;
 constexpr int kChannels = 1;
 constexpr int kSamplesPerBuffer = 1024;
 
+void MixVoices(void* audio, Uint8* stream, int bytes) {
+  static_cast<MixerAudio*>(audio)->Mix(reinterpret_cast<std::int16_t*>(stream),
+                                       bytes / static_cast<int>(sizeof(std::int16_t)));
+}
+
 }  // namespace
+
+class MixerAudio::Lock {
+ public:
+  explicit Lock(const MixerAudio& audio) : m_Device(static_cast<SDL_AudioDeviceID>(audio.m_Device)) {
+    if (m_Device) SDL_LockAudioDevice(m_Device);
+  }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+  ~Lock() {
+    if (m_Device) SDL_UnlockAudioDevice(m_Device);
+  }
+
+ private:
+  SDL_AudioDeviceID m_Device;
+};
 
 MixerAudio::~MixerAudio() {
   if (!IsOpen()) return;
-  for (Mix_Chunk* clip : m_Clips) Mix_FreeChunk(clip);
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(m_Device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudio::Open() {
   if (m_IsOpen) return *m_IsOpen;
-  m_IsOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-             Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kSamplesPerBuffer, nullptr, 0) == 0;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kChannels;
+  wanted.samples = kSamplesPerBuffer;
+  wanted.callback = MixVoices;
+  wanted.userdata = this;
+  // SDL converts to whatever the device wants.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    m_Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!m_Device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  m_IsOpen = m_Device != 0;
   if (*m_IsOpen) {
-    Mix_AllocateChannels(kVoiceCount);
+    SDL_PauseAudioDevice(m_Device, 0);
   } else {
     LogInfo("There is no sound device, so the game is silent");
   }
@@ -36,32 +70,97 @@ bool MixerAudio::Open() {
 }
 
 std::optional<AudioOutput::ClipId> MixerAudio::Load(const std::filesystem::path& file) {
-  Mix_Chunk* clip = Open() ? Mix_LoadWAV(file.c_str()) : nullptr;
-  if (!clip) return std::nullopt;
-  m_Clips.push_back(clip);
+  if (!Open()) return std::nullopt;
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+    LogWarning("The sound {} cannot be read: {}", file.string(), SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_AudioCVT convert;
+  const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                       kChannels, kSampleRate);
+  std::vector<Uint8> buffer;
+  if (needed >= 0) {
+    buffer.resize(static_cast<std::size_t>(bytes) * std::max(convert.len_mult, 1));
+    std::copy(data, data + bytes, buffer.begin());
+    convert.buf = buffer.data();
+    convert.len = static_cast<int>(bytes);
+    if (needed > 0 && SDL_ConvertAudio(&convert) != 0) buffer.clear();
+    buffer.resize(needed > 0 ? static_cast<std::size_t>(convert.len_cvt) : bytes);
+  }
+  SDL_FreeWAV(data);
+  if (buffer.empty() && bytes > 0) {
+    LogWarning("The sound {} cannot be converted: {}", file.string(), SDL_GetError());
+    return std::nullopt;
+  }
+
+  Samples samples(buffer.size() / sizeof(std::int16_t));
+  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
+  const Lock lock(*this);
+  m_Clips.push_back(std::move(samples));
   return static_cast<ClipId>(m_Clips.size() - 1);
 }
 
 float MixerAudio::Length(ClipId clip) const {
-  return static_cast<float>(m_Clips[clip]->alen) / (kSampleRate * kChannels * sizeof(Sint16));
+  return static_cast<float>(m_Clips[clip].size()) / (kSampleRate * kChannels);
 }
 
 void MixerAudio::Play(int voice, ClipId clip, bool loop) {
-  Mix_PlayChannel(voice, m_Clips[clip], loop ? -1 : 0);
+  const Lock lock(*this);
+  Voice& playing = m_Voices[voice];
+  playing.clip = &m_Clips[clip];
+  playing.position = 0;
+  playing.loops = loop;
+  playing.isPaused = false;
 }
 
 void MixerAudio::Stop(int voice) {
-  if (IsOpen()) Mix_HaltChannel(voice);
+  const Lock lock(*this);
+  m_Voices[voice].clip = nullptr;
+  m_Voices[voice].isPaused = false;
 }
 
 void MixerAudio::SetPaused(int voice, bool paused) {
-  if (IsOpen()) (paused ? Mix_Pause : Mix_Resume)(voice);
+  const Lock lock(*this);
+  m_Voices[voice].isPaused = paused;
 }
 
 void MixerAudio::SetVolume(int voice, float volume) {
-  if (Open()) Mix_Volume(voice, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
+  const Lock lock(*this);
+  m_Voices[voice].volume = Clamp01(volume);
 }
 
-bool MixerAudio::IsPlaying(int voice) const { return IsOpen() && Mix_Playing(voice) && !Mix_Paused(voice); }
+bool MixerAudio::IsPlaying(int voice) const {
+  const Lock lock(*this);
+  return m_Voices[voice].clip && !m_Voices[voice].isPaused;
+}
+
+void MixerAudio::Mix(std::int16_t* out, int count) {
+  // Summed at a higher precision, then clipped once.
+  constexpr int kUnity = 1 << 12;
+  std::vector<std::int32_t>& sum = m_Sum;
+  sum.assign(static_cast<std::size_t>(count), 0);
+  for (Voice& voice : m_Voices) {
+    if (!voice.clip || voice.isPaused) continue;
+    const Samples& clip = *voice.clip;
+    const auto gain = static_cast<std::int32_t>(std::lround(voice.volume * kUnity));
+    for (int i = 0; i < count && voice.clip; ++i) {
+      if (voice.position >= clip.size()) {
+        if (!voice.loops || clip.empty()) {
+          voice.clip = nullptr;
+          break;
+        }
+        voice.position = 0;
+      }
+      sum[i] += clip[voice.position++] * gain;
+    }
+  }
+  constexpr std::int32_t kLowest = std::numeric_limits<std::int16_t>::min();
+  constexpr std::int32_t kHighest = std::numeric_limits<std::int16_t>::max();
+  for (int i = 0; i < count; ++i)
+    out[i] = static_cast<std::int16_t>(std::clamp(sum[i] / kUnity, kLowest, kHighest));
+}
 
 }  // namespace sumweave

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
 #include "engine/core/audio_output.h"
 
-struct Mix_Chunk;
-
 namespace sumweave {
 
-// Plays through the default sound device. Without one, nothing loads and the game is silent.
+// Mixes the voices itself and plays them through the default sound device. Without one, nothing loads and the
+// game is silent.
 class MixerAudio : public AudioOutput {
  public:
   MixerAudio() = default;
@@ -28,11 +30,29 @@ class MixerAudio : public AudioOutput {
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
 
+  // Adds the voices into `out`, which holds `count` samples of the device's format. For the sound thread.
+  void Mix(std::int16_t* out, int count);
+
  private:
+  using Samples = std::vector<std::int16_t>;
+  struct Voice {
+    const Samples* clip = nullptr;  // none when it is silent
+    std::size_t position = 0;
+    bool loops = false;
+    bool isPaused = false;
+    float volume = 1;
+  };
+
   bool IsOpen() const { return m_IsOpen.value_or(false); }
+  // Holds the sound thread off the voices while it lives.
+  class Lock;
 
   std::optional<bool> m_IsOpen;
-  std::vector<Mix_Chunk*> m_Clips;
+  std::uint32_t m_Device = 0;  // none while 0
+  // A deque, so that a clip that a voice plays stays where it is as others are loaded.
+  std::deque<Samples> m_Clips;
+  std::array<Voice, kVoiceCount> m_Voices;
+  std::vector<std::int32_t> m_Sum;  // the sound thread's
 };
 
 }  // namespace sumweave

@@ -1,5 +1,7 @@
 #include "engine/platform/window/main_loop.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "engine/core/engine.h"
@@ -12,6 +14,11 @@
 
 namespace sumweave {
 namespace {
+
+// A sleep at least this long is a rest, in which the memory that frames freed may go back to the system. It
+// is not given back more often than every so many seconds, since that costs a walk over the heap.
+constexpr double kRestSeconds = 0.25;
+constexpr double kSecondsBetweenTrims = 5;
 
 std::optional<Rect> FocusedTextField() {
   const Node* field = Input::Get().TextFocus();
@@ -45,6 +52,17 @@ void MainLoop::Draw() {
   const std::vector<PixelRect> changed = m_Renderer.Render(m_DrawList);
   m_Window.Present(m_Renderer.Frame(), changed);
   m_IsSettling = !changed.empty() && std::ranges::any_of(m_DrawList, &DrawCommand::isResizing);
+  m_HasDrawnSinceTrim |= !changed.empty();
+}
+
+void MainLoop::TrimMemory(double idle) {
+  const double now = m_Engine.GetHost().clock.RealSeconds();
+  if (idle < kRestSeconds || !m_HasDrawnSinceTrim || now - m_LastTrim < kSecondsBetweenTrims) return;
+  // The heap, and the arenas of the threads that draw sprites, would otherwise keep all that the busiest
+  // screen ever needed.
+  malloc_trim(0);
+  m_HasDrawnSinceTrim = false;
+  m_LastTrim = now;
 }
 
 void MainLoop::AwaitNextFrame() {
@@ -52,6 +70,7 @@ void MainLoop::AwaitNextFrame() {
   const bool isBusy = m_IsSettling || !m_WarmUps.empty() || Input::Get().HasPendingEvents();
   const double idle = isBusy ? 0 : m_Engine.IdleSeconds();
   m_Timer.PlanSleep(std::max(idle, shortestFrame));
+  TrimMemory(idle);
 
   std::this_thread::sleep_for(std::chrono::duration<double>(shortestFrame - m_Timer.SinceFrameStart()));
   const std::vector<Action> events = WaitForEvents(m_Window, idle - m_Timer.SinceFrameStart());

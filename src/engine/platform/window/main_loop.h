@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 
 #include "engine/core/object.h"
 #include "engine/platform/window/frame_timer.h"
@@ -25,6 +26,8 @@ class MainLoop {
  private:
   void Draw();
   void AwaitNextFrame();
+  // Gives back to the system what the frames freed, when the game is about to rest for `idle` seconds.
+  void TrimMemory(double idle);
 
   Engine& m_Engine;
   Window& m_Window;
@@ -34,6 +37,8 @@ class MainLoop {
   std::deque<Action> m_WarmUps;
   // Something was drawn from a makeshift raster, which the next frame replaces if it has come to rest.
   bool m_IsSettling = false;
+  bool m_HasDrawnSinceTrim = false;
+  double m_LastTrim = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace sumweave

@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/platform/render/sdl_surface.h"
 #include "engine/platform/system/environment.h"
 
@@ -22,6 +27,18 @@ constexpr SDL_Color kLetterbox{0x1A, 0x14, 0x10};
 
 SDL_Rect ToSdl(const PixelRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
 
+// SDL asks D-Bus for the session bus, for input methods and the screensaver. Where no bus is running, the
+// library would start one for the X display, and that daemon would outlive the game. So unless a bus is named
+// or waits at its usual place, D-Bus is pointed at that place, where it finds nothing and starts nothing.
+void KeepDBusFromStartingABus() {
+  if (!EnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").empty()) return;
+  const std::string_view runtime = EnvironmentVariable("XDG_RUNTIME_DIR");
+  const std::filesystem::path bus =
+      std::filesystem::path(runtime.empty() ? fmt::format("/run/user/{}", getuid()) : runtime) / "bus";
+  if (std::error_code error; std::filesystem::exists(bus, error)) return;
+  setenv("DBUS_SESSION_BUS_ADDRESS", fmt::format("unix:path={}", bus.string()).c_str(), 1);
+}
+
 bool StartVideo() {
   // Left to itself, SDL would settle for a driver that shows nothing. A choice in the environment overrides
   // this, but an empty one is no choice: SDL would take it as leave to try every driver, and the game would
@@ -35,6 +52,7 @@ bool StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // SDL turns these into a request to quit, but only if they are not being ignored, as in a background job.
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+  KeepDBusFromStartingABus();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
 
   // X takes pixels through shared memory, so there is no call to load a GPU driver just to show them.
@@ -51,12 +69,28 @@ Vec2Int SizeForDesktop() {
   return std::max(kPortrait * scale, kSmallestSize);
 }
 
+// A size asked for that is larger than the desktop shrinks into the room of the default size, keeping its
+// shape.
+Vec2Int FitToDesktop(Vec2Int size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.x <= desktop.w && size.y <= desktop.h))
+    return size;
+  const float room = std::min(static_cast<float>(desktop.w) / static_cast<float>(size.x),
+                              static_cast<float>(desktop.h) * kShareOfDesktop / static_cast<float>(size.y));
+  if (room >= 1) return size;
+  const Vec2Int fitted{std::max(static_cast<int>(static_cast<float>(size.x) * room), 1),
+                       std::max(static_cast<int>(static_cast<float>(size.y) * room), 1)};
+  LogInfo("A window of {}x{} would not fit on the desktop of {}x{}, so it is {}x{}", size.x, size.y,
+          desktop.w, desktop.h, fitted.x, fitted.y);
+  return fitted;
+}
+
 }  // namespace
 
 Opened<Window> Window::Open(const std::string& title, std::optional<Vec2Int> size) {
   SDL_Window* window = nullptr;
   if (StartVideo()) {
-    if (!size) size = SizeForDesktop();
+    size = size ? FitToDesktop(*size) : SizeForDesktop();
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   }

@@ -64,8 +64,9 @@ Label& AddNotice(Node& notice, std::string_view picture, const Words& message, s
 
 }  // namespace
 
-DailyTaskUI& BuildDailyTaskUI(Node& parent) {
-  Node& card = AddCard(In(parent, "m_DailyTaskUI").Size(DailyTaskUI::kSize.x, DailyTaskUI::kSize.y));
+DailyTaskUI& BuildDailyTaskUI(Node& parent, float footerHeight) {
+  const Vec2 size = DailyTaskUI::kSize + Vec2{0, footerHeight};
+  Node& card = AddCard(In(parent, "m_DailyTaskUI").Size(size.x, size.y));
   auto& view = card.Add<DailyTaskUI>();
   float top = kTasksTop;
   for (DailyTaskItem*& item : view.m_TaskItems) {

@@ -55,7 +55,8 @@ class DailyTaskUI : public Component {
   std::vector<int> m_NewList;  // the tasks drawn as open although they are done
 };
 
-// Adds the panel, a card of DailyTaskUI::kSize with its own title, at the centre of `parent`.
-DailyTaskUI& BuildDailyTaskUI(Node& parent);
+// Adds the panel, a card of DailyTaskUI::kSize with its own title, at the centre of `parent`. A footer makes
+// the card so much taller, below the tasks, for what the holder puts there.
+DailyTaskUI& BuildDailyTaskUI(Node& parent, float footerHeight = 0);
 
 }  // namespace sumweave

@@ -44,6 +44,7 @@ void CellItem::UpdateUI(bool isDown) {
   GetNode().SetBlocksTouches(isDown || m_CellData->IsBlank());
   UpdateText(isDown);
   UpdateBGUI(isDown);
+  m_HintMark->SetActive(!isDown && m_CellData->HintNum());
 }
 
 void CellItem::UpdateDiviSign() {

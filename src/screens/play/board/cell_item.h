@@ -63,6 +63,8 @@ class CellItem : public CellLayer, public PressHandler, public DragHandler {
   Image* m_SelectedImage = nullptr;
   Node* m_ScaleRect = nullptr;
   Label* m_ShowText = nullptr;
+  // The small bulb on a number that a hint put.
+  Node* m_HintMark = nullptr;
 
  private:
   void OnPointerClick(const PointerEvent& event) override;

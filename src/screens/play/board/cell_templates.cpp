@@ -11,6 +11,9 @@ namespace {
 
 constexpr Edges kLinenOverhang{2, 2, 2, 6};
 constexpr float kLinenMargin = 24;
+// On the cell's top right corner, reaching a little past its edge to keep clear of its digits.
+constexpr Vec2 kHintMarkSize{27, 32.4f};
+constexpr float kHintMarkInset = -3;
 
 template <class Layer>
 Layer& AddLayer(Node& parent, std::string name) {
@@ -39,6 +42,12 @@ CellItem& BuildCellItem(Node& parent) {
   view.m_ScaleRect = &AddGroup(In(*view.m_Content, "m_ScaleRect").Size(GameConst::DefaultSide));
   view.m_SelectedImage = &AddPicture(In(*view.m_ScaleRect, "m_SelectedImage").Hidden(), "board/selected");
   view.m_ShowText = &CellLook::AddText(*view.m_ScaleRect);
+  view.m_HintMark = &AddPicture(In(*view.m_ScaleRect, "m_HintMark")
+                                    .Right(kHintMarkInset)
+                                    .Top(kHintMarkInset)
+                                    .Size(kHintMarkSize.x, kHintMarkSize.y),
+                                "board/hint_mark")
+                         .GetNode();
   return view;
 }
 
