@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
+
 #include "common/player_prefs_util.h"
 #include "engine/platform/system/sqlite_storage.h"
 #include "game/publishing/game_manager.h"
 #include "nuvolo/analytics/analytics_manager.h"
 #include "services/local/local_services.h"
+#include "support/failing_disk.h"
 #include "support/game_play.h"
 #include "support/test_rig.h"
 
@@ -149,6 +152,25 @@ BENCHMARK_CAPTURE(EndGameAndCommit, Daily, GameConst::DailyModeType)
 BENCHMARK_CAPTURE(EndGameAndCommit, Battle, GameConst::BattleModeType)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
+
+// What the game pays in each frame while the disk is full, for a frame that changed what a put changes: the
+// board, the hint and time counters and a task, all tried again with each frame until the disk takes them.
+// Budget: 1 ms.
+void CommitWhileTheDiskIsFull(benchmark::State& state) {
+  FailingDisk disk;  // before the store opens
+  Veteran veteran;
+  LevelManager::Instance().JumpLevel(GameConst::RelaxModeType, 1);
+  const HeldGame game = GamePlay::Enter(GameConst::RelaxModeType);
+  game.history->Hint();
+  LevelManager::Instance().SaveHistory();
+  Prefs().SetInt("TotalPlayTime", 12'345);
+  Prefs().SetString("DayTaskDatas", Prefs().GetString("DayTaskDatas") + ";");
+  disk.Fail(ENOSPC);
+  for (auto _ : state) Prefs().Commit();
+  if (!Prefs().Trouble()) state.SkipWithError("the commit went through");
+  disk.Heal();
+}
+BENCHMARK(CommitWhileTheDiskIsFull)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sumweave

@@ -380,6 +380,25 @@ const View kViews[] = {
        std::ofstream(j.dataDir.Path()) << "in the way";
        j.SaveFails();
      }},
+    {"saving_fails_home", Start::Player,
+     [](ViewJourney& j) {
+       j.SaveFails(ENOSPC);
+       j.Tap("m_BackBtn");
+       j.WaitForScene("Home");
+     }},
+    {"saving_fails_page", Start::Player,
+     [](ViewJourney& j) {
+       j.SaveFails(ENOSPC);
+       j.Tap("m_BackBtn");
+       j.WaitForScene("Home");
+       j.OpenProfile();
+     }},
+    {"saving_fails_battle", Start::Player,
+     [](ViewJourney& j) {
+       j.disk.Fail(ENOSPC);
+       j.PlayBattle();
+       j.SaveFails();
+     }},
     {"rank_change", Start::Player,
      [](ViewJourney& j) {
        j.Win();

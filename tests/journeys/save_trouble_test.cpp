@@ -69,6 +69,43 @@ TEST_F(SaveTroubleJourney, TheNoticeStandsBesideTheDialogThatPromisesASavedBoard
   disk.Heal();
 }
 
+TEST_F(SaveTroubleJourney, TheNoticeHidesNoTabNameAndNoButton) {
+  const auto hides = [&](const SeenNode& node) {
+    return !WaitFor("SaveNotice").rect.Intersection(node.rect).IsEmpty();
+  };
+  const auto hidesAButton = [&](std::string_view except) {
+    for (const SeenNode& node : driver->Nodes()) {
+      if (node.isTappable && (except.empty() || node.path.find(except) == std::string::npos) && hides(node))
+        return node.path;
+    }
+    return std::string();
+  };
+  LaunchIntoLevel(2);
+  disk.Fail(ENOSPC);
+  PutByTap(1, kOne);
+  EXPECT_EQ(hidesAButton(""), "");
+
+  // On the home screen the tabs take touches through it, and their names stay in sight.
+  Tap("m_BackBtn");
+  WaitForScene("Home");
+  Wait(1);
+  EXPECT_EQ(hidesAButton("Bar"), "");
+  EXPECT_EQ(FindAll("m_HomeBarText").size(), 3);
+  for (const SeenNode& name : FindAll("m_HomeBarText")) EXPECT_FALSE(hides(name)) << *name.text;
+
+  // On a page, which reaches the foot of the screen, it leaves the title bar's round button.
+  Tap("m_ProfileBtn");
+  WaitForPopup("ProfilePanel");
+  Wait(1);
+  EXPECT_EQ(hidesAButton(""), "");
+  Tap("m_CloseBtn");
+  WaitForNoPopup();
+  Wait(1);
+  EXPECT_EQ(hidesAButton("Bar"), "");
+  TakeProblems();
+  disk.Heal();
+}
+
 TEST_F(SaveTroubleJourney, ADataFolderDeletedInPlayIsMadeAgainWithTheWholeSave) {
   LaunchIntoLevel(2);
   PutByTap(1, kOne);

@@ -67,7 +67,7 @@ TEST_F(TutorialJourney, EachStepTakesOnlyItsOwnGestureAndTheLastLeadsToLevelOne)
 
   Tap("m_NewGameBtn");
   Solve();
-  EXPECT_EQ(Text("m_NextBtn"), "Level 2");
+  EXPECT_EQ(Text("m_NextText"), "Level 2");
   EXPECT_THAT(ReportedStages(), ElementsAre("0 Start", "1 ClickCell", "2 ClickNum", "3 DragPutNum",
                                             "4 ClickRuleOK", "5 ClickDiviStyleOK"));
 }

@@ -68,6 +68,20 @@ TEST_F(RendererTest, SlicesKeepTheirBordersAndStaySharpBetweenPixels) {
   EXPECT_EQ(PixelAt(14, 24), kBlue);
 }
 
+// As a button's pulse does: the borders keep their raster, and nothing is filtered on the way.
+TEST_F(RendererTest, ASliceChangingItsScaleStretchesOneRasterAndStaysSharp) {
+  DrawCommand panel = At({40, 60, 160, 140}, SpriteDraw{framed});
+  for (const float scale : {1.0f, 1.05f, 0.96f, 1.02f, 1.0f}) {
+    panel.toCanvas.xAxis = {scale, 0};
+    panel.toCanvas.yAxis = {0, scale};
+    panel.isResizing = scale != 1;
+    renderer.Render({panel});
+    EXPECT_EQ(CountOf(kRed) + CountOf(kBlue) + CountOf(kBlack), kFrameSize.x * kFrameSize.y) << scale;
+    EXPECT_NEAR(CountOf(kRed) + CountOf(kBlue), 120 * 80 * scale * scale, 2 * 200 * scale) << scale;
+  }
+  EXPECT_THAT(renderer.CachedSizesOf(*framed), testing::ElementsAre(Vec2Int{20, 20}));
+}
+
 TEST_F(RendererTest, TilesRepeatWithoutSeamsAndCanBeMirrored) {
   DrawCommand strip = At({0, 0, 200, 10}, SpriteDraw{halves});
   renderer.Render({strip});

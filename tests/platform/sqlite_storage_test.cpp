@@ -196,10 +196,74 @@ TEST_F(SqliteStorageTest, ChangesKeptAtQuitWaitUntilALaunchCanSaveThem) {
   EXPECT_FALSE(std::filesystem::exists(pending));
   EXPECT_TRUE(std::filesystem::exists(reserve));
 
-  // A damaged file of them is set aside, and what is stored stays.
-  std::ofstream(pending) << "sumweave pending changes 1\nt 5 1\ncoins";
-  EXPECT_EQ(Open()->Load(), (PreferenceMap{{"coins", coins}, {"odd\nkey", odd}}));
-  EXPECT_TRUE(std::filesystem::exists(Beside(pending, ".damaged")));
+  // A damaged file of them is set aside, and what is stored stays; so is the next, beside the first.
+  for (const char* aside : {".damaged", ".damaged-2"}) {
+    std::ofstream(pending) << "sumweave pending changes 1\nt 5 1\ncoins";
+    EXPECT_EQ(Open()->Load(), (PreferenceMap{{"coins", coins}, {"odd\nkey", odd}}));
+    EXPECT_TRUE(std::filesystem::exists(Beside(pending, aside))) << aside;
+  }
+}
+
+// As if each launch that took the kept changes had ended before it could remove their file: the store, which
+// has newer values since, keeps them, and a file kept later still counts.
+TEST_F(SqliteStorageTest, KeptChangesAreTakenOnceThoughTheirFileOutlivesTheLaunchThatTookThem) {
+  const std::filesystem::path copy = parent.Path() / "pending copy";
+  const auto keep = [&](std::int64_t coins) {
+    const auto storage = Open();
+    disk.Fail(ENOSPC);
+    const PreferenceValue value{coins};
+    ASSERT_TRUE(storage->KeepForNextLaunch({{"coins", &value}}));
+    std::filesystem::copy_file(pending, copy, std::filesystem::copy_options::overwrite_existing);
+    disk.Heal();
+  };
+  const auto coinsAfterRelaunch = [&] {
+    std::filesystem::copy_file(copy, pending, std::filesystem::copy_options::overwrite_existing);
+    const PreferenceMap values = Open()->Load();
+    EXPECT_FALSE(std::filesystem::exists(pending));
+    return values.at("coins");
+  };
+
+  // Taken at the launch after.
+  keep(1);
+  Store(*Open(), {{"coins", std::int64_t{2}}});
+  EXPECT_EQ(coinsAfterRelaunch(), PreferenceValue(std::int64_t{2}));
+
+  // Taken by the first commit that worked, in a launch that began on a full disk.
+  keep(3);
+  disk.Fail(ENOSPC);
+  {
+    const auto storage = Open();
+    EXPECT_EQ(storage->Load().at("coins"), PreferenceValue(std::int64_t{3}));
+    disk.Heal();
+    Store(*storage, {{"coins", std::int64_t{4}}});
+  }
+  EXPECT_EQ(coinsAfterRelaunch(), PreferenceValue(std::int64_t{4}));
+
+  // Taken into a store made again after its file went.
+  keep(5);
+  disk.Fail(ENOSPC);
+  {
+    const auto storage = Open();
+    disk.Heal();
+    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(Beside(file, part));
+    EXPECT_EQ(storage->Remake({{"coins", std::int64_t{6}}}), std::nullopt);
+  }
+  EXPECT_EQ(coinsAfterRelaunch(), PreferenceValue(std::int64_t{6}));
+
+  // A file kept after that one is taken, even with the same change.
+  keep(6);
+  Store(*Open(), {{"coins", std::int64_t{7}}});
+  keep(6);
+  EXPECT_EQ(Open()->Load().at("coins"), PreferenceValue(std::int64_t{6}));
+}
+
+TEST_F(SqliteStorageTest, BringsAReserveLeftOfTheWrongSizeBackToSize) {
+  for (const std::size_t size : {std::size_t{10}, SqliteStorage::kReserveBytes * 3}) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(reserve) << std::string(size, 'x');
+    Open();
+    EXPECT_EQ(std::filesystem::file_size(reserve), SqliteStorage::kReserveBytes) << size;
+  }
 }
 
 }  // namespace

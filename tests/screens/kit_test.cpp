@@ -137,6 +137,24 @@ TEST_F(KitTest, SharedTextShrinksAsOneToTheLongestAndGrowsBack) {
   for (const Label* label : labels) EXPECT_EQ(label->Style().size, 30) << label->Text();
 }
 
+TEST_F(KitTest, ALabelThatGrowsAfterItsButtonShowsOnlyOnceItHasNearlyCaughtUp) {
+  Node* plate = nullptr;
+  Node* label = nullptr;
+  Build([&](Node& root) {
+    plate = &root.AddChild("Plate");
+    label = &root.AddChild("Label");
+    KeepInStepWith(*label, *plate);
+  });
+  // Scales of the plate and the label, and the label's alpha.
+  for (const auto& [plateScale, labelScale, alpha] :
+       {std::tuple{0.2f, 0.2f, 1.0f}, {0.76f, 0.2f, 0.0f}, {0.95f, 0.76f, 0.71f}, {1.0f, 0.95f, 1.0f}}) {
+    plate->SetScale(plateScale);
+    label->SetScale(labelScale);
+    Step();
+    EXPECT_NEAR(label->Alpha(), alpha, 0.01f) << plateScale << " " << labelScale;
+  }
+}
+
 TEST_F(KitTest, OnlyATapBesideADialogThatMayBeLeftClosesIt) {
   const auto isOpen = [] { return TheStage().Root().Find("RateDialog") != nullptr; };
   for (const Leaving leaving : {Leaving::Freely, Leaving::ByChoice}) {

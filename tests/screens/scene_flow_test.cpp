@@ -64,15 +64,18 @@ class SceneFlowTest : public EngineTest {
     return trace;
   }
 
-  // The pictures that the frame shows on meshes.
-  static std::vector<std::shared_ptr<const Snapshot>> ShownPictures() {
+  // The pictures that the frame shows on meshes, and whether one lies on the middle of the page.
+  static std::vector<std::shared_ptr<const Snapshot>> ShownPictures(bool* isOnPage = nullptr) {
     DrawList list;
     BuildDrawList(list);
+    const Node& leaf = Scenes().m_BookUI->m_PageAni->GetNode();
+    const Vec2 middle = leaf.LocalToCanvas().Point(leaf.LocalRect().Center());
     std::vector<std::shared_ptr<const Snapshot>> pictures;
     for (const DrawCommand& command : list) {
       const auto* mesh = std::get_if<MeshDraw>(&command.content);
-      if (mesh && mesh->snapshot && !std::ranges::count(pictures, mesh->snapshot))
-        pictures.push_back(mesh->snapshot);
+      if (!mesh || !mesh->snapshot) continue;
+      if (isOnPage && command.toCanvas.Bounds(command.rect).Contains(middle)) *isOnPage = true;
+      if (!std::ranges::count(pictures, mesh->snapshot)) pictures.push_back(mesh->snapshot);
     }
     return pictures;
   }
@@ -130,8 +133,10 @@ TEST_F(SceneFlowTest, TheTurningPageCarriesTheScreenThatLeftAndLetsItGo) {
       Scenes().LoadScene(GameScene::Game);
     }
     Step();
-    auto pictures = ShownPictures();
+    bool isOnPage = false;
+    auto pictures = ShownPictures(&isOnPage);
     ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(isOnPage);
     const auto isPicture = [](const DrawCommand& command) {
       return std::holds_alternative<SpriteDraw>(command.content);
     };

@@ -71,8 +71,10 @@ long MemoryKiB(std::string_view name) {
 
 // The share of a core taken since `before` (in processor seconds) over `seconds`, and the memory held now.
 std::string RestFigures(double before, double seconds) {
-  return fmt::format(R"("cpu_percent":{:.2f},"pss_kib":{},"rss_kib":{})",
-                     100 * (ProcessorSeconds() - before) / seconds, MemoryKiB("Pss"), MemoryKiB("Rss"));
+  // Before reading the memory, which takes a while.
+  const double share = (ProcessorSeconds() - before) / seconds;
+  return fmt::format(R"("cpu_percent":{:.2f},"pss_kib":{},"rss_kib":{})", 100 * share, MemoryKiB("Pss"),
+                     MemoryKiB("Rss"));
 }
 
 Routine MeasureAtRest(Engine& engine, bool onBoard, float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -72,20 +73,30 @@ class Sequence : public Tween {
   Sequence& InsertCallback(float time, Action callback);
 };
 
+// Whether a tween from `a` to `b` changes nothing; false where the two cannot be compared.
+template <class T>
+bool IsSame(const T& a, const T& b) {
+  if constexpr (std::equality_comparable<T>) {
+    return a == b;
+  } else {
+    return false;
+  }
+}
+
 // Tweens any value for which Lerp is defined, from what `get` gives when the tween starts.
 template <class T, class Get, class Set>
 Tween TweenProperty(const Object& owner, Get get, Set set, T to, float duration) {
   auto from = std::make_shared<T>();
   return Tween(
       owner, duration, [from, get] { *from = get(); }, [from, set, to](float t) { set(Lerp(*from, to, t)); },
-      [from, to] { return *from == to; });
+      [from, to] { return IsSame(*from, to); });
 }
 
 template <class T, class Set>
 Tween TweenValue(const Object& owner, T from, T to, float duration, Set set) {
   return Tween(
       owner, duration, nullptr, [from, to, set](float t) { set(Lerp(from, to, t)); },
-      [isStill = from == to] { return isStill; });
+      [isStill = IsSame(from, to)] { return isStill; });
 }
 
 // Tweens of a node's properties, owned by that node.

@@ -30,6 +30,8 @@ class UIBase : public Component {
   PanelShowType ShowType = PanelShowType::None;
   PanelCloseType CloseType = PanelCloseType::None;
   UIType UiType = UIType::Dialog;
+  // A page whose title stands in a bar along the top of the screen.
+  bool HasTitleBar = false;
   DialogBackground* m_DialogBackground = nullptr;
   Node* m_Content = nullptr;
 

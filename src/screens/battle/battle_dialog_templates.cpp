@@ -50,10 +50,7 @@ void BuildBattleKeepWinStreakDialog(Node& root) {
   view.m_CurrencyImage = &price.icon;
   view.m_CurrencyNumText = &price.number;
   AddCoinPriceTag(price);
-  const ButtonParts video = AddBlankButton(In(dialog.body, "m_VideoKeepBtn").Size(600, 128), kCoral);
-  view.m_VideoKeepBtn = video;
-  video.face.AddLabel("k_keep");
-  video.face.AddVideoPrice();
+  view.m_VideoKeepBtn = AddVideoOfferButton(In(dialog.body, "m_VideoKeepBtn").Size(600, 128), "k_keep");
   view.m_GiveUpBtn = &AddQuietButton(In(dialog.body, "m_GiveUpBtn"), "k_give_up");
 }
 

@@ -83,10 +83,7 @@ void BuildDailyFailureDialog(Node& root) {
   const PriceParts price = coins.face.AddPrice("reward/coin_small", "m_CoinReviveText");
   view.m_CoinReviveText = &price.number;
   AddCoinPriceTag(price);
-  const ButtonParts video = AddBlankButton(In(body, "m_VideoReviveBtn"), kCoral);
-  view.m_VideoReviveBtn = video;
-  video.face.AddLabel("k_daily_revive");
-  video.face.AddVideoPrice();
+  view.m_VideoReviveBtn = AddVideoOfferButton(In(body, "m_VideoReviveBtn"), "k_daily_revive");
   view.m_RestartBtn = &AddQuietButton(In(body, "m_RestartBtn"), "k_daily_restart");
 }
 

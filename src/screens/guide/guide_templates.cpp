@@ -52,17 +52,23 @@ void AddBoard(Node& column, GuideSceneUI& view) {
 GuideSuccessUI& AddSuccessPage(Node& root) {
   Node& page = AddGroup(In(root, "m_SuccessUI").Fill());
   auto& view = page.Add<GuideSuccessUI>();
-  Node& lettering = AddGroup(In(page, "m_SuccessImage").Y(170).Size(kScreenWidth, 900));
+  // The banner, the words and the crossing that they promise spread over the page, and a tall one's extra
+  // height goes between them.
+  const float spare = SpareHeight();
+  Node& lettering = AddGroup(In(page, "m_SuccessImage").Y(330 + 0.25f * spare).Size(kScreenWidth, 900));
   view.m_SuccessImage = &lettering;
   AddRays(In(lettering).Y(150).Size(900));
   BuildSuccessTitleUI(lettering, Anchor::kCenter, {0, 60}, "k_well_done").ShowBattleUI(true);
   AddParagraph(In(lettering).Y(-190).Size(820, 200), "k_guide_done", kHeading);
+  AddPicture(In(lettering, "Crossing").Y(-540 - 0.2f * spare).Size(400 + 0.3f * spare), "logo/emblem");
 
-  const ButtonParts next = AddBlankButton(In(page, "m_NewGameBtn").Y(-420).Size(660, 156), kCoral);
+  const ButtonParts next =
+      AddBlankButton(In(page, "m_NewGameBtn").Y(-600 - 0.45f * spare).Size(660, 156), kCoral);
   view.m_NewGameBtn = next;
   view.m_NewGameBGRect = &next.face.plate;
   view.m_NewGameTextRect = &next.face.content;
   view.m_NewGameText = &next.face.AddLabel({}, "m_NewGameText");
+  KeepInStepWith(next.face.content, next.face.plate);
   view.m_CompleteParticle = &AddConfetti(page, "m_CompleteParticle");
   return view;
 }

@@ -108,6 +108,13 @@ ButtonParts AddBlankButton(const Slot& slot, const Tone& tone) {
   return {node, button, Face(In(node).Fill(), tone)};
 }
 
+ButtonParts AddVideoOfferButton(const Slot& slot, const Words& what) {
+  ButtonParts parts = AddBlankButton(slot, kVideoOffer);
+  parts.label = &parts.face.AddLabel(what);
+  parts.face.AddVideoPrice();
+  return parts;
+}
+
 ButtonParts AddButton(const Slot& slot, const Tone& tone, const Words& words) {
   ButtonParts parts = AddBlankButton(slot, tone);
   parts.label = &parts.face.AddLabel(words);

@@ -64,6 +64,8 @@ ButtonParts AddIconButton(const Slot& slot, const Tone& tone, std::string_view i
 ButtonParts AddVideoButton(const Slot& slot, const Tone& tone, const Words& words = {});
 // To be filled through its face.
 ButtonParts AddBlankButton(const Slot& slot, const Tone& tone);
+// An offer that a video pays for, in the offers' own tone: what it does, then the video mark and "Free".
+ButtonParts AddVideoOfferButton(const Slot& slot, const Words& what);
 
 struct RoundButtonParts {
   operator ButtonTouchEffect*() const { return &button; }

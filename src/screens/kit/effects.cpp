@@ -1,5 +1,6 @@
 #include "screens/kit/effects.h"
 
+#include "engine/core/stage.h"
 #include "engine/ui/particle_emitter.h"
 #include "screens/kit/layout.h"
 #include "screens/kit/pictures.h"
@@ -18,6 +19,28 @@ class Turntable : public Component {
   }
 
   float m_DegreesPerSecond;
+};
+
+class InStep : public Component {
+ public:
+  explicit InStep(Node& leader) : m_Leader(leader) {}
+
+ private:
+  // Of the follower's scale to the leader's: hidden below the first, whole from the second.
+  static constexpr float kHiddenUntil = 0.55f;
+  static constexpr float kWholeFrom = 0.9f;
+
+  // Once the frame's tweens have run.
+  void OnCreate() override {
+    TheStage().layoutDue.Connect(*this, [this] {
+      const Node* leader = m_Leader.Get();
+      if (!IsActiveAndEnabled() || !leader) return;
+      const float ratio = GetNode().Scale().x / std::max(leader->Scale().x, 1e-3f);
+      GetNode().SetAlpha(Clamp01((ratio - kHiddenUntil) / (kWholeFrom - kHiddenUntil)));
+    });
+  }
+
+  Handle<Node> m_Leader;
 };
 
 void AddConfettiCannon(const Slot& slot, ParticleEmitter::Range direction) {
@@ -42,6 +65,8 @@ void AddConfettiCannon(const Slot& slot, ParticleEmitter::Range direction) {
 Image& AddGlow(const Slot& slot, Color color) { return AddPicture(slot, "fx/glow", color); }
 
 Image& AddRays(const Slot& slot, Color color) { return AddPicture(slot, "fx/rays", color); }
+
+void KeepInStepWith(Node& follower, Node& leader) { follower.Add<InStep>(leader); }
 
 void KeepTurning(Node& node, float secondsPerTurn) { node.Add<Turntable>(secondsPerTurn); }
 

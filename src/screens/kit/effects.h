@@ -11,6 +11,9 @@ Image& AddGlow(const Slot& slot, Color color = kGold.light.WithAlpha(0.6f));
 Image& AddRays(const Slot& slot, Color color = kGold.base.WithAlpha(0.5f));
 // Turns the node clockwise for as long as it is shown.
 void KeepTurning(Node& node, float secondsPerTurn = 16);
+// Fades `follower` in as its scale catches up with `leader`'s, for a label that grows a beat after its
+// button's background: it never shows tiny in a full-sized button.
+void KeepInStepWith(Node& follower, Node& leader);
 // A wheel for waiting, for the view or KeepTurning to turn: gold for a dark backdrop, or teal for a card.
 Node& AddSpinner(const Slot& slot, bool onCard = false);
 

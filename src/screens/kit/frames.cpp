@@ -20,8 +20,6 @@ constexpr float kCloseButtonInset = 42;
 constexpr float kTitleWidthBesideClose = kDialogWidth - 2 * (kCloseButtonInset + kCloseButtonSize + kGap);
 constexpr float kTitleWidthAlone = 780;
 
-constexpr float kPageHeaderHeight = 148;
-
 void AddBackdrop(UIBase& popup, Color color, bool closesOnTap) {
   Node& backdrop = AddFill(In(popup.GetNode().Stretch(), "m_DialogBackground").Fill(), color).GetNode();
   popup.m_DialogBackground = &backdrop.Add<DialogBackground>();
@@ -67,6 +65,7 @@ PageParts BuildPage(UIBase& popup, const Words& title, std::string backButtonNam
   popup.GetNode().Stretch().Add<TouchArea>();
   Node& page = AddGroup(In(popup.GetNode(), "m_Content").Fill());
   SetBody(popup, page, UIType::Panel, PanelShowType::BottomMove, PanelCloseType::BottomMove);
+  popup.HasTitleBar = true;
   return FillPage(page, title, std::move(backButtonName));
 }
 

@@ -21,6 +21,9 @@ DialogParts BuildDialog(UIBase& popup, const Words& title, Leaving leaving = Lea
 // The paper and its cover alone, for a view that is not one of the game's popups.
 DialogParts AddDialogFrame(Node& parent, const Words& title, Leaving leaving);
 
+// The strip of table along the top of a page, which holds its title and round buttons.
+inline constexpr float kPageHeaderHeight = 148;
+
 struct PageParts {
   Node& body;    // the paper below the title bar, 976 wide, down to the bottom of the screen
   Node& header;  // the strip of table, with room for a round button at Right(34)

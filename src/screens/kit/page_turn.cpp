@@ -212,6 +212,8 @@ void PageTurn::OnCreate() {
 
 void PageTurn::TakePicture(bool isOpen) {
   m_IsOpening = isOpen;
+  // Where the turn starts, even before its first swing.
+  m_Turn = isOpen ? 0 : 1;
   m_Picture = m_Book ? m_Book->TakeLeavingPage() : nullptr;
   m_PictureToCanvas = GetNode().LocalToCanvas();
   m_AroundAlpha = 1;

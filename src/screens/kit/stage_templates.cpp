@@ -6,6 +6,7 @@
 #include "game/frame/save_notice.h"
 #include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
+#include "screens/kit/frames.h"
 #include "screens/kit/kit.h"
 #include "screens/kit/page_turn.h"
 
@@ -60,9 +61,12 @@ void BuildMessageToast(Node& root) {
       &AddParagraph(In(root, "m_MessageText"), {}, kBody.Colored(kWhite));
 }
 
-// Along the foot of the screen: below the page of a level, and over the home screen's tabs, which take
-// touches through it. A popup stands clear of it.
+// Along the foot of the screen, below the page of a level. On the home screen it rests over the pictures of
+// the tabs, which take touches through it, between the page's last button and the tabs' names; on a page,
+// over its title, small enough to leave its round buttons clear. A dialog stands clear of it.
 void BuildSaveNotice(Node& root) {
+  constexpr float kRiseOnHome = 144;
+  constexpr float kScaleOverTitle = 0.86f;
   constexpr float kPadding = 24;
   constexpr float kIconSide = 80;
   constexpr float kBottomMargin = 14;
@@ -76,8 +80,12 @@ void BuildSaveNotice(Node& root) {
   AddStitching(root, kWhite.WithAlpha(0.4f), 11);
   AddPicture(In(root).Size(kIconSide), "icon/unsaved");
   const float textWidth = kContentWidth - 2 * kPadding - kIconSide - kGap;
-  root.Add<SaveNotice>().m_MessageText = &AddParagraph(In(root, "m_MessageText").Size(textWidth, kTextHeight),
-                                                       {}, kBody.Sized(32).Colored(kWhite).Heavy().Left());
+  auto& notice = root.Add<SaveNotice>();
+  notice.m_RiseOnHome = kRiseOnHome;
+  notice.m_TitleBarMiddle = kPageHeaderHeight / 2;
+  notice.m_ScaleOverTitle = kScaleOverTitle;
+  notice.m_MessageText = &AddParagraph(In(root, "m_MessageText").Size(textWidth, kTextHeight), {},
+                                       kBody.Sized(32).Colored(kWhite).Heavy().Left());
 }
 
 }  // namespace

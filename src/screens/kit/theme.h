@@ -42,6 +42,9 @@ inline constexpr Tone kGold{"gold", Color::Hex(0xFFE27A), Color::Hex(0xF7B52C), 
 inline constexpr Tone kPlum{"plum", Color::Hex(0xA47FD4), Color::Hex(0x7A53B0), Color::Hex(0x4F3380)};
 // Selections and rivals.
 inline constexpr Tone kSky{"sky", Color::Hex(0x8FD0F7), Color::Hex(0x4FA6E3), Color::Hex(0x2A6BA3)};
+// Every offer that a video pays for, so that the player knows them apart from the main action and from a
+// price in coins.
+inline constexpr Tone kVideoOffer = kGold;
 // Lesser actions.
 inline constexpr Tone kCream{"cream", Color::Hex(0xFFFEF7), Color::Hex(0xFBEBC8), Color::Hex(0xC39C69), true};
 // What is locked.

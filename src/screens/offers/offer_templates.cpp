@@ -37,7 +37,7 @@ void BuildVideoCoinDialog(Node& root) {
   view.m_CoinImage = &AddPicture(In(showcase, "m_CoinImage").Y(36));
   view.m_NumText = &AddText(In(showcase, "m_NumText").Bottom(20), kAmount);
   AddParagraph(dialog.body, "k_free_coins_des");
-  view.m_VideoBtn = AddVideoButton(In(dialog.body, "m_VideoBtn"), kCoral, LanguageKey::k_free);
+  view.m_VideoBtn = AddVideoButton(In(dialog.body, "m_VideoBtn"), kVideoOffer, LanguageKey::k_free);
 }
 
 struct VideoChoice {
@@ -51,9 +51,7 @@ VideoChoice AddVideoChoice(Node& row, std::string_view picture, const Words& wha
   Node& column = AddColumn(In(row).Width(372));
   Node& showcase = AddShowcase(In(column).Height(370));
   AddPicture(In(showcase).Y(36).Width(310), picture);
-  const ButtonParts button = AddBlankButton(In(column, std::move(buttonName)).Size(372, 120), kCoral);
-  button.face.AddLabel(what);
-  button.face.AddVideoPrice();
+  const ButtonParts button = AddVideoOfferButton(In(column, std::move(buttonName)).Size(372, 120), what);
   return {&AddText(In(showcase, std::move(amountName)).Bottom(14), kAmount), button};
 }
 
@@ -87,7 +85,7 @@ void BuildVideoHeartDialog(Node& root) {
 
   Node& choices = AddColumn(body, 44);
   const ButtonParts video =
-      AddBlankButton(In(choices, "m_VideoBtn").Size(kChoiceSize.x, kChoiceSize.y), kCoral);
+      AddBlankButton(In(choices, "m_VideoBtn").Size(kChoiceSize.x, kChoiceSize.y), kVideoOffer);
   view.m_VideoBtn = video;
   view.m_VideoHeartImage = &video.face.AddIcon("reward/ticket_small", "m_VideoHeartImage");
   view.m_VideoToNumText = &video.face.AddNumber("m_VideoToNumText");

@@ -25,7 +25,8 @@ namespace {
 // From the top of the board's area, which begins on the book's cover.
 constexpr float kMessageTop = 36;
 constexpr float kLinenTop = kMessageTop + kMessageBarHeight;
-constexpr Color kBannerBand = Color::Hex(0xE9D8B4);
+// The table, where the book ends under the band that a banner may cover.
+constexpr Color kBannerBand = Color::Hex(0xB87A47);
 
 // A holder that the screen's layout places from the top or the bottom edge.
 Node& AddHolder(Node& parent, std::string name, Vec2 edge, float width = kScreenWidth) {
@@ -74,7 +75,9 @@ void AddBanner(Node& safeArea, GameSceneUI& view) {
   view.m_BannerContent = &AddHolder(safeArea, "m_BannerContent", Anchor::kBottom, width);
   view.m_BannerMaskRect = &AddHolder(*view.m_BannerContent, "m_BannerMaskRect", Anchor::kTop, width);
   view.m_BannerMaskRect->Add<Image>(kBannerBand);
-  AddDivider(In(*view.m_BannerMaskRect).Top(12), kCream.dark.WithAlpha(0.6f));
+  // Without a banner the band shows the foot of the page: its edges, the cover and the table.
+  AddPicture(In(*view.m_BannerMaskRect, "PageFoot").Top(0).Left(0).Right(0).Height(GameConst::BannerHeight),
+             "book/page_foot");
 }
 
 void AddTestTools(Node& safeArea, GameSceneUI& view) {

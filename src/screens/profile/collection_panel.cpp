@@ -178,6 +178,7 @@ void CollectionShowPanel::OnShow(const BoxedList& param) {
   m_StartPos = param.Get<Vec2>(1).value_or(Vec2{});
   m_StartScale = param.Get<float>(2).value_or(kEnlargeScale);
   m_StampUI->Show(date->Year(), date->Month(), true, StampUI::kFullSize);
+  if (m_MonthText) m_MonthText->SetPlainText(LanguageController::Instance().GetYearMonthString(*date));
   m_ShowRect->SetWorldPosition(m_StartPos).SetScale(m_StartScale);
   Sequence(*m_ShowRect)
       .Append(TweenAnchoredPosition(*m_ShowRect, kShowPos, kMoveTime))

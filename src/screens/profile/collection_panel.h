@@ -132,6 +132,7 @@ class CollectionShowPanel : public UIBase {
   Node* m_ShowRect = nullptr;
   StampUI* m_StampUI = nullptr;
   ButtonTouchEffect* m_ContinueBtn = nullptr;
+  Label* m_MonthText = nullptr;  // the caption: the month whose trophy it is
 
  private:
   static constexpr float kMoveTime = 0.3f;

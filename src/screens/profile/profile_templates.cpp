@@ -249,6 +249,12 @@ void BuildCollectionShowPanel(Node& root) {
   AddRays(In(stage, "Rays").Y(CollectionShowPanel::kShowPos.y).Size(1000));
   view.m_ShowRect = &AddGroup(In(stage, "m_ShowRect").Size(852, 622));
   view.m_StampUI = &BuildStampUI(*view.m_ShowRect);
+  // The caption under the cup: whose trophy it is.
+  const float captionY = CollectionShowPanel::kShowPos.y - 410;
+  view.m_MonthText = &AddText(In(stage, "m_MonthText").Y(captionY).Width(kContentWidth),
+                              kTitle.Sized(72).Outlined(kDarkWood));
+  AddText(In(stage, "Challenge").Y(captionY - 84).Width(kContentWidth), kHeading.Colored(kGold.light),
+          "k_daily_challenge");
   view.m_ContinueBtn = AddButton(In(body, "m_ContinueBtn").Bottom(260), kTeal, "k_continue");
 }
 

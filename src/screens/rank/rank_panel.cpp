@@ -43,10 +43,8 @@ struct PodiumLayout {
   float boxY, nameY, scoreY;
 };
 
-// On a season board the chest sits inside the banner's stitching, above its notched tip, and the name and
-// score move up to make room for it.
-constexpr PodiumLayout kWinnerLayout{{320, 620}, 0.9f, -42, -115, -220, -60, -130};
-constexpr PodiumLayout kRunnerUpLayout{{320, 602}, 0.8f, -25, -98, -212, -53, -122};
+constexpr PodiumLayout kWinnerLayout{{320, 620}, 0.9f, -42, -115, -254, -72, -144};
+constexpr PodiumLayout kRunnerUpLayout{{320, 602}, 0.8f, -25, -98, -234, -66, -138};
 
 }  // namespace
 

@@ -29,6 +29,9 @@ constexpr float kVideoTime = Frames(32);
 constexpr float kReadyTime = Frames(44);
 constexpr float kClaimDelay = 1;
 
+// When the chest that opened starts to fade, and the open one beneath it shows.
+constexpr float kOpenChestShownAt = Frames(12);
+
 constexpr float kDoubleScale = 1.2f;
 constexpr float kDoubleTime = 0.4f;
 
@@ -40,6 +43,8 @@ constexpr float kCloseAt = Frames(76);
 constexpr float kFlyTime = Frames(28);
 constexpr float kFlyGrowTime = Frames(9);
 constexpr float kFlyShrinkTime = Frames(19);
+
+int BoxIndexOf(int rank) { return rank >= 1 && rank <= kTopBoxes ? rank : 0; }
 
 }  // namespace
 
@@ -64,10 +69,11 @@ void RankRewardPanel::OnShow(const BoxedList& param) {
   m_Ani.Kill();
 
   m_TitleText->SetPlainText(LanguageController::Instance().GetRankTitle(m_RankType));
-  ResetPopIn(m_TitleText->GetNode());
-  const int boxIndex = m_Rank >= 1 && m_Rank <= kTopBoxes ? m_Rank : 0;
-  m_BoxAni->ShowUIAtWorld(boxIndex, false, startPos, Scale);
+  ResetPopIn(TitleNode());
+  m_BoxAni->ShowUIAtWorld(BoxIndexOf(m_Rank), false, startPos, Scale);
   m_BoxAni->GetNode().SetScale(0);
+  if (m_OpenBoxAni) m_OpenBoxAni->HideUI();
+  ShowPlace();
 
   ShowNums();
   m_VideoText->SetPlainText(fmt::format("×{}", m_VideoRatio));
@@ -83,6 +89,21 @@ void RankRewardPanel::OnShow(const BoxedList& param) {
   m_ClaimContent->SetInteractable(false);
   for (Node* particles : m_PropParticleObjs) particles->SetActive(false);
   GetNode().SetInteractable(false);
+}
+
+Node& RankRewardPanel::TitleNode() const { return m_TitleRibbon ? *m_TitleRibbon : m_TitleText->GetNode(); }
+
+void RankRewardPanel::ShowPlace() {
+  if (!m_PlaceObj) return;
+  m_PlaceObj->SetActive(m_Rank >= 1).SetAlpha(1);
+  const bool hasMedal = m_Rank >= 1 && m_Rank <= static_cast<int>(m_PlaceSprites.size());
+  m_PlaceMedal->GetNode().SetActive(hasMedal);
+  m_PlaceText->GetNode().Parent()->SetActive(!hasMedal);
+  if (hasMedal) {
+    m_PlaceMedal->SetSprite(m_PlaceSprites[m_Rank - 1]);
+  } else {
+    m_PlaceText->SetPlainText(std::to_string(m_Rank));
+  }
 }
 
 int RankRewardPanel::GetNowNum(RewardType type) const {
@@ -114,8 +135,14 @@ void RankRewardPanel::PlayShowAni() {
     item->SetParent(*m_RewardCG, Keep::WorldPlacement);
     InsertRewardLeap(reveal, *item, slot);
   }
-  Node& title = m_TitleText->GetNode();
+  Node& title = TitleNode();
   reveal.Insert(0, TweenAlpha(*m_RewardCG, 1, kFadeTime))
+      .InsertCallback(kOpenChestShownAt,
+                      [this] {
+                        if (!m_OpenBoxAni) return;
+                        m_OpenBoxAni->ShowUI(BoxIndexOf(m_Rank), true, {}, Scale);
+                        m_OpenBoxAni->GetNode().SetAlpha(1);
+                      })
       .Insert(kTitleTime, PopIn(title))
       .InsertCallback(kParticleTime,
                       [this] {
@@ -166,8 +193,11 @@ void RankRewardPanel::PlayCloseAni() {
       .InsertCallback(0, [this] { PlayFlyAni(*m_HintRect); })
       .InsertCallback(kCoinFlyDelay, [this] { PlayFlyAni(*m_CoinRect); })
       .Insert(kFadeOutAt, TweenAlpha(m_DialogBackground->GetCanvasGroup(), 0, kFadeOutTime))
-      .Insert(kFadeOutAt, TweenAlpha(m_TitleText->GetNode(), 0, kFadeOutTime))
+      .Insert(kFadeOutAt, TweenAlpha(TitleNode(), 0, kFadeOutTime))
       .InsertCallback(kCloseAt, [this] { CloseSelf(); });
+  for (Node* stays : {m_PlaceObj, m_OpenBoxAni ? &m_OpenBoxAni->GetNode() : nullptr}) {
+    if (stays) m_Ani.Insert(kFadeOutAt, TweenAlpha(*stays, 0, kFadeOutTime));
+  }
 }
 
 // Along a curve that swings out to the right, to where the rewards are counted.

@@ -39,6 +39,14 @@ class RankRewardPanel : public UIBase {
   Node* m_ClaimContent = nullptr;
   ButtonTouchEffect* m_ClaimBtn = nullptr;
   Node* m_FlyContent = nullptr;
+  // The ribbon that carries the title and pops in with it; the place won, shown from the start, as a medal or
+  // a number; and the open chest that stays beneath the rewards once the one that opened has faded.
+  Node* m_TitleRibbon = nullptr;
+  Node* m_PlaceObj = nullptr;
+  Image* m_PlaceMedal = nullptr;
+  std::vector<const Sprite*> m_PlaceSprites;  // by place, from the first
+  Label* m_PlaceText = nullptr;
+  BoxAni* m_OpenBoxAni = nullptr;
 
  private:
   void OnCreate() override;
@@ -56,6 +64,8 @@ class RankRewardPanel : public UIBase {
   void OnClickCliamBtn();
   void PlayCloseAni();
   void PlayFlyAni(Node& item);
+  Node& TitleNode() const;
+  void ShowPlace();
 
   RankType m_RankType = RankType::DoctoralHat;
   int m_Rank = 0;

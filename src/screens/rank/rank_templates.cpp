@@ -27,9 +27,12 @@ constexpr float kRisingRowWidth = 840;
 constexpr float kBubbleDrop = RankRewardPreviewUI::kContentY;
 constexpr float kFooterHeight = 196;
 constexpr float kPodiumTop = 236;
-constexpr float kPodiumHeight = 640;
 constexpr float kPodiumStep = 326;
 constexpr Vec2 kPodiumCard{320, 620};
+// A banner hangs this far below its card, so that the chest at the card's foot rests on cloth, inside the
+// stitching and clear of the pointed tip.
+constexpr float kPennantTail = 32;
+constexpr float kPodiumHeight = kPodiumCard.y + kPennantTail + 12;
 // A battle badge is drawn smaller than its own scale says, so that it stands inside its score chip.
 constexpr float kPodiumBadgeFit = 0.72f;
 constexpr float kRowBadgeFit = 0.86f;
@@ -171,7 +174,7 @@ RankTopThreeItem& AddPodiumCard(Node& podium, int place) {
   auto& item = card.Add<RankTopThreeItem>();
   const Tone& tone = kPodiumTones[place - 1];
   item.m_Rect = &card;
-  item.m_BGImage = &AddPicture(In(card, "m_BGImage").Fill());
+  item.m_BGImage = &AddPicture(In(card, "m_BGImage").Left(0).Right(0).Top(0).Bottom(-kPennantTail));
   item.m_BGSprites = Sprites<3>("rank/podium_{}");
 
   item.m_AvatarContent = &AddGroup(In(card, "m_AvatarContent").Y(130).Size(240, 240));
@@ -309,9 +312,20 @@ void BuildRankRewardPanel(Node& root) {
   Node& body = BuildOverlay(view);
   view.ShowType = PanelShowType::None;
   Node& column = AddScreenColumn(body);
-  view.m_TitleText = &AddRibbon(In(column, "m_TitleText").Y(600).Width(860), kTeal).label;
+  const RibbonParts ribbon = AddRibbon(In(column, "m_TitleText").Y(640).Width(860), kTeal);
+  view.m_TitleText = &ribbon.label;
+  view.m_TitleRibbon = &ribbon.node;
+
+  // The place, between the ribbon and the chest: a medal for the first three, a gold number for the others.
+  view.m_PlaceObj = &AddGroup(In(column, "m_PlaceObj").Y(430).Size(200, 160));
+  AddGlow(In(*view.m_PlaceObj, "Glow").Size(260));
+  view.m_PlaceMedal = &AddPicture(In(*view.m_PlaceObj, "m_PlaceMedal").Size(150));
+  view.m_PlaceSprites = {FindSprite("rank/medal_1"), FindSprite("rank/medal_2"), FindSprite("rank/medal_3")};
+  view.m_PlaceText = &AddNumberChip(In(*view.m_PlaceObj, "m_PlaceText").Height(96), kGold.base).label;
 
   view.m_BoxContent = &AddGroup(In(column, "m_BoxContent").Y(150).Size(0, 0));
+  view.m_OpenBoxAni = &BuildBoxAni(*view.m_BoxContent, 380);
+  view.m_OpenBoxAni->GetNode().SetName("m_OpenBoxAni");
   view.m_BoxAni = &BuildBoxAni(*view.m_BoxContent, 380);
 
   view.m_RewardCG = &AddGroup(In(column, "m_RewardCG").Y(-130).Size(kContentWidth, 260));

@@ -12,9 +12,11 @@
 namespace sumweave {
 namespace {
 
-// A closed ad fades out, and until it has gone it still swallows touches: the second tap of a double tap on
-// its close button reaches nothing of the screen that it uncovers.
-constexpr float kFadeOutSeconds = 0.4f;
+// A closed ad fades out quickly, so that it doesn't blend with the game's own closing dialog beneath, and
+// stays as an invisible cover that swallows touches for a while longer: the second tap of a double tap on its
+// close button reaches nothing of the screen that it uncovers.
+constexpr float kFadeOutSeconds = 0.15f;
+constexpr float kSwallowSeconds = 0.4f;
 
 void Destroy(const Handle<Node>& node) {
   if (node) node->Destroy();
@@ -25,7 +27,10 @@ void FadeOut(Handle<Node>& handle) {
   handle = {};
   if (!node) return;
   node->SetInteractable(false);
-  TweenAlpha(*node, 0, kFadeOutSeconds).SetEase(Ease::Linear).OnComplete([node] { node->Destroy(); });
+  Sequence(*node)
+      .Append(TweenAlpha(*node, 0, kFadeOutSeconds))
+      .AppendInterval(kSwallowSeconds - kFadeOutSeconds)
+      .OnComplete([node] { node->Destroy(); });
 }
 
 }  // namespace

@@ -37,17 +37,23 @@ TEST_F(LabelTest, BreaksLinesWhereEachScriptAllows) {
   }
 }
 
-// No line is left with a word or two: a few lines come out of even length. A long text at one side keeps its
-// lines full.
-TEST_F(LabelTest, BalancesAFewLinesButKeepsALongTextAtASideFull) {
+// A centred text comes out in lines of even length. A text at one side keeps its lines full, but a word alone
+// on the last line of a paragraph takes one from the line above.
+TEST_F(LabelTest, BalancesCentredLinesAndKeepsAWordFromStandingAloneAtASide) {
   node.SetSize({130, 400});
   const std::tuple<Vec2, const char*, const char*> cases[] = {
       {Anchor::kCenter, "aaa bbb ccc ddd e", "aaa bbb|ccc ddd e|"},
-      {Anchor::kLeft, "aaa bbb ccc ddd e", "aaa bbb|ccc ddd e|"},
       {Anchor::kCenter, "ab cd ef gh ij kl mn op qr s", "ab cd ef|gh ij kl|mn op qr s|"},
+      {Anchor::kCenter, "あいうえおかきくけこさしすせそた", "あいうえおかきく|けこさしすせそた|"},
+      // Japanese breaks where a word begins rather than inside one, if as many lines allow it.
+      {Anchor::kCenter, "あいうえおかきくけ漢字こさし", "あいうえおかきくけ|漢字こさし|"},
+      {Anchor::kLeft, "aaa bbb ccc ddd e", "aaa bbb ccc|ddd e|"},
+      {Anchor::kLeft, "aaa bbb ccc dd", "aaa bbb|ccc dd|"},
+      {Anchor::kLeft, "ab cd ef gh ij kl mn op qr st uv wx yz", "ab cd ef gh|ij kl mn op|qr st uv|wx yz|"},
       {Anchor::kLeft, "ab cd ef gh ij kl mn op qr st uv wx yz a",
        "ab cd ef gh|ij kl mn op|qr st uv wx|yz a|"},
-      {Anchor::kCenter, "あいうえおかきくけこさしすせそた", "あいうえおかきく|けこさしすせそた|"}};
+      {Anchor::kLeft, "aaa bbb ccc dd\nx", "aaa bbb|ccc dd|x|"},
+      {Anchor::kRight, "abcdefghijkl m", "abcdefghijkl|m|"}};
   for (const auto& [alignment, text, runs] : cases) {
     label.SetAlignment(alignment).SetText(text);
     EXPECT_EQ(DrawnRuns(), runs) << text;
@@ -63,6 +69,19 @@ TEST_F(LabelTest, ShrinksOnlyAsFarAsAllowedAndReportsOverflow) {
   EXPECT_TRUE(label.SetText("😀").Overflows());
   EXPECT_FALSE(label.SetFit(LabelFit::Width).SetText("more than twenty letters").Overflows());
   EXPECT_EQ(node.Width(), 240);
+}
+
+// A link that a line can hold is not parted; one longer than a line breaks like any text.
+TEST_F(LabelTest, KeepsALinkOnOneLineWhereOneCanHoldIt) {
+  node.SetSize({130, 400});
+  label.SetAlignment(Anchor::kLeft);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(aaa bbb <link="a">cc dd ee</link> f)", "aaa bbb|cc dd ee| f|"},
+      {R"(<link="a">aaaa bbbb cccc dddd</link>)", "aaaa bbbb|cccc dddd|"}};
+  for (const auto& [markup, runs] : cases) {
+    label.SetText(markup);
+    EXPECT_EQ(DrawnRuns(), runs) << markup;
+  }
 }
 
 TEST_F(LabelTest, FindsLinksButNotInTypedText) {

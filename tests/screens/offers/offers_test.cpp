@@ -1,6 +1,8 @@
+#include "engine/ui/image.h"
 #include "game/economy/source_code.h"
 #include "game/publishing/placement.h"
 #include "game/publishing/product_data.h"
+#include "screens/daily/daily_templates.h"
 #include "screens/offers/heart_num_btn.h"
 #include "support/game_play.h"
 #include "support/view_test.h"
@@ -21,6 +23,54 @@ class OffersTest : public ViewTest {
   }
   static ConsumableManager& Wallet() { return ConsumableManager::Instance(); }
 };
+
+// The cloths of the buttons under a node, by the button's name.
+std::vector<std::pair<std::string, std::string>> ButtonCloths(const Node& node) {
+  std::vector<std::pair<std::string, std::string>> cloths;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    const Node& child = node.Child(i);
+    if (!child.IsActiveSelf()) continue;
+    const Image* image = child.Get<Image>();
+    const std::string sprite = image && image->GetSprite() ? image->GetSprite()->name : "";
+    if (sprite.starts_with("button/") && sprite != "button/stitch" && !sprite.starts_with("button/round")) {
+      const Node* button = child.Parent()->Parent()->Parent();  // cloth, plate, face, button
+      cloths.emplace_back(button->Name(), sprite);
+    }
+    std::ranges::copy(ButtonCloths(child), std::back_inserter(cloths));
+  }
+  return cloths;
+}
+
+// Every offer that a video pays for wears the same cloth, and none of them is the coral of a screen's one
+// main action: the hint offer's two stand side by side.
+TEST_F(OffersTest, VideoOffersShareOneClothThatIsNotTheMainActions) {
+  RegisterDailyTemplates();
+  const std::function<void(bool)> revive = [](bool) {};
+  const std::pair<std::string, BoxedList> offers[] = {
+      {UIPath::GetPath(Dialog::VideoCoin), {0}},
+      {UIPath::GetPath(Dialog::VideoProp), {PropType::Hint}},
+      {UIPath::GetPath(Dialog::VideoHeart), {HeartType::Ticket, true}},
+      {UIPath::GetPath(Dialog::DailyFailure), {revive}},
+  };
+  std::set<std::string> videoCloths;
+  for (const auto& [path, param] : offers) {
+    const UIBase* popup = UIManager::Instance().ShowUI(path, false, param);
+    ASSERT_TRUE(popup) << path;
+    Wait(0.5);
+    int videos = 0;
+    int corals = 0;
+    for (const auto& [button, cloth] : ButtonCloths(popup->GetNode())) {
+      if (button.starts_with("m_Video")) ++videos, videoCloths.insert(cloth);
+      if (cloth == "button/coral") ++corals;
+    }
+    EXPECT_GE(videos, 1) << path;
+    EXPECT_LE(corals, 1) << path;
+    UIManager::Instance().CloseUI(path);
+    Wait(0.5);
+  }
+  EXPECT_EQ(videoCloths.size(), 1u);
+  EXPECT_FALSE(videoCloths.contains("button/coral"));
+}
 
 TEST_F(OffersTest, TicketsForABattleAreInTheWalletAndOnTheCounterBeforeItStarts) {
   const HeartNumBtn& counter = BuildHeartNumBtn(Root(), Anchor::kTop, {0, -80});

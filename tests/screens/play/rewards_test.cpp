@@ -43,6 +43,29 @@ TEST_F(RewardsTest, ThePopUpsOfAWinKeepTheirTimesAndFallSilentWhenHidden) {
   EXPECT_FALSE(coins.GetNode().IsActiveSelf() || banner.GetNode().IsActiveSelf());
 }
 
+// The share is stamped on from more than twice its size: the words beside it make way, and stay a space
+// apart.
+TEST_F(RewardsTest, TheWordsBesideTheShareMakeWayForItsStampAndKeepTheirSpaces) {
+  AppraisalUI& banner = BuildAppraisalUI(Root(), {});
+  banner.Show("99.74%", nullptr);
+  const auto onCanvas = [](const Label* label) {
+    const Node& node = label->GetNode();
+    return node.LocalToCanvas().Bounds(node.LocalRect());
+  };
+  float smallestGap = 1e9f;
+  for (int frame = 0; frame < 40; ++frame) {
+    Wait(kFrame);
+    const Rect before = onCanvas(banner.m_Text1), share = onCanvas(banner.m_Text2),
+               after = onCanvas(banner.m_Text3);
+    smallestGap = std::min({smallestGap, share.min.x - before.max.x, after.min.x - share.max.x});
+    // Within the banner's padding.
+    EXPECT_LE(before.Union(after).Width(), banner.GetNode().Width() - 80) << frame;
+  }
+  EXPECT_GT(smallestGap, 0);
+  const float restingGap = onCanvas(banner.m_Text2).min.x - onCanvas(banner.m_Text1).max.x;
+  EXPECT_GT(restingGap, 30);
+}
+
 TEST_F(RewardsTest, APropFliesOnlyForACompleteEventAndAnnouncesItsArrival) {
   const FlyPropAni& target = BuildFlyPropAni(Root(), Anchor::kBottom, {0, 200});
   const auto arrivals = Record(EventName::OnDayTaskDoneOver);

@@ -181,6 +181,11 @@ TEST_F(ProfileScreensTest, TheCollectionListsMonthsByYearAndEnlargesOnlyAWonCup)
   Node& shown = *Root().Find("m_ShowRect");
   EXPECT_EQ(shown.AnchoredPosition(), CollectionShowPanel::kShowPos);
   EXPECT_FLOAT_EQ(shown.Scale().x, 1);
+  const auto* enlarged = UIManager::Instance()
+                             .GetUI(UIPath::GetPath(Panel::CollectionShow))
+                             ->GetNode()
+                             .Get<CollectionShowPanel>();
+  EXPECT_EQ(enlarged->m_MonthText->Text(), "February 2026");
   Tap("m_ContinueBtn");
   Wait(0.28);
   EXPECT_NEAR(shown.WorldPosition().x, cup.WorldPosition().x, 0.05f);

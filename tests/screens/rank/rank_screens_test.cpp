@@ -1,4 +1,5 @@
 #include "common/vertical_loop_scroll_rect.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "game/publishing/placement.h"
 #include "game/rank/rank_user_data.h"
@@ -206,6 +207,14 @@ TEST_F(RankScreensTest, ASecondTapOnAChestClosesItsBubbleAndATapOnAnotherMovesIt
   EXPECT_GT(tail.Center().x, chest.min.x);
   EXPECT_LT(tail.Center().x, chest.max.x);
   EXPECT_LT(std::abs(tail.Center().y - chest.Center().y), (tail.Height() + chest.Height()) / 2 + 16);
+  // Each chest rests on its banner, well above the banner's pointed foot.
+  for (int place = 1; place <= 3; ++place) {
+    const Rect box = boundsOf(Podium(place).m_BoxContent);
+    const Rect banner = boundsOf(&Podium(place).m_BGImage->GetNode());
+    EXPECT_GT(box.min.x, banner.min.x) << place;
+    EXPECT_LT(box.max.x, banner.max.x) << place;
+    EXPECT_GT(box.min.y - banner.min.y, box.Height() / 4) << place;
+  }
 
   // The all-time board has no chests.
   Tap("m_TotalBar");
@@ -341,6 +350,12 @@ class RankRewardTest : public RankScreensTest {
     Wait(0.6);
   }
 
+  // Whether a node of that name shows now, however faintly.
+  static bool Sees(std::string_view name) {
+    return std::ranges::any_of(InspectStage(),
+                               [&](const NodeReport& report) { return report.node->Name() == name; });
+  }
+
   RankRewardPanel* popup = nullptr;
 };
 
@@ -380,6 +395,24 @@ TEST_F(RankRewardTest, ClaimWorksOnlyOnceRevealedAndPaysNothingMore) {
   Wait(2);
   EXPECT_FALSE(IsOpen(Panel::RankReward));
   EXPECT_EQ(Coins(), coins);
+}
+
+// The place shows from the start, a medal for the first three and a number for the others, and the chest
+// that opened gives way to one that stays open under the rewards.
+TEST_F(RankRewardTest, ThePlaceShowsAtOnceAndTheOpenChestStays) {
+  Open(kHatBoard, 2);
+  EXPECT_TRUE(Sees("m_PlaceMedal"));
+  EXPECT_EQ(popup->m_PlaceMedal->GetSprite(), FindSprite("rank/medal_2"));
+  EXPECT_FALSE(Sees("m_OpenBoxAni"));
+  Wait(3);
+  EXPECT_TRUE(Sees("m_OpenBoxAni"));
+  EXPECT_TRUE(Sees("m_TitleText"));
+
+  Tap("m_ClaimBtn");
+  Wait(2);
+  Open(RankType::Battle, 7);
+  EXPECT_FALSE(Sees("m_PlaceMedal"));
+  EXPECT_EQ(popup->m_PlaceText->Text(), "7");
 }
 
 }  // namespace

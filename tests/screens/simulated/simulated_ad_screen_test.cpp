@@ -47,9 +47,12 @@ TEST_F(SimulatedAdScreenTest, AVideoCountsDownAndTakesTouchesWhileTheAppIsPaused
   using enum AdEventType;
   EXPECT_THAT(events, testing::ElementsAre(Displayed, RevenuePaid, RewardReceived, Hidden));
   EXPECT_FALSE(engine->IsPaused());
-  // It fades out before it goes.
-  EXPECT_EQ(TheStage().Overlay().ChildCount(), 1);
-  Wait(0.5);
+  // It fades out quickly, and stays a while longer unseen, to take the taps meant for it.
+  ASSERT_EQ(TheStage().Overlay().ChildCount(), 1);
+  Wait(0.25);
+  ASSERT_EQ(TheStage().Overlay().ChildCount(), 1);
+  EXPECT_EQ(TheStage().Overlay().Child(0).Alpha(), 0);
+  Wait(0.25);
   EXPECT_EQ(TheStage().Overlay().ChildCount(), 0);
 }
 

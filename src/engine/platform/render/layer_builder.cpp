@@ -160,10 +160,13 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const Sprit
   const bool stretches = !draw.sprite || draw.sprite->slice;
   const float steadyScale = SteadyScale(LargerScale(command.toCanvas));
   // A sliced sprite that only changes its size keeps its raster, and can stay sharp. One that changes its
-  // scale while upright, as a pulse does, stretches a raster of its steady scale between its borders, which
-  // costs no filtering: only its corners keep their size for as long as it moves.
+  // scale a little while upright, as a pulse does, stretches a raster of its steady scale between its
+  // borders, which costs no filtering: only its corners keep their size for as long as it moves. Further off,
+  // as a dialog pops open, the corners would look too large, and it is filtered.
+  constexpr float kStretchableScale = 0.1f;
   const bool keepsRaster = !draw.sprite || (stretches && command.toCanvas.Scale() == Vec2{1, 1});
-  const bool stretchesRaster = command.isResizing && !keepsRaster && stretches && IsUpright(toFrame);
+  const bool stretchesRaster = command.isResizing && !keepsRaster && stretches && IsUpright(toFrame) &&
+                               std::abs(LargerScale(command.toCanvas) / steadyScale - 1) <= kStretchableScale;
   const bool isSteady = !command.isResizing || keepsRaster || stretchesRaster;
 
   std::optional<Layer> layer;

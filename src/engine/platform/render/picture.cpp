@@ -117,6 +117,36 @@ void Picture::Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const {
     return (static_cast<Pixel>(first) + PixelQuad{0, 1, 2, 3} * static_cast<Pixel>(stride)) >> 8 & 0xFF;
   };
 
+  // Along a row of an upright picture, the two rows read and the weight between them stay the same, which
+  // saves finding them for each pixel. The pixels are those that the general way below gives.
+  const std::int64_t top = y >> 16;
+  if (stepY == 0 && top >= 0 && top + 1 < size.y) {
+    const Pixel* upper = bitmap.Row(rows[top]);
+    const Pixel* lower = bitmap.Row(rows[top + 1]);
+    const PixelQuad down = fractions(y, 0);
+    CombineQuads(out.data(), out.data(), static_cast<int>(out.size()), [&](PixelQuad, PixelQuad) {
+      const PixelQuad across = fractions(x, stepX);
+      PixelQuad upperLeft{}, upperRight{}, lowerLeft{}, lowerRight{};
+      for (int i = 0; i < kQuadLength; ++i) {
+        const std::int64_t left = x >> 16;
+        x += stepX;
+        if (left >= 0 && left + 1 < size.x) {
+          const int first = columns[left];
+          const int second = columns[left + 1];
+          upperLeft[i] = upper[first], upperRight[i] = upper[second];
+          lowerLeft[i] = lower[first], lowerRight[i] = lower[second];
+        } else if (left >= -1 && left < size.x) {
+          const auto j = static_cast<int>(top);
+          const auto k = static_cast<int>(left);
+          upperLeft[i] = At(k, j), upperRight[i] = At(k + 1, j);
+          lowerLeft[i] = At(k, j + 1), lowerRight[i] = At(k + 1, j + 1);
+        }
+      }
+      return Mix(Mix(upperLeft, upperRight, across), Mix(lowerLeft, lowerRight, across), down);
+    });
+    return;
+  }
+
   CombineQuads(out.data(), out.data(), static_cast<int>(out.size()), [&](PixelQuad, PixelQuad) {
     const PixelQuad across = fractions(x, stepX);
     const PixelQuad down = fractions(y, stepY);

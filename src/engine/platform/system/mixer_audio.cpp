@@ -56,7 +56,10 @@ bool MixerAudio::Open() {
   wanted.callback = MixVoices;
   wanted.userdata = this;
   // SDL converts to whatever the device wants.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m_Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    m_Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!m_Device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   m_IsOpen = m_Device != 0;
   if (*m_IsOpen) {
     SDL_PauseAudioDevice(m_Device, 0);

@@ -12,7 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kHeader = "sumweave pending changes 1\n";
+constexpr std::string_view kFirstHeader = "sumweave pending changes 1\n";
+constexpr std::string_view kHeader = "sumweave pending changes 2 ";
 constexpr std::string_view kEnd = "end\n";
 
 template <class T>
@@ -90,10 +91,25 @@ bool FillFile(int descriptor, std::string_view bytes) {
   return ftruncate(descriptor, static_cast<off_t>(bytes.size())) == 0 && fsync(descriptor) == 0;
 }
 
+// Takes the header off the front of `text` and gives the stamp in it.
+std::optional<std::string> ReadHeader(std::string_view& text) {
+  if (text.starts_with(kFirstHeader)) {
+    text.remove_prefix(kFirstHeader.size());
+    return "";
+  }
+  if (!text.starts_with(kHeader)) return std::nullopt;
+  const std::size_t end = text.find('\n');
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view stamp = text.substr(kHeader.size(), end - kHeader.size());
+  if (stamp.empty() || stamp.find(' ') != std::string_view::npos) return std::nullopt;
+  text.remove_prefix(end + 1);
+  return std::string(stamp);
+}
+
 }  // namespace
 
-std::string WritePendingChanges(const PendingChanges& changes) {
-  std::string text(kHeader);
+std::string WritePendingChanges(const PendingChanges& changes, std::string_view stamp) {
+  std::string text = fmt::format("{}{}\n", kHeader, stamp);
   for (const auto& [key, value] : changes) {
     const Typed typed = Describe(value);
     text += fmt::format("{} {} {}\n", typed.type, key.size(), typed.text.size());
@@ -105,9 +121,9 @@ std::string WritePendingChanges(const PendingChanges& changes) {
   return text;
 }
 
-std::optional<PendingChanges> ReadPendingChanges(std::string_view text) {
-  if (!text.starts_with(kHeader)) return std::nullopt;
-  text.remove_prefix(kHeader.size());
+std::optional<PendingFile> ReadPendingChanges(std::string_view text) {
+  std::optional<std::string> stamp = ReadHeader(text);
+  if (!stamp) return std::nullopt;
   PendingChanges changes;
   while (text != kEnd) {
     const std::optional<EntryHead> head = ReadHead(text);
@@ -121,7 +137,7 @@ std::optional<PendingChanges> ReadPendingChanges(std::string_view text) {
     changes.insert_or_assign(std::string(key), std::move(*parsed));
     text.remove_prefix(head->keyBytes + head->valueBytes + 1);
   }
-  return changes;
+  return PendingFile{std::move(*stamp), std::move(changes)};
 }
 
 bool WriteFileWhole(const fs::path& file, std::string_view bytes, const fs::path& reserve) {
@@ -140,13 +156,16 @@ bool WriteFileWhole(const fs::path& file, std::string_view bytes, const fs::path
 
 void MakeReserve(const fs::path& reserve, std::size_t bytes) {
   std::error_code error;
-  if (fs::exists(reserve, error)) return;
-  const int descriptor = open(reserve.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const bool exists = fs::exists(reserve, error);
+  // One left cut short or grown, by a launch that ended while it was being filled, is brought back to size;
+  // if that fails it is still better than none.
+  if (exists && fs::file_size(reserve, error) == bytes) return;
+  const int descriptor = open(reserve.c_str(), O_WRONLY | O_CLOEXEC | (exists ? 0 : O_CREAT | O_EXCL), 0600);
   if (descriptor < 0) return;
   // Real bytes, not a hole: overwriting them later takes no new space.
   const bool made = FillFile(descriptor, std::string(bytes, '\0'));
   close(descriptor);
-  if (!made) unlink(reserve.c_str());
+  if (!made && !exists) unlink(reserve.c_str());
 }
 
 }  // namespace sumweave

@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -205,12 +206,30 @@ int SqliteStorage::Write(const PreferenceChange& change) {
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-int SqliteStorage::WriteAll(const std::vector<PreferenceChange>& changes, bool replacesAll) {
+std::string SqliteStorage::MergedStamp() {
+  // A store that has never taken a pending file has no table of them.
+  const Statement row = Prepare(m_Database, "SELECT stamp FROM merged");
+  return row && sqlite3_step(row.get()) == SQLITE_ROW ? TextOf(row, 0) : "";
+}
+
+int SqliteStorage::WriteAll(const std::vector<PreferenceChange>& changes, bool replacesAll,
+                            bool takesPending) {
   errno = 0;
   int result = Execute("BEGIN IMMEDIATE");
   if (replacesAll && result == SQLITE_OK) result = Execute("DELETE FROM prefs");
   for (const PreferenceChange& change : changes) {
     if (result == SQLITE_OK) result = Write(change);
+  }
+  // In the same transaction, so that the file's changes are never taken twice, even when a launch ends
+  // before it can remove the file.
+  if (takesPending && !m_PendingStamp.empty() && result == SQLITE_OK) {
+    result = Execute("CREATE TABLE IF NOT EXISTS merged(stamp TEXT); DELETE FROM merged");
+    const Statement statement = Prepare(m_Database, "INSERT INTO merged(stamp) VALUES(?1)");
+    if (result == SQLITE_OK && !statement) result = sqlite3_errcode(m_Database);
+    if (result == SQLITE_OK) {
+      Bind(statement.get(), 1, m_PendingStamp);
+      result = sqlite3_step(statement.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(m_Database);
+    }
   }
   if (result == SQLITE_OK) result = Execute("COMMIT");
   // A call that succeeds leaves errno as it was, so it still tells what the disk said. SQLite keeps it only
@@ -254,7 +273,7 @@ std::optional<SaveTrouble> SqliteStorage::Commit(const std::vector<PreferenceCha
 
   std::vector<PreferenceChange> all = AsChanges(m_Pending);
   all.insert(all.end(), changes.begin(), changes.end());
-  if (const int result = WriteAll(all, false)) return Explain(result);
+  if (const int result = WriteAll(all, false, !m_Pending.empty())) return Explain(result);
   if (!m_Pending.empty()) ForgetPending();
   return std::nullopt;
 }
@@ -281,7 +300,7 @@ std::optional<SaveTrouble> SqliteStorage::Remake(const PreferenceMap& values) {
 
   std::vector<PreferenceChange> all;
   for (const auto& [key, value] : values) all.push_back({key, &value});
-  if (const int result = WriteAll(all, true)) return Explain(result);
+  if (const int result = WriteAll(all, true, true)) return Explain(result);
   // What waited there, if anything did, is in `values`.
   ForgetPending();
   LogWarning("{} or its folder was deleted while the game ran, so it has been made again with all progress",
@@ -296,7 +315,9 @@ std::optional<std::string> SqliteStorage::KeepForNextLaunch(const std::vector<Pr
                          change.value ? std::optional<PreferenceValue>(*change.value) : std::nullopt);
   }
   const fs::path pending = Beside(".pending");
-  if (!WriteFileWhole(pending, WritePendingChanges(all), Beside(".reserve"))) return std::nullopt;
+  const std::string stamp =
+      fmt::format("{}.{}", std::chrono::system_clock::now().time_since_epoch().count(), getpid());
+  if (!WriteFileWhole(pending, WritePendingChanges(all, stamp), Beside(".reserve"))) return std::nullopt;
   return pending.string();
 }
 
@@ -305,16 +326,25 @@ void SqliteStorage::MergePending() {
   std::error_code error;
   if (!fs::exists(file, error)) return;
   const std::optional<std::string> text = ReadFile(file);
-  std::optional<PendingChanges> pending = text ? ReadPendingChanges(*text) : std::nullopt;
+  std::optional<PendingFile> pending = text ? ReadPendingChanges(*text) : std::nullopt;
   if (!pending) {
-    const fs::path aside = Beside(".pending.damaged");
+    std::string aside = Beside(".pending.damaged");
+    for (int number = 2; fs::exists(aside, error); ++number)
+      aside = Beside(fmt::format(".pending.damaged-{}", number));
     fs::rename(file, aside, error);
-    LogWarning("The changes that an earlier launch could not save were damaged; they are kept as {}",
-               aside.string());
+    LogWarning("The changes that an earlier launch could not save were damaged; they are kept as {}", aside);
     return;
   }
-  m_Pending = std::move(*pending);
-  if (const int result = WriteAll(AsChanges(m_Pending), false)) {
+  if (!pending->stamp.empty() && pending->stamp == MergedStamp()) {
+    // A launch took them and ended before it could remove the file; since then the store may have newer
+    // values.
+    LogInfo("The changes that an earlier launch could not save were saved before");
+    ForgetPending();
+    return;
+  }
+  m_Pending = std::move(pending->changes);
+  m_PendingStamp = std::move(pending->stamp);
+  if (const int result = WriteAll(AsChanges(m_Pending), false, true)) {
     LogWarning("The changes that an earlier launch could not save still wait in {} ({})", file.string(),
                Explain(result).detail);
     return;
@@ -326,6 +356,7 @@ void SqliteStorage::MergePending() {
 
 void SqliteStorage::ForgetPending() {
   m_Pending.clear();
+  m_PendingStamp.clear();
   unlink(Beside(".pending").c_str());
   MakeReserve(Beside(".reserve"), kReserveBytes);
 }

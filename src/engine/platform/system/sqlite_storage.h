@@ -47,7 +47,10 @@ class SqliteStorage : public PreferenceStorage {
   int Read(PreferenceMap& values);
   int Write(const PreferenceChange& change);
   int Execute(const char* sql);
-  int WriteAll(const std::vector<PreferenceChange>& changes, bool replacesAll);
+  // Records m_PendingStamp with the changes when they hold what was pending.
+  int WriteAll(const std::vector<PreferenceChange>& changes, bool replacesAll, bool takesPending);
+  // The stamp of the last pending file whose changes the store took.
+  std::string MergedStamp();
   bool MoveAside(const std::filesystem::path& file);
   // Whether the folder or the file at its path is no longer the one open.
   bool IsGone() const;
@@ -71,6 +74,7 @@ class SqliteStorage : public PreferenceStorage {
   std::optional<PreferenceMap> m_OpeningValues;
   // Read from `prefs.db.pending` and not yet committed; each commit tries them again.
   PendingChanges m_Pending;
+  std::string m_PendingStamp;
 };
 
 }  // namespace sumweave

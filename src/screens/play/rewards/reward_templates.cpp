@@ -27,6 +27,30 @@ Gain AddGain(const Slot& slot, std::string_view sprite, std::string amountName) 
           AddInlineText(In(row, std::move(amountName)), kNumber.Sized(50).Colored(kWhite))};
 }
 
+// A place in a row as wide as the one node in it is shown, scale included, so that the words beside a share
+// that is stamped on from large make way for it rather than lie under it, and the row shrinks to fit.
+class RoomForScale : public Component {
+ public:
+  RoomForScale(Node& row, float maxWidth) : m_Row(row), m_MaxWidth(maxWidth) {}
+
+ private:
+  void OnCreate() override {
+    // After the row has been laid out for the frame, which it is again if this changes.
+    TheStage().layoutDue.Connect(*this, [this] {
+      if (!IsActiveAndEnabled() || GetNode().ChildCount() == 0) return;
+      const Node& held = GetNode().Child(0);
+      const Vec2 size = held.Size() * held.Scale();
+      if (size == GetNode().Size()) return;
+      GetNode().SetSize(size);
+      m_Row.Get<LayoutGroup>()->Rebuild();
+      LimitWidth(m_Row, m_MaxWidth);
+    });
+  }
+
+  Node& m_Row;
+  float m_MaxWidth;
+};
+
 }  // namespace
 
 CoinRewardUI& BuildCoinRewardUI(Node& parent, Vec2 position) {
@@ -55,11 +79,16 @@ AppraisalUI& BuildAppraisalUI(Node& parent, Vec2 position) {
   AddStitching(*view.m_BGCG);
 
   view.m_TextRect = &AddGroup(In(*view.m_Content, "m_TextRect").Fill());
-  Node& line = AddRow(*view.m_TextRect, 22);
-  LimitWidth(line, root.Width() - 2 * kCardPadding);
+  // A word space apart, however the labels' ink lies within them.
+  constexpr float kWordGap = 34;
+  Node& line = AddRow(*view.m_TextRect, kWordGap);
+  const float lineWidth = root.Width() - 2 * kCardPadding;
+  LimitWidth(line, lineWidth);
   const Type words = kHeading.Sized(60).On(kTeal);
   view.m_Text1 = &AddInlineText(In(line, "m_Text1"), words);
-  view.m_Text2 = &AddInlineText(In(line, "m_Text2"), kBigNumber.Sized(96).On(kTeal).Colored(kGold.light));
+  Node& room = line.AddChild("ShareRoom");
+  room.Add<RoomForScale>(line, lineWidth);
+  view.m_Text2 = &AddInlineText(In(room, "m_Text2"), kBigNumber.Sized(96).On(kTeal).Colored(kGold.light));
   view.m_Text3 = &AddInlineText(In(line, "m_Text3"), words);
   return view;
 }

@@ -46,6 +46,7 @@ void FillPage(SuccessUI& view, Node& page) {
   view.m_NextTextRect = &next.face.content;
   view.m_NextText = &next.face.AddLabel({}, "m_NextText");
   next.face.AddIcon("glyph/next");
+  KeepInStepWith(next.face.content, next.face.plate);
 }
 
 }  // namespace
