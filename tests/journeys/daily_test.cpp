@@ -39,7 +39,8 @@ class DailyJourney : public PlayJourney {
   }
 
   void LoseLevel() {
-    for (int mistake = 0; mistake < kMistakesToLose; ++mistake) {
+    // A revived day is lost again by a single wrong put, so the puts stop as soon as the day is lost.
+    for (int mistake = 0; mistake < kMistakesToLose && FindBoard()->State() == GameState::Start; ++mistake) {
       PutWrong();
       Wait(1);
     }

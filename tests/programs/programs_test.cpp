@@ -91,8 +91,10 @@ TEST_F(ProgramsTest, AMissingOrDamagedLevelFileIsToldInOneLine) {
     const char* clue;
   } cases[] = {
       {fmt::format("sed -i '17s/_/#/' {}", kRelax), kRelax, "damaged: [^\n]* has no level in line 17"},
-      // Cut inside an equation; a cut between two leaves a smaller level, which is whole.
-      {fmt::format("truncate -s 100018 {}", kExpert), kExpert, "damaged: [^\n]* is cut short in line 496"},
+      // Cut just after an equals sign; a cut between two equations leaves a smaller level, which is whole.
+      {fmt::format("truncate -s $(($(head -c 100000 {0} | grep -bo = | tail -n 1 | cut -d: -f1) + 1)) {0}",
+                   kExpert),
+       kExpert, "damaged: [^\n]* is cut short in line [0-9]+"},
       {fmt::format("sed -i '1,700d' {}", kRelax), kRelax,
        "damaged: [^\n]* has 299 levels, and the game needs 400"},
       {fmt::format("rm {}", kRelax), kRelax, "missing: there is no [^\n]*"},

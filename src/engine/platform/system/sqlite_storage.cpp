@@ -99,9 +99,18 @@ Opened<SqliteStorage> SqliteStorage::Open(const fs::path& folder) {
   }
 
   const fs::path& file = storage->m_File;
+  errno = 0;
   int result = storage->Connect(file);
   if (MeansDamage(result) && storage->MoveAside(file)) result = storage->Connect(file);
-  if (result != SQLITE_OK) return unusable(sqlite3_errstr(result));
+  if (result != SQLITE_OK) {
+    // SQLite names a full disk as an input or output error when it can't make the files beside the store.
+    const int failure = errno;
+    struct statvfs disk {};
+    const bool isFull = (result & 0xff) == SQLITE_FULL || failure == ENOSPC || failure == EDQUOT ||
+                        (statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0);
+    return unusable(isFull ? fmt::format("the disk is full ({})", sqlite3_errstr(result))
+                           : sqlite3_errstr(result));
+  }
   storage->MergePending();
   MakeReserve(storage->Beside(".reserve"), kReserveBytes);
   return {std::move(storage)};
