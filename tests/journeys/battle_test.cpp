@@ -325,7 +325,7 @@ TEST_F(BattleTest, BeforeTwentyLevelsTheTabShowsHowFarThePlayerHasCome) {
 
 // An opponent that is meant to lose makes its third mistake, at this seed, while the player has put only the
 // tiles of three hints.
-constexpr std::uint64_t kSeedOfThreeMistakes = 122;
+constexpr std::uint64_t kSeedOfThreeMistakes = 11;
 
 TEST_F(BattleTest, AnOpponentsThirdMistakeWinsTheBattle) {
   options.seed = kSeedOfThreeMistakes;

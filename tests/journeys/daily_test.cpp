@@ -1,9 +1,11 @@
+#include "driver/solver.h"
 #include "engine/ui/image.h"
 #include "game/daily/daily_challenge_manager.h"
 #include "game/daily/daily_task_manager.h"
 #include "game/economy/player_module.h"
 #include "game/frame/language_controller.h"
 #include "journeys/play_journey.h"
+#include "screens/play/board/board_base.h"
 #include "support/game_play.h"
 
 namespace sumweave {
@@ -39,7 +41,8 @@ class DailyJourney : public PlayJourney {
   }
 
   void LoseLevel() {
-    for (int mistake = 0; mistake < kMistakesToLose; ++mistake) {
+    // A revived day is lost again by a single wrong put, so the puts stop as soon as the day is lost.
+    for (int mistake = 0; mistake < kMistakesToLose && FindBoard()->State() == GameState::Start; ++mistake) {
       PutWrong();
       Wait(1);
     }

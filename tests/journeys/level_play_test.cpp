@@ -34,7 +34,7 @@ class LevelJourney : public PlayJourney {
 };
 
 TEST_F(LevelJourney, TilesArePutByTapAndDragAndSwappedReplacedAndTakenBack) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   PutByTap(5, kOne);
   PutByDrag(1, kFive);
   EXPECT_THAT(Blanks(), ElementsAre("5", "", "1", ""));
@@ -70,7 +70,7 @@ TEST_F(LevelJourney, TilesArePutByTapAndDragAndSwappedReplacedAndTakenBack) {
 // The 8 that goes back into the cell that the 5 came from completes the bottom line, which the target is no
 // part of, so no pulse would ever take a frame kept on the target away.
 TEST_F(LevelJourney, ASwapThatCompletesOnlyTheLineItLeftKeepsNoFrameOnItsTarget) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   PutByTap(8, kFive);
   PutByTap(5, kEight);
   Carry(CellAt(kEight), Below(kFive));
@@ -79,7 +79,7 @@ TEST_F(LevelJourney, ASwapThatCompletesOnlyTheLineItLeftKeepsNoFrameOnItsTarget)
 }
 
 TEST_F(LevelJourney, ACarriedTileStaysAboveThePointerAndGoesHomeWhenTheAppIsLeft) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   driver->Down(TileOf(8));
   Wait(0.2);
   for (const Vec2Int cell : {kEight, kFour}) {
@@ -98,7 +98,7 @@ TEST_F(LevelJourney, ACarriedTileStaysAboveThePointerAndGoesHomeWhenTheAppIsLeft
 }
 
 TEST_F(LevelJourney, APauseHidesTheNumbersAndStopsTheClock) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   Wait(2.2);
   Tap("m_TimerBtn");
   Wait(30);
@@ -119,7 +119,7 @@ TEST_F(LevelJourney, APauseHidesTheNumbersAndStopsTheClock) {
 
 TEST_F(LevelJourney, HintsAreUsedThenBoughtThenOfferedAndCanWinALevel) {
   WriteSave({{"PropData", "0_1"}, {"CurrencyData", "0_250"}});
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   PutByTap(5, kOne);
   PutByTap(1, kFive);
   PutByTap(4, kFour);
@@ -161,7 +161,7 @@ TEST_F(LevelJourney, AHintThatCanFixNoBlankIsNeitherSpentNorBought) {
 }
 
 TEST_F(LevelJourney, ARestartClearsTheBoardAndNothingInFlightReachesTheNewOne) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   PutByTap(1, kOne);
   driver->Tap(WaitFor("m_HintBtn").rect.Center());
   driver->Tap(WaitFor("m_RestartBtn").rect.Center());
@@ -173,7 +173,7 @@ TEST_F(LevelJourney, ARestartClearsTheBoardAndNothingInFlightReachesTheNewOne) {
 }
 
 TEST_F(LevelJourney, AKilledGameComesBackWithItsBoardAndItsMistake) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   PutByTap(1, kOne);
   PutByTap(5, kFour);
   Kill();
@@ -200,7 +200,7 @@ TEST_F(LevelJourney, TheNumberThatAHintPutIsMarkedAfterARelaunchTooUntilARestart
 }
 
 TEST_F(LevelJourney, TheHintButtonHopsForAPlayerWhoIsStuck) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   Wait(15);
   EXPECT_LT(HintHop(3), 1);
   EXPECT_GT(HintHop(2), 30);
@@ -213,7 +213,7 @@ TEST_F(LevelJourney, TheHintButtonHopsForAPlayerWhoIsStuck) {
 
 TEST_F(LevelJourney, InTheVariantATapTakesAWrongNumberBackAsTheHandShowsOnce) {
   std::ofstream(dataDir.Path() / "remote-config.json") << R"({"nuvo_ab_tap_wrong": 2})";
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   for (const bool isFirst : {true, false}) {
     PutByTap(5, kFour);
     EXPECT_EQ(Sees("m_GuideHandUI"), isFirst);

@@ -4,6 +4,8 @@
 #include "engine/core/stage.h"
 #include "game/daily/daily_challenge_manager.h"
 #include "game/economy/player_module.h"
+#include "game/levels/level_manager.h"
+#include "puzzle/board/history.h"
 #include "puzzle/game_const.h"
 #include "screens/play/board/board_base.h"
 
@@ -60,6 +62,16 @@ void PlayJourney::LaunchIntoTodaysChallenge(Caller caller) {
   PlayerModule::Instance().EnterDailyLevel(DailyChallengeManager::Instance().GetTodayData().dayData,
                                            EnterCode::kDailyFromCalendar);
   WaitForPlay(caller);
+}
+
+void PlayJourney::LaunchIntoLevelTwo(Caller caller) {
+  constexpr std::string_view kLevelTwo =
+      "20001;2;10001;1_5_1_7-3=4?,1_1_1_8?+1=9,1_5_4_7+1?=8?,5_5_4_4?+5?=9";
+  LaunchIntoLevel(2, caller);
+  Kill();
+  WriteSave({{LevelManager::GetHistoryKey(GameConst::RelaxModeType),
+              History::GetConfig(2, kLevelTwo, false)->ToString()}});
+  LaunchIntoLevel(2, caller);
 }
 
 void PlayJourney::WaitForPlay(Caller caller) {

@@ -4,7 +4,7 @@
 
 namespace sumweave {
 
-// The blanks of relax level 2, named after their answers:
+// The blanks of the board that `PlayJourney::LaunchIntoLevelTwo` plays, named after their answers:
 //
 //    7  -  3  = [4]
 //    +           +
@@ -32,6 +32,9 @@ class PlayJourney : public Journey {
   // Launches a player into today's challenge, entered from the tutorial's last page as the calendar would
   // enter it.
   void LaunchIntoTodaysChallenge(Caller caller = Caller::current());
+  // Relax level 2 with the board of `LevelTwo` in place of the level file's, as a game in progress, so that
+  // tests which name its cells and tiles outlast new level files.
+  void LaunchIntoLevelTwo(Caller caller = Caller::current());
 
   // Waits until the board takes touches and its tiles have appeared.
   void WaitForPlay(Caller caller = Caller::current());

@@ -93,7 +93,7 @@ TEST_F(ProfileJourney, ANewNameAndAvatarAreKeptAcrossALaunch) {
 constexpr Vec2Int kFirstBlank{1, 3};
 
 TEST_F(ProfileJourney, AStatisticsResetKeepsTheGameInProgress) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   PutByTap(1, kFirstBlank);
   Tap("m_BackBtn");
   WaitForHome();

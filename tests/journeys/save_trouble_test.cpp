@@ -18,7 +18,7 @@ class SaveTroubleJourney : public WithFailingDisk, public PlayJourney {
 };
 
 TEST_F(SaveTroubleJourney, ThePlayerIsToldWhileSavingFailsAndAQuitKeepsTheTilesForTheNextLaunch) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   PutByTap(1, kOne);
   EXPECT_FALSE(Sees(kSaveNotice));
 
@@ -80,7 +80,7 @@ TEST_F(SaveTroubleJourney, TheNoticeHidesNoTabNameAndNoButton) {
     }
     return std::string();
   };
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   disk.Fail(ENOSPC);
   PutByTap(1, kOne);
   EXPECT_EQ(hidesAButton(""), "");
@@ -107,7 +107,7 @@ TEST_F(SaveTroubleJourney, TheNoticeHidesNoTabNameAndNoButton) {
 }
 
 TEST_F(SaveTroubleJourney, ADataFolderDeletedInPlayIsMadeAgainWithTheWholeSave) {
-  LaunchIntoLevel(2);
+  LaunchIntoLevelTwo();
   PutByTap(1, kOne);
   std::filesystem::remove_all(dataDir.Path());
   PutByTap(4, kFour);

@@ -70,6 +70,13 @@ TEST_F(SqliteStorageTest, TurnsAwayASecondGameAndAFolderThatCannotBeMade) {
   EXPECT_TRUE(Open());
 }
 
+TEST_F(SqliteStorageTest, SaysThatTheDiskIsFullWhenThereIsNoRoomToStart) {
+  disk.Fail(ENOSPC);
+  EXPECT_THAT(SqliteStorage::Open(parent.Path() / "new").error, HasSubstr(": the disk is full ("));
+  disk.Heal();
+  EXPECT_TRUE(SqliteStorage::Open(parent.Path() / "new").value);
+}
+
 TEST_F(SqliteStorageTest, MovesEachDamagedFileAsideWhole) {
   const std::function<void(std::string&)> damages[] = {
       [](std::string& bytes) { bytes = "This was never a database."; },

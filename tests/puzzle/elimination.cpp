@@ -30,17 +30,21 @@ class Solver {
     return blanks;
   }
 
+  // Only the values that a blank still keeps are tried in it.
   void TryFillings(const LineData& line, std::span<CellData* const> blanks, std::size_t filled,
-                   Candidates& found) {
+                   const Candidates& kept, Candidates& found) {
     if (filled == blanks.size()) {
       if (line.State() != LineState::Vaild) return;
       for (CellData* blank : blanks) found[blank].insert(blank->NowNum()->Value());
       return;
     }
+    const auto keeps = kept.find(blanks[filled]);
+    std::set<int> tried;
     for (NumData* tile : m_Board.NumList()) {
-      if (!tile->IsUseful()) continue;
+      if (!tile->IsUseful() || !tried.insert(tile->Value()).second) continue;
+      if (keeps != kept.end() && !keeps->second.contains(tile->Value())) continue;
       m_Board.NumTakeUp(blanks[filled], tile);
-      TryFillings(line, blanks, filled + 1, found);
+      TryFillings(line, blanks, filled + 1, kept, found);
       m_Board.NumTakeDown(blanks[filled]);
     }
   }
@@ -53,18 +57,43 @@ class Solver {
     return tile != tiles.end();
   }
 
+  // What a blank keeps narrows every line through it in turn, until a blank keeps one value, or a value
+  // fits only as many blanks as it has tiles.
   bool MakeForcedMove(std::size_t maxBlanks) {
     Candidates candidates;
-    for (const LineData& line : m_Board.LineDic()) {
-      const auto blanks = EmptyBlanks(line.CellList());
-      if (blanks.empty() || blanks.size() > maxBlanks) continue;
-      Candidates inLine;
-      TryFillings(line, blanks, 0, inLine);
-      for (CellData* blank : blanks) {
-        std::set<int>& values = candidates.try_emplace(blank, inLine[blank]).first->second;
-        std::erase_if(values, [&](int value) { return !inLine[blank].contains(value); });
-        if (values.size() == 1) return Place(blank, *values.begin());
+    for (bool narrowed = true; narrowed;) {
+      narrowed = false;
+      for (const LineData& line : m_Board.LineDic()) {
+        const auto blanks = EmptyBlanks(line.CellList());
+        if (blanks.empty() || blanks.size() > maxBlanks) continue;
+        Candidates inLine;
+        TryFillings(line, blanks, 0, candidates, inLine);
+        for (CellData* blank : blanks) {
+          const auto [entry, isNew] = candidates.try_emplace(blank, inLine[blank]);
+          narrowed |=
+              std::erase_if(entry->second, [&](int value) { return !inLine[blank].contains(value); }) > 0;
+          if (entry->second.size() == 1) return Place(blank, *entry->second.begin());
+        }
       }
+      if (maxBlanks > 1 && PlaceByTheTray(candidates)) return true;
+    }
+    return false;
+  }
+
+  bool PlaceByTheTray(const Candidates& candidates) {
+    std::map<int, int> tiles;
+    for (const NumData* tile : m_Board.NumList()) tiles[tile->Value()] += tile->IsUseful();
+    std::vector<CellData*> open;
+    for (const Vec2Int pos : m_Board.WaitNumList()) {
+      if (CellData* cell = m_Board.GetCell(pos); !cell->NowNum()) open.push_back(cell);
+    }
+    for (const auto& [value, count] : tiles) {
+      std::vector<CellData*> fits;
+      for (CellData* blank : open) {
+        const auto keeps = candidates.find(blank);
+        if (keeps == candidates.end() || keeps->second.contains(value)) fits.push_back(blank);
+      }
+      if (count > 0 && std::ssize(fits) == count) return Place(fits.front(), value);
     }
     return false;
   }

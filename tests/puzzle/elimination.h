@@ -7,8 +7,9 @@ namespace sumweave {
 enum class Technique {
   // Only ever fills the last empty blank of a line.
   LastBlank,
-  // A blank keeps the values that occur in some true filling of each of its lines from the tiles left,
-  // and is filled when only one remains.
+  // A blank keeps the values that occur in some true filling of each of its lines from the tiles left and
+  // the values that the other blanks keep, narrowed line by line until nothing changes. It is filled when
+  // one value remains, or when it is one of as many blanks as a value has tiles left.
   Elimination,
 };
 

@@ -4,6 +4,7 @@
 
 #include "common/split_util.h"
 #include "engine/core/files.h"
+#include "levelgen/board_puzzle.h"
 #include "puzzle/elimination.h"
 #include "puzzle/game_const.h"
 #include "support/engine_test.h"
@@ -212,6 +213,81 @@ TEST_F(LevelFilesTest, BattlesGrowAndThenOfferEverySize) {
   ASSERT_TRUE(!opening.empty() && std::ranges::is_sorted(opening));
   EXPECT_EQ(std::pair(opening.front(), opening.back()), std::pair(5ul, 10ul));
   for (std::size_t size = 10; size <= 20; ++size) EXPECT_EQ(levelsBySize[size], 60) << size;
+}
+
+// What the level generator's grader finds in each board.
+std::vector<levelgen::Grade> GradeBoards(const Boards& boards) {
+  std::vector<levelgen::Grade> grades;
+  for (const auto& board : boards) {
+    const auto puzzle = levelgen::PuzzleOf(*board);
+    const auto grade = puzzle ? levelgen::GradePuzzle(*puzzle) : std::nullopt;
+    EXPECT_TRUE(grade) << board->Level();
+    grades.push_back(grade.value_or(levelgen::Grade{}));
+  }
+  return grades;
+}
+
+TEST_P(EachLevelFileTest, EachGradeAsksForItsTechniques) {
+  const Boards boards = ReadBoards(GetParam());
+  const auto grades = GradeBoards(boards);
+  int expertBoards = 0;
+  int carriedBoards = 0;
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    const History& board = *boards[i];
+    const levelgen::Grade& grade = grades[i];
+    SCOPED_TRACE(board.Level());
+    const bool isDailyExpert = board.ModeType() == DailyModeType && board.Level() > 3000;
+    switch (board.LevelType()) {
+      case MediumLevelType: EXPECT_LE(grade.Hardest(), levelgen::Technique::Line); break;
+      case HardLevelType:
+        EXPECT_GE(grade.Beyond(levelgen::Technique::LoneBlank), 2);
+        EXPECT_GE(grade.AtLeast(levelgen::Technique::Crossing), 1);
+        break;
+      case ExpertLevelType: EXPECT_GE(grade.AtLeast(levelgen::Technique::Crossing), 3); break;
+      default: break;
+    }
+    if (isDailyExpert) {
+      EXPECT_GE(grade.AtLeast(levelgen::Technique::Crossing), 3);
+    }
+    if (board.ModeType() == ExpertModeType) {
+      EXPECT_GT(grade.Beyond(levelgen::Technique::LoneBlank), 0) << "singles only";
+    }
+    if (board.ModeType() == ExpertModeType && board.LevelType() == ExpertLevelType) {
+      ++expertBoards;
+      carriedBoards += grade.AtLeast(levelgen::Technique::Carried) > 0;
+    }
+  }
+  EXPECT_GE(4 * carriedBoards, expertBoards);
+}
+
+// The work of the main modes climbs across the file, and no level stands out from those of its grade
+// around it.
+TEST_F(LevelFilesTest, TheMainModesClimbSmoothly) {
+  constexpr double kMostAboveNeighbours = 2.5;
+  for (const auto& [file, climb] : {std::pair(kRelaxFile, 1.3), std::pair(kExpert, 1.5)}) {
+    SCOPED_TRACE(file.modeType);
+    const Boards boards = ReadBoards(file);
+    const auto grades = GradeBoards(boards);
+    const auto meanWork = [&](int first, int last) {
+      double sum = 0;
+      for (int level = first; level <= last; ++level) sum += grades.at(level - 1).work;
+      return sum / (last - first + 1);
+    };
+    EXPECT_GE(meanWork(800, 999), climb * meanWork(100, 299));
+
+    std::map<int, std::vector<std::pair<int, int>>> workByGrade;  // levels and their work
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+      const History& board = *boards[i];
+      const int grade = GetLevelType(board.ModeType(), board.LevelType(), board.Level());
+      workByGrade[grade].emplace_back(board.Level(), grades[i].work);
+    }
+    for (const auto& [grade, work] : workByGrade) {
+      for (std::size_t i = 1; i + 1 < work.size(); ++i) {
+        EXPECT_LE(work[i].second, kMostAboveNeighbours * std::max(work[i - 1].second, work[i + 1].second))
+            << "level " << work[i].first;
+      }
+    }
+  }
 }
 
 TEST(EliminationTest, GivesUpOnALevelWithTwoSolutions) {

@@ -137,6 +137,33 @@ TEST_F(KitTest, SharedTextShrinksAsOneToTheLongestAndGrowsBack) {
   for (const Label* label : labels) EXPECT_EQ(label->Style().size, 30) << label->Text();
 }
 
+// Two buttons of one choice keep their lettering at one size, that of the longer one; a hidden one doesn't
+// shrink the other, and the shorter grows back with the longer's text.
+TEST_F(KitTest, ButtonsOfOneChoiceShrinkTheirLetteringAsOne) {
+  std::vector<ButtonParts> buttons;
+  Build([&](Node& root) {
+    for (const char* text : {"Keep", "Wiederbeleben", "Revive"}) {
+      buttons.push_back(AddVideoOfferButton(In(root).Width(400), Verbatim(text)));
+    }
+    ShrinkTogether({&buttons[0].face.Row(), &buttons[1].face.Row(), &buttons[2].face.Row()});
+  });
+  const auto scale = [&](int i) { return buttons[i].face.Row().Scale().x; };
+  EXPECT_LT(scale(1), 1);
+  EXPECT_EQ(scale(0), scale(1));
+  EXPECT_EQ(scale(2), scale(1));
+
+  const float shared = scale(1);
+  buttons[1].node.SetActive(false);
+  Step();
+  EXPECT_GT(scale(0), shared);
+  EXPECT_EQ(scale(0), scale(2));
+  buttons[1].node.SetActive(true);
+  buttons[1].label->SetText("Go");
+  Step();
+  EXPECT_EQ(scale(0), scale(1));
+  EXPECT_EQ(scale(1), scale(2));
+}
+
 TEST_F(KitTest, ALabelThatGrowsAfterItsButtonShowsOnlyOnceItHasNearlyCaughtUp) {
   Node* plate = nullptr;
   Node* label = nullptr;

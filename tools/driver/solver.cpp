@@ -12,6 +12,7 @@ namespace {
 // In seconds. The longest wait is a battle's, through its matchmaking and its countdown.
 constexpr double kPatience = 20;
 constexpr double kSettleTime = 0.2;
+constexpr int kMovesToMakeRoom = 8;
 
 bool IsReachable(const Component& view) {
   const Node& node = view.GetNode();
@@ -120,15 +121,23 @@ std::optional<std::string> SolveLevel(Driver& driver) {
 }
 
 std::optional<std::string> MakeMistake(Driver& driver) {
-  const BoardBase* board = FindBoard();
-  if (!board) return "no level is on screen";
-  const History& history = *board->GetHistory();
-  for (const Vec2Int pos : history.WaitNumList()) {
-    const NumData* tile = history.GetCell(pos)->NowNum() ? nullptr : FindWrongTile(history, pos);
-    if (!tile) continue;
-    driver.Tap(driver.CenterOf(board->m_CellGrid->GetCellItem(pos)->GetNode()));
-    driver.Tap(driver.CenterOf(board->m_NumRegion->GetNumItem(*tile).GetNode()));
-    return std::nullopt;
+  // A put can only make a full line wrong. When wrong tiles left on the board keep every line from filling
+  // up, a right move, which takes them home first, makes room.
+  for (int move = 0; move < kMovesToMakeRoom; ++move) {
+    const BoardBase* board = FindBoard();
+    if (!board) return "no level is on screen";
+    const History& history = *board->GetHistory();
+    for (const Vec2Int pos : history.WaitNumList()) {
+      const NumData* tile = history.GetCell(pos)->NowNum() ? nullptr : FindWrongTile(history, pos);
+      if (!tile) continue;
+      driver.Tap(driver.CenterOf(board->m_CellGrid->GetCellItem(pos)->GetNode()));
+      driver.Tap(driver.CenterOf(board->m_NumRegion->GetNumItem(*tile).GetNode()));
+      return std::nullopt;
+    }
+    if (history.GetFinishGoalNum().remainNum <= 1) break;
+    // What is in the way of a move now, such as a closing dialog, is seldom in the way for long.
+    Solver(driver, *board).Move();
+    driver.Wait(kSettleTime);
   }
   return "no single put makes a line wrong";
 }

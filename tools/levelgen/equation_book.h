@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "levelgen/dice.h"
@@ -23,6 +25,15 @@ struct Arithmetic {
 
   auto operator<=>(const Arithmetic&) const = default;
 };
+
+// A fact known by heart, which gives nothing to think about: its result is 1, or none of its numbers is
+// above 4 (2 - 1 = 1, 4 / 2 = 2, 2 * 2 = 4, 1 + 2 = 3). A few help a board open; many make it dull.
+constexpr bool IsTrite(const Equation& equation) {
+  constexpr int kLargestTrite = 4;
+  const auto numbers = std::span(equation.numbers).first(equation.length);
+  return numbers.back() == 1 ||
+         std::ranges::all_of(numbers, [](int number) { return number <= kLargestTrite; });
+}
 
 // The equations that suit an arithmetic, looked up by the numbers that a figure has fixed already.
 class EquationBook {

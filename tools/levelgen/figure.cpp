@@ -178,7 +178,43 @@ bool HasFewLongStrokes(const Sketch& sketch, int longPercent) {
          sketch.Size() * longPercent * 3 / 2;
 }
 
+// One of the eight symmetries of the square: mirror the columns, mirror the rows, then swap the two.
+Figure Transformed(const Figure& figure, int symmetry) {
+  const bool flipsColumns = symmetry & 1;
+  const bool flipsRows = symmetry & 2;
+  const bool swaps = symmetry & 4;
+  Point lowest{kLatticeSide, kLatticeSide};
+  Point highest;
+  for (const Stroke& stroke : figure) {
+    for (const Point point : {stroke.start, stroke.At(stroke.length - 1)}) {
+      lowest = {std::min(lowest.column, point.column), std::min(lowest.row, point.row)};
+      highest = {std::max(highest.column, point.column), std::max(highest.row, point.row)};
+    }
+  }
+  const auto image = [&](Point point) {
+    const Point moved{flipsColumns ? highest.column - point.column : point.column - lowest.column,
+                      flipsRows ? highest.row - point.row : point.row - lowest.row};
+    return swaps ? Point{moved.row, moved.column} : moved;
+  };
+  Figure images;
+  for (const Stroke& stroke : figure) {
+    const Point first = image(stroke.start);
+    const Point last = image(stroke.At(stroke.length - 1));
+    images.push_back({first.column == last.column, std::min(first, last), stroke.length});
+  }
+  std::ranges::sort(images);
+  return images;
+}
+
 }  // namespace
+
+Figure Canonical(const Figure& figure) {
+  constexpr int kSymmetries = 8;
+  Figure least = Transformed(figure, 0);
+  for (int symmetry = 1; symmetry < kSymmetries; ++symmetry)
+    least = std::min(least, Transformed(figure, symmetry));
+  return least;
+}
 
 std::optional<Figure> DrawFigure(int lineCount, int longPercent, Dice& dice) {
   const auto style = DrawStyle(lineCount, dice);

@@ -40,4 +40,8 @@ inline constexpr int kLatticeSide = 7;
 // numbers and the others three. Absent when this try came to nothing.
 std::optional<Figure> DrawFigure(int lineCount, int longPercent, Dice& dice);
 
+// The same figure for each of its eight turns and mirror images: the least of them, each pushed into the
+// top left corner and sorted. A player sees a figure turned over as the one they have just had.
+Figure Canonical(const Figure& figure);
+
 }  // namespace sumweave::levelgen

@@ -8,11 +8,18 @@ namespace {
 constexpr int kTriesPerLine = 4;
 // A search that has gone wrong early is better begun again than finished.
 constexpr int kTriesPerDraft = 400;
+constexpr int kLevelsPerTriteFact = 10;
+
+int CountTriteFacts(const Draft& draft) {
+  return static_cast<int>(std::ranges::count_if(draft.lines, [](const Draft::Line& line) {
+    return line.equation.length != 0 && IsTrite(line.equation);
+  }));
+}
 
 class Numbering {
  public:
-  Numbering(Draft& draft, const EquationBook& book, Dice& dice)
-      : m_Draft(draft), m_Book(book), m_Dice(dice) {}
+  Numbering(Draft& draft, const EquationBook& book, int triteAllowance, Dice& dice)
+      : m_Draft(draft), m_Book(book), m_TriteAllowance(triteAllowance), m_Dice(dice) {}
 
   bool Run() {
     Draft::Line* line = NextLine();
@@ -23,7 +30,8 @@ class Numbering {
     for (int i = 0; i < kTriesPerLine && m_TriesLeft-- > 0; ++i) {
       const auto equation = m_Book.Draw(line->stroke.length, pattern, m_Dice);
       if (!equation) break;
-      if (IsRepeat(*equation)) continue;
+      if (IsRepeat(*equation) || (IsTrite(*equation) && CountTriteFacts(m_Draft) >= m_TriteAllowance))
+        continue;
       Write(*line, *equation, equation->numbers);
       if (!OverusesNumber(*line) && Run()) return true;
       Write(*line, {}, pattern);
@@ -72,6 +80,7 @@ class Numbering {
 
   Draft& m_Draft;
   const EquationBook& m_Book;
+  int m_TriteAllowance = 0;
   Dice& m_Dice;
   int m_TriesLeft = kTriesPerDraft;
 };
@@ -90,8 +99,15 @@ bool HasGoodMix(const Draft& draft, const Arithmetic& arithmetic) {
 
 }  // namespace
 
-bool ChooseNumbers(Draft& draft, const EquationBook& book, Dice& dice) {
-  return Numbering(draft, book, dice).Run() && HasGoodMix(draft, book.Rules());
+int TriteFacts::Allowance() const { return m_Facts * kLevelsPerTriteFact <= m_Levels ? 1 : 0; }
+
+void TriteFacts::Count(const Draft& draft) {
+  ++m_Levels;
+  m_Facts += CountTriteFacts(draft);
+}
+
+bool ChooseNumbers(Draft& draft, const EquationBook& book, int triteAllowance, Dice& dice) {
+  return Numbering(draft, book, triteAllowance, dice).Run() && HasGoodMix(draft, book.Rules());
 }
 
 }  // namespace sumweave::levelgen

@@ -36,8 +36,11 @@ void BuildBattleExitDialog(Node& root) {
 
 void BuildBattleKeepWinStreakDialog(Node& root) {
   auto& view = root.Add<BattleKeepWinStreakDialog>();
+  // Lower than the middle, so that the coins stand clear of the result's ribbon high on the page behind.
+  constexpr float kBelowRibbon = 120;
   const DialogParts dialog = BuildDialog(view, "k_keep_streak", Leaving::ByChoice);
   AddDialogCoinCounter(dialog.body);
+  dialog.body.SetAnchoredPosition(dialog.body.AnchoredPosition() - Vec2{0, kBelowRibbon});
   AddPicture(In(dialog.body).Height(240), "picture/rule_streak");
   AddParagraph(dialog.body, "k_keep_streak_des");
   Node& steps = AddCard(In(dialog.body, "Steps").Height(130));
@@ -50,7 +53,9 @@ void BuildBattleKeepWinStreakDialog(Node& root) {
   view.m_CurrencyImage = &price.icon;
   view.m_CurrencyNumText = &price.number;
   AddCoinPriceTag(price);
-  view.m_VideoKeepBtn = AddVideoOfferButton(In(dialog.body, "m_VideoKeepBtn").Size(600, 128), "k_keep");
+  const ButtonParts video = AddVideoOfferButton(In(dialog.body, "m_VideoKeepBtn").Size(600, 128), "k_keep");
+  view.m_VideoKeepBtn = video;
+  ShrinkTogether({&coins.face.Row(), &video.face.Row()});
   view.m_GiveUpBtn = &AddQuietButton(In(dialog.body, "m_GiveUpBtn"), "k_give_up");
 }
 

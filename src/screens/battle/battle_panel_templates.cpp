@@ -25,9 +25,12 @@ struct RuleTerms {
   bool isFirstRound = true;             // the first picture stands in a ring, as an avatar does
 };
 
+// The sand disc belongs to its picture, and comes in with it rather than wait empty.
 Image& AddRuleAvatar(Node& row, std::string name, float x, std::string_view sprite) {
-  AddCircle(In(row).X(x).Y(kPictureY).Size(kRuleAvatar + 20), kSand);
-  return AddPicture(In(row, std::move(name)).X(x).Y(kPictureY).Size(kRuleAvatar), sprite);
+  Image& disc = AddCircle(In(row).X(x).Y(kPictureY).Size(kRuleAvatar + 20), kSand);
+  Image& avatar = AddPicture(In(row, std::move(name)).X(x).Y(kPictureY).Size(kRuleAvatar), sprite);
+  FollowPicture(disc, avatar);
+  return avatar;
 }
 
 Label& AddRuleText(Node& row, std::string name, const char* term) {

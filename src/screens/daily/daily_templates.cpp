@@ -77,13 +77,19 @@ void BuildDailyFailureDialog(Node& root) {
   AddPicture(body, "picture/failure");
   AddParagraph(body, "k_daily_failure_des");
 
-  const ButtonParts coins = AddBlankButton(In(body, "m_CoinReviveBtn"), kTeal);
+  // Wider than most, for the longer words of revival.
+  constexpr Vec2 kReviveSize{680, kButtonSize.y};
+  const ButtonParts coins =
+      AddBlankButton(In(body, "m_CoinReviveBtn").Size(kReviveSize.x, kReviveSize.y), kTeal);
   view.m_CoinReviveBtn = coins;
   coins.face.AddLabel("k_daily_revive");
   const PriceParts price = coins.face.AddPrice("reward/coin_small", "m_CoinReviveText");
   view.m_CoinReviveText = &price.number;
   AddCoinPriceTag(price);
-  view.m_VideoReviveBtn = AddVideoOfferButton(In(body, "m_VideoReviveBtn"), "k_daily_revive");
+  const ButtonParts video =
+      AddVideoOfferButton(In(body, "m_VideoReviveBtn").Size(kReviveSize.x, kReviveSize.y), "k_daily_revive");
+  view.m_VideoReviveBtn = video;
+  ShrinkTogether({&coins.face.Row(), &video.face.Row()});
   view.m_RestartBtn = &AddQuietButton(In(body, "m_RestartBtn"), "k_daily_restart");
 }
 

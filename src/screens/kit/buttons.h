@@ -33,6 +33,9 @@ class Face {
   // What a video offer costs, on the same patch: the video mark and "Free".
   PriceParts AddVideoPrice() const;
 
+  // What the lettering and icons line up on, for ShrinkTogether.
+  Node& Row() const { return m_Row; }
+
   Node& node;
   Node& plate;    // the cloth and its stitching
   Node& content;  // all that lies on it

@@ -19,16 +19,35 @@ class WidthLimit : public Component {
     Fit();
   }
 
+  void ShareWith(std::vector<Handle<WidthLimit>> partners) {
+    m_Partners = std::move(partners);
+    Fit();
+  }
+
  private:
   void OnCreate() override {
     TheStage().layoutDue.Connect(*this, [this] { Fit(); });
   }
 
+  // The scale that this row needs by itself.
+  float Need() const { return m_MaxWidth / std::max(m_MaxWidth, GetNode().Width()); }
+
+  // Each sets the scale of all, so that the last of them to be laid out in a frame, which finds every row at
+  // its new width, settles it.
   void Fit() {
-    if (IsActiveAndEnabled()) GetNode().SetScale(m_MaxWidth / std::max(m_MaxWidth, GetNode().Width()));
+    if (!IsActiveAndEnabled()) return;
+    float scale = Need();
+    for (const Handle<WidthLimit>& partner : m_Partners) {
+      if (partner && partner->IsActiveAndEnabled()) scale = std::min(scale, partner->Need());
+    }
+    GetNode().SetScale(scale);
+    for (const Handle<WidthLimit>& partner : m_Partners) {
+      if (partner && partner->IsActiveAndEnabled()) partner->GetNode().SetScale(scale);
+    }
   }
 
   float m_MaxWidth;
+  std::vector<Handle<WidthLimit>> m_Partners;  // rows shown with this one, which keep one scale
 };
 
 Node& AddFlow(const Slot& slot, std::string_view name, LayoutGroup::Settings settings) {
@@ -90,6 +109,14 @@ void LowerBySpare(Node& node, float baseHeight, float topShare, float bottomShar
 void LimitWidth(Node& row, float maxWidth) {
   if (WidthLimit* limit = row.Get<WidthLimit>()) return limit->SetMaxWidth(maxWidth);
   row.Add<WidthLimit>(maxWidth);
+}
+
+void ShrinkTogether(const std::vector<Node*>& rows) {
+  std::vector<Handle<WidthLimit>> limits;
+  for (Node* row : rows) limits.emplace_back(row->Get<WidthLimit>());
+  for (const Handle<WidthLimit>& limit : limits) {
+    if (limit) limit->ShareWith(limits);
+  }
 }
 
 ViewportParts AddViewport(const Slot& slot) {

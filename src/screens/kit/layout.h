@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/kit/slot.h"
@@ -35,6 +37,9 @@ inline void LowerBySpare(Node& node, float baseHeight, float share) {
 // Scales a row down whenever it grows wider than this, as a long translation makes it. Called again, it moves
 // the limit.
 void LimitWidth(Node& row, float maxWidth);
+// Rows under such limits that are read together, such as the labels of two buttons of one choice, scale down
+// as one, by as much as the one that most needs it; a hidden row doesn't count.
+void ShrinkTogether(const std::vector<Node*>& rows);
 
 struct ViewportParts {
   Node& node;     // masks the content

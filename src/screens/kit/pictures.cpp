@@ -1,5 +1,6 @@
 #include "screens/kit/pictures.h"
 
+#include "engine/core/stage.h"
 #include "screens/kit/layout.h"
 
 namespace sumweave::Kit {
@@ -15,6 +16,26 @@ Image& Paint(Node& node, std::string_view sprite, Color color) {
   image.SetColor(color);
   return image;
 }
+
+// Keeps what belongs to a picture as opaque as the picture's colour and at its scale, as a view animates the
+// picture. It follows once the frame's tweens have run, so it is never a frame behind.
+class FollowsPicture : public Component {
+ public:
+  explicit FollowsPicture(Image& picture) : m_Picture(picture) {}
+
+ private:
+  void OnCreate() override {
+    m_Alpha = GetNode().Get<Image>()->GetColor().a;
+    TheStage().layoutDue.Connect(*this, [this] {
+      if (!m_Picture) return;
+      GetNode().Get<Image>()->SetOpacity(m_Alpha * m_Picture->GetColor().a);
+      GetNode().SetScale(m_Picture->GetNode().Scale());
+    });
+  }
+
+  Handle<Image> m_Picture;
+  float m_Alpha = 1;
+};
 
 }  // namespace
 
@@ -50,6 +71,8 @@ Image& AddPill(const Slot& slot, Color color) {
 }
 
 Image& AddCircle(const Slot& slot, Color color) { return AddPicture(slot, "ui/circle", color); }
+
+void FollowPicture(Image& follower, Image& picture) { follower.GetNode().Add<FollowsPicture>(picture); }
 
 Node& AddBentArrow(const Slot& slot, bool bulgesLeft, float restAngle, float tilt) {
   constexpr Vec2 kSize{84, 132};

@@ -19,6 +19,9 @@ Image& AddFill(const Slot& slot, Color color);
 Image& AddPlate(const Slot& slot, Color color, float radius = 32);
 Image& AddPill(const Slot& slot, Color color);
 Image& AddCircle(const Slot& slot, Color color);
+// Keeps `follower`, such as a disc behind a picture, at the picture's scale and as opaque as its colour, as a
+// view animates the picture.
+void FollowPicture(Image& follower, Image& picture);
 
 // A stitched line, as wide as there is room.
 Image& AddDivider(const Slot& slot, Color color = kRule);

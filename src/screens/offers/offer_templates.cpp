@@ -43,6 +43,7 @@ void BuildVideoCoinDialog(Node& root) {
 struct VideoChoice {
   Label* amount;
   ButtonTouchEffect* button;
+  Node* lettering;
 };
 
 // The two choices are alike, a video each, and look alike: what it brings, and what it costs.
@@ -52,7 +53,7 @@ VideoChoice AddVideoChoice(Node& row, std::string_view picture, const Words& wha
   Node& showcase = AddShowcase(In(column).Height(370));
   AddPicture(In(showcase).Y(36).Width(310), picture);
   const ButtonParts button = AddVideoOfferButton(In(column, std::move(buttonName)).Size(372, 120), what);
-  return {&AddText(In(showcase, std::move(amountName)).Bottom(14), kAmount), button};
+  return {&AddText(In(showcase, std::move(amountName)).Bottom(14), kAmount), button, &button.face.Row()};
 }
 
 void BuildVideoPropDialog(Node& root) {
@@ -70,6 +71,7 @@ void BuildVideoPropDialog(Node& root) {
   view.m_VideoCoinBtn = coins.button;
   view.m_PropNumText = hint.amount;
   view.m_VideoPropBtn = hint.button;
+  ShrinkTogether({coins.lettering, hint.lettering});
   view.m_PreviewCoinRect = &AddGroup(In(row, "m_PreviewCoinRect").Top(100).Size(100));
 }
 
@@ -99,6 +101,7 @@ void BuildVideoHeartDialog(Node& root) {
   view.m_CurrencyImage = &price.icon;
   view.m_PriceText = &price.number;
   AddCoinPriceTag(price);
+  ShrinkTogether({&video.face.Row(), &buy.face.Row()});
 }
 
 void BuildNoAdsDialog(Node& root) {
@@ -148,7 +151,7 @@ void BuildVideoRewardPanel(Node& root) {
   view.m_BtnContentObj = &buttons;
   view.m_VideoContent = &AddGroup(In(buttons, "m_VideoContent"));
   const ButtonParts video =
-      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kCoral, "k_claim");
+      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kVideoOffer, "k_claim");
   view.m_VideoBtn = video;
   view.m_VideoText = &video.face.AddNumber("m_VideoText");
   view.m_ClaimContent = &AddGroup(In(buttons, "m_ClaimContent").Y(-180).Height(0));

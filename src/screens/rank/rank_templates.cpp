@@ -344,7 +344,7 @@ void BuildRankRewardPanel(Node& root) {
   view.m_BtnContentObj = &AddGroup(In(column, "m_BtnContentObj").Y(-480).Size(kScreenWidth, 0));
   view.m_VideoContent = &AddGroup(In(*view.m_BtnContentObj, "m_VideoContent"));
   const ButtonParts video =
-      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kCoral, "k_claim");
+      AddVideoButton(In(*view.m_VideoContent, "m_VideoBtn").Size(620, 140), kVideoOffer, "k_claim");
   view.m_VideoBtn = video;
   view.m_VideoText = &video.face.AddNumber("m_VideoText");
   view.m_ClaimContent = &AddGroup(In(*view.m_BtnContentObj, "m_ClaimContent").Y(-180).Height(0));

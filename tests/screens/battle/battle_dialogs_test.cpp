@@ -1,5 +1,7 @@
 #include "screens/battle/battle_dialogs.h"
 
+#include "screens/battle/battle_panels.h"
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/battle/battle_season_data.h"
@@ -121,6 +123,27 @@ TEST_F(BattleDialogsTest, TheUnlockDialogRunsItsActionAsItsParametersSay) {
     Wait(1);
     EXPECT_EQ(runs, c.runs) << c.isOK.value_or(-1) << " " << c.button;
     EXPECT_FALSE(IsOpen(Dialog::UnlockBattle));
+  }
+}
+
+// The disc behind each of the rules' avatars comes in with its avatar: no empty disc waits for one.
+TEST_F(BattleDialogsTest, TheRulesAvatarsBringTheirDiscs) {
+  UIManager::Instance().ShowUI(Panel::BattleManual, {});
+  const auto& panel =
+      *static_cast<BattleManualPanel*>(UIManager::Instance().GetUI(UIPath::GetPath(Panel::BattleManual)));
+  const auto disc = [](const Image& avatar) {
+    const Node& row = *avatar.GetNode().Parent();
+    return row.Child(avatar.GetNode().SiblingIndex() - 1).Get<Image>();
+  };
+  const std::vector<const Image*> avatars{panel.m_AvatarImage1_1, panel.m_AvatarImage1_2,
+                                          panel.m_AvatarImage2};
+  Wait(0.5);
+  EXPECT_EQ(panel.m_AvatarImage1_1->GetColor().a, 0);
+  for (const Image* avatar : avatars) EXPECT_EQ(disc(*avatar)->GetColor().a, avatar->GetColor().a);
+  Wait(3);
+  for (const Image* avatar : avatars) {
+    EXPECT_EQ(disc(*avatar)->GetColor().a, 1);
+    EXPECT_EQ(disc(*avatar)->GetNode().Scale(), avatar->GetNode().Scale());
   }
 }
 

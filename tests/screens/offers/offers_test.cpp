@@ -51,12 +51,14 @@ TEST_F(OffersTest, VideoOffersShareOneClothThatIsNotTheMainActions) {
       {UIPath::GetPath(Dialog::VideoProp), {PropType::Hint}},
       {UIPath::GetPath(Dialog::VideoHeart), {HeartType::Ticket, true}},
       {UIPath::GetPath(Dialog::DailyFailure), {revive}},
+      {UIPath::GetPath(Panel::VideoReward),
+       {Placement::Rewarded::DailyMonthReward, HintFrom::kMonthVideo, Vec2{1, 2}}},
   };
   std::set<std::string> videoCloths;
   for (const auto& [path, param] : offers) {
     const UIBase* popup = UIManager::Instance().ShowUI(path, false, param);
     ASSERT_TRUE(popup) << path;
-    Wait(0.5);
+    Wait(2);
     int videos = 0;
     int corals = 0;
     for (const auto& [button, cloth] : ButtonCloths(popup->GetNode())) {

@@ -99,9 +99,18 @@ Opened<SqliteStorage> SqliteStorage::Open(const fs::path& folder) {
   }
 
   const fs::path& file = storage->m_File;
+  errno = 0;
   int result = storage->Connect(file);
   if (MeansDamage(result) && storage->MoveAside(file)) result = storage->Connect(file);
-  if (result != SQLITE_OK) return unusable(sqlite3_errstr(result));
+  if (result != SQLITE_OK) {
+    // SQLite names a full disk as an input or output error when it can't make the files beside the store.
+    const int failure = errno;
+    struct statvfs disk {};
+    const bool isFull = (result & 0xff) == SQLITE_FULL || failure == ENOSPC || failure == EDQUOT ||
+                        (statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0);
+    return unusable(isFull ? fmt::format("the disk is full ({})", sqlite3_errstr(result))
+                           : sqlite3_errstr(result));
+  }
   storage->MergePending();
   MakeReserve(storage->Beside(".reserve"), kReserveBytes);
   return {std::move(storage)};
@@ -156,9 +165,7 @@ bool SqliteStorage::MoveAside(const fs::path& file) {
   sqlite3_close(std::exchange(m_Database, nullptr));
 
   std::error_code error;
-  std::string aside = file.string() + ".damaged";
-  for (int number = 2; fs::exists(aside, error); ++number)
-    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  const std::string aside = DamagedName(file);
   // The log may hold the newest progress, and must not be replayed into the fresh file.
   for (const char* suffix : {"-wal", "-shm", ""}) {
     const std::string part = file.string() + suffix;
