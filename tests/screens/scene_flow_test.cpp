@@ -157,6 +157,40 @@ TEST_F(SceneFlowTest, TheTurningPageCarriesTheScreenThatLeftAndLetsItGo) {
   EXPECT_THAT(trace, testing::HasSubstr("Game.tap"));
 }
 
+// A page turning back lands with the screen it uncovered on its front, photographed once the screen has
+// changed and without the page itself, and lets both pictures go at the end.
+TEST_F(SceneFlowTest, APageTurningBackLandsWithTheNewScreenOnItsFront) {
+  Go(GameScene::Game);
+  for (const bool isTab : {false, true}) {
+    if (isTab) {
+      Scenes().PlayFlipPageAni(false, {}, {});
+    } else {
+      Scenes().LoadScene(GameScene::Home);
+    }
+    Wait(BookUI::kCloseChangeTime - 2 * kFrame);
+    auto pictures = ShownPictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const std::weak_ptr<const Snapshot> leaving = pictures.front();
+
+    Wait(4 * kFrame);
+    pictures = ShownPictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures.front(), leaving.lock());
+    const std::weak_ptr<const Snapshot> arriving = pictures.back();
+    const auto isPicture = [](const DrawCommand& command) {
+      const auto* mesh = std::get_if<MeshDraw>(&command.content);
+      return mesh && mesh->snapshot;
+    };
+    EXPECT_THAT(pictures.back()->list, testing::Not(testing::Contains(testing::Truly(isPicture))));
+    pictures.clear();
+
+    Wait(BookUI::FlipPageTime);
+    EXPECT_THAT(ShownPictures(), testing::IsEmpty());
+    EXPECT_TRUE(leaving.expired());
+    EXPECT_TRUE(arriving.expired());
+  }
+}
+
 TEST_F(SceneFlowTest, OfTwoChangesAtOnceOnlyTheLaterShowsItsScreen) {
   Go(GameScene::Game);
   Scenes().LoadScene(GameScene::Guide);
