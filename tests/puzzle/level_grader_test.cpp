@@ -24,6 +24,10 @@ TEST(LevelGraderTest, FindsEachPlaceByTheEasiestTechnique) {
       {"1_1_1_3+5?=8", {1, 0, 0, 0, 0}},
       {"1_5_1_9?-4?=5,3_5_4_4?/2?=2", {2, 1, 0, 0, 0}},
       {"1_5_1_3?+6?=9,1_5_4_3?+5?=8", {2, 0, 1, 0, 0}},
+      {"1_5_1_9?/3?=3,3_5_4_3?+1?=4", {2, 0, 1, 0, 0}},
+      {"1_5_1_7?+5?=12,1_3_1_1?+3?=4,1_5_4_7?+1?=8,3_5_4_5?-3?=2", {3, 0, 0, 1, 0}},
+      {"1_5_1_6?+9?=15,1_3_1_9?-5=4?,1_1_1_15-4?=11?,1_5_4_6?+9?=15,3_5_4_9?-5=4?,5_5_4_15-4?=11?",
+       {5, 0, 0, 0, 1}},
   };
   for (const auto& [lines, placements] : cases) {
     SCOPED_TRACE(lines);
@@ -31,6 +35,10 @@ TEST(LevelGraderTest, FindsEachPlaceByTheEasiestTechnique) {
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->placements, placements);
     EXPECT_EQ(grade->Beyond(Technique::LoneBlank), std::reduce(placements.begin() + 1, placements.end()));
+    // And nothing easier would do.
+    if (grade->Hardest() != Technique::LoneBlank) {
+      EXPECT_FALSE(Grade(lines, static_cast<Technique>(static_cast<int>(grade->Hardest()) - 1)));
+    }
   }
 }
 
