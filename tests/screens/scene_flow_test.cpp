@@ -1,5 +1,6 @@
 #include "common/enum_util.h"
 #include "common/templates.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -7,6 +8,7 @@
 #include "game/frame/book_ui.h"
 #include "game/frame/scene_controller.h"
 #include "screens/kit/stage_templates.h"
+#include "screens/kit/theme.h"
 #include "support/engine_test.h"
 #include "support/touches.h"
 
@@ -21,7 +23,7 @@ class TracingScreen : public SceneUIBase {
   void InitUI() override {
     m_Note("init");
     GetNode().Stretch().Add<Button>().clicked.Connect(*this, [this] { m_Note("tap"); });
-    GetNode().Add<Image>(kWhite);
+    GetNode().Add<Image>(Kit::kWhite);
   }
   void ShowUI() override {
     SceneUIBase::ShowUI();

@@ -39,27 +39,34 @@
 //               4
 //
 // 4. Candidates carried. What one line leaves possible for its blanks is carried into the lines that cross
-//    them and narrows what those leave, and so on from line to line, until a blank has one value left.
-//    Across the top, both blanks are 5 or 7; across the middle, 1 or 3, and the crossings say no more. Carry
-//    that down the middle: of 5 - 1, 5 - 3, 7 - 1 and 7 - 3, only 5 - 3 makes 2.
+//    them and narrows what those leave, and so on, until a blank has one value left or a value fits only
+//    as many blanks as it has tiles. Below, once the 9 is placed, the bottom line leaves its first blank 1,
+//    7, 13 or 19, and the line down to it 7, 13 or 19. Carried back into the bottom line, that leaves its
+//    last blank 1, 7 or 13, not 19; and the line on the left wants no 19 either. So the one 19 of the tray
+//    fits only the first blank of the bottom line.
 //
-//        [ ] + [ ] = 12             tray: 1 3 5 7
-//         +     -
-//        [ ] + [ ] = 4
-//         =     =
-//         8     2
+//                [ ]
+//                 +
+//        [ ]  -   3   =   6         tray: 1 4 7 9 13 19
+//                 =       +
+//                [ ]     [ ]
+//                         =
+//                20   -  [ ]  =  [ ]
 //
 // 5. A trial. Suppose a blank holds one of its candidates and carry that on: if some blank is left with no
 //    value, or a value is wanted on more blanks than it has tiles, the supposition was wrong. When all but
-//    one candidate fall like that, the last one is the blank's. Below, carrying leaves every line with two
-//    fillings; the top middle is 9 or 11. Suppose 11: down the middle the blank below is 6, across the top
-//    the first blank 4, and down the left that asks for a second 11. So the top middle is 9.
+//    one candidate fall like that, the last one is the blank's. Below, once the 1 is placed, the blank where
+//    the two lines on the left meet is 12 or 14. Were it 12, the line across would want a 5 beside it, the
+//    line down would put a 3 under it, and the 14 left for the bottom line would want the one 5 as well.
+//    So it is 14.
 //
-//        [ ] + [ ] = 15             tray: 4 4 6 9 9 11
-//         +     -     -
-//        [ ] -  5  = [ ]
-//         =     =     =
-//         15 - [ ] = [ ]
+//                                [ ]
+//                                 +
+//                [ ]  +  [ ]  =  17        tray: 1 3 3 5 12 14
+//                 -               =
+//                [ ]             18
+//                 =
+//        [ ]  -   9   =  [ ]
 //
 // The work of a board counts the values tried in blanks on the way: a lone blank costs one, and every other
 // placement costs every value tried in a blank while looking for it, from the sweep over the lines with
