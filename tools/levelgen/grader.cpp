@@ -29,7 +29,14 @@
 //         8
 //
 //    The tray decides in the same way when a value fits only as many blanks as it has tiles: those blanks
-//    must take them.
+//    must take them. Below, across, the first blank is 9 or 3 and the second 3 or 1; down, 3 or 1 and then
+//    1 or 3. Every blank keeps two values, but only the top left takes the 9.
+//
+//        [ ] / [ ] = 3              tray: 1 3 9
+//               +
+//              [ ]
+//               =
+//               4
 //
 // 4. Candidates carried. What one line leaves possible for its blanks is carried into the lines that cross
 //    them and narrows what those leave, and so on, until a blank has one value left or a value fits only
@@ -186,8 +193,9 @@ class Grader {
     return stack != m_Tray.end() && stack->value == value ? static_cast<int>(stack - m_Tray.begin()) : -1;
   }
 
-  // The easiest place for a tile, and what finding it cost.
+  // The easiest place for a tile, and what finding it cost: the techniques above, in their order.
   std::optional<Find> Next() {
+    // 1. A lone blank.
     for (std::size_t i = 0; i < m_Puzzle.lines.size(); ++i) {
       if (m_OpenInLine[i] != 1) continue;
       m_Grade.work += 1;
@@ -196,7 +204,8 @@ class Grader {
                   Technique::LoneBlank};
     }
 
-    // Every open blank now lies on lines with two blanks or more, each tried against the whole tray.
+    // 2. A line. Every open blank now lies on lines with two blanks or more, each tried against the whole
+    // tray; what each leaves for a blank is intersected on the way, for the crossings.
     std::vector<Choices> choices(m_Puzzle.numbers.size(), Bit(std::ssize(m_Tray)) - 1);
     std::vector<Choices> crossed = choices;
     for (std::size_t i = 0; i < m_Puzzle.lines.size() && m_Limit >= Technique::Line; ++i) {
@@ -210,15 +219,18 @@ class Grader {
     }
     if (m_Limit < Technique::Crossing) return std::nullopt;
 
+    // 3. A crossing, or a value that fits as many blanks as it has tiles.
     for (std::size_t i = 0; i < crossed.size(); ++i)
       m_Grade.work += m_IsOpen[i] && LinesThrough(i).size() > 1;
     if (const auto find = SingleAmong(crossed)) return Find{*find, Technique::Crossing};
     if (m_Limit < Technique::Carried) return std::nullopt;
 
+    // 4. Candidates carried.
     if (!Carry(crossed)) return std::nullopt;
     if (const auto find = SingleAmong(crossed)) return Find{*find, Technique::Carried};
     if (m_Limit < Technique::Trial) return std::nullopt;
 
+    // 5. A trial of each candidate of each blank in turn; one that leads to a contradiction is struck.
     for (std::size_t number = 0; number < crossed.size(); ++number) {
       if (!m_IsOpen[number]) continue;
       for (Choices left = crossed[number]; left != 0; left &= left - 1) {
