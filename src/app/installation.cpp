@@ -12,7 +12,14 @@ constexpr const char* kEssentialAssets[] = {"sprites", "Languages", "AssetBundle
 
 }  // namespace
 
-Opened<Installation> Installation::Open(const std::filesystem::path& dataDir) {
+std::future<std::string> Installation::CheckLevelFiles() {
+  return std::async(std::launch::async,
+                    [] { return LevelFiles::CheckShippedFiles(ProgramFolder() / "assets"); });
+}
+
+Opened<Installation> Installation::Open(const std::filesystem::path& dataDir,
+                                        std::future<std::string> levelCheck) {
+  if (!levelCheck.valid()) levelCheck = CheckLevelFiles();
   const std::filesystem::path assetsDir = ProgramFolder() / "assets";
   for (const char* name : kEssentialAssets) {
     if (std::error_code error; !std::filesystem::exists(assetsDir / name, error)) {
@@ -20,8 +27,7 @@ Opened<Installation> Installation::Open(const std::filesystem::path& dataDir) {
                   fmt::format("the game's assets are missing: there is no {}", (assetsDir / name).string())};
     }
   }
-  if (std::string fault = LevelFiles::CheckShippedFiles(assetsDir); !fault.empty())
-    return {.error = std::move(fault)};
+  if (std::string fault = levelCheck.get(); !fault.empty()) return {.error = std::move(fault)};
   Opened<SystemFonts> fonts = SystemFonts::Open();
   if (!fonts.value) return {.error = fonts.error};
   Opened<SqliteStorage> storage = SqliteStorage::Open(dataDir);

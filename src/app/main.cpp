@@ -46,9 +46,11 @@ int Play(Options options) {
   if (const auto userData = UserDataFolder(); userData && !options.dataDir)
     options.dataDir = *userData / "sumweave";
   if (!options.dataDir) return Fail("there is no home folder to save in; name a folder with --data-dir");
+  // Reading the level files takes about as long as opening the window.
+  std::future<std::string> levelCheck = Installation::CheckLevelFiles();
   const Opened<Window> window = Window::Open(DeviceFacts{}.productName, options.size);
   if (!window.value) return Fail(window.error);
-  const Opened<Installation> installation = Installation::Open(*options.dataDir);
+  const Opened<Installation> installation = Installation::Open(*options.dataDir, std::move(levelCheck));
   if (!installation.value) return Fail(installation.error);
 
   const std::optional<UnsavedChanges> unsaved =

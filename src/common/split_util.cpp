@@ -37,10 +37,19 @@ std::optional<std::vector<int>> SplitInts(std::string_view text, SplitChar level
   return numbers;
 }
 
+std::vector<std::string_view> LevelAssetLines(std::string_view levelAsset) {
+  std::vector<std::string_view> lines = SplitViews(levelAsset, '\n');
+  for (std::string_view& line : lines) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+  }
+  std::erase_if(lines, [](std::string_view line) { return line.empty(); });
+  return lines;
+}
+
 LevelLines SplitLevelAsset(std::string_view levelAsset) {
   LevelLines levels;
   int number = 0;
-  for (const std::string_view line : SplitViews(levelAsset, '\n'))
+  for (const std::string_view line : LevelAssetLines(levelAsset))
     levels.emplace_hint(levels.end(), ++number, line);
   return levels;
 }

@@ -155,6 +155,10 @@ std::optional<std::vector<IntVector<N>>> SplitVectorList(std::string_view config
   return posList;
 }
 
+// The lines of a level file, split at line feeds, each without a carriage return at its end (of a file
+// written on another system), and with the empty ones left out.
+std::vector<std::string_view> LevelAssetLines(std::string_view levelAsset);
+
 // The non-empty lines of a level file by their number, from 1.
 using LevelLines = std::map<int, std::string>;
 LevelLines SplitLevelAsset(std::string_view levelAsset);

@@ -1,9 +1,11 @@
+#include "driver/solver.h"
 #include "engine/ui/image.h"
 #include "game/daily/daily_challenge_manager.h"
 #include "game/daily/daily_task_manager.h"
 #include "game/economy/player_module.h"
 #include "game/frame/language_controller.h"
 #include "journeys/play_journey.h"
+#include "screens/play/board/board_base.h"
 #include "support/game_play.h"
 
 namespace sumweave {

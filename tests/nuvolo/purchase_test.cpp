@@ -1,7 +1,9 @@
 #include "common/enum_util.h"
+#include "engine/core/files.h"
 #include "nuvolo/publisher_test.h"
 #include "nuvolo/purchase/purchase_manager.h"
 #include "nuvolo/sdk/nuvolo_settings.h"
+#include "services/local/text_map_file.h"
 
 namespace sumweave::Nuvolo {
 namespace {
@@ -116,6 +118,27 @@ TEST_F(PurchaseTest, AConsumableComesAgainOnlyIfTheAppDiedWhileItWasHandedOver) 
   Restart();
   StartStore();
   EXPECT_THAT(TakeHeard(), ElementsAre("start SUCCESS", "coins SUCCESS", "start SUCCESS"));
+}
+
+// A ledger that gives nothing, cut short or past the size limit, is set aside before the next purchase writes
+// a new one, so that what it held is not lost.
+TEST_F(PurchaseTest, ALedgerThatCantBeReadIsKeptAsideBeforeAPurchaseWritesANewOne) {
+  const std::filesystem::path ledger = dataDir / "store-ledger.json";
+  const std::string contents[] = {
+      R"({"noads": "local-1")",
+      fmt::format(R"({{"noads": "local-1", "padding": "{}"}})", std::string(kMaxTextMapBytes, ' '))};
+  const char* asides[] = {"store-ledger.json.damaged", "store-ledger.json.damaged-2"};
+  for (int index = 0; index < 2; ++index) {
+    std::ofstream(ledger) << contents[index];
+    Restart();
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(HasSubstr(fmt::format("it is kept as {}", (dataDir / asides[index]).string()))));
+    StartStore();
+    Buy("noads");
+    EXPECT_THAT(TakeHeard(), ElementsAre("start SUCCESS", "noads SUCCESS"));
+    EXPECT_EQ(ReadFile(dataDir / asides[index]), contents[index]);
+    EXPECT_THAT(ReadTextMap(ledger).value_or(TextMap()), Contains(testing::Key("noads")));
+  }
 }
 
 TEST_F(PurchaseTest, ThePriceTextIsRememberedForWhenTheStoreIsNotReady) {

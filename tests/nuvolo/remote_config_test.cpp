@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "nuvolo/publisher_test.h"
 #include "nuvolo/remote/firebase_remote_config.h"
 #include "nuvolo/remote/publisher_defaults.h"
@@ -132,6 +133,9 @@ TEST_F(RemoteConfigTest, AFileIsReadAgainOnlyWhenItsStampChangesAndAHugeOneIsRef
   EXPECT_EQ(GetLongValue("changed", 0), 2);
   EXPECT_THAT(TakeProblems(),
               ElementsAre(testing::MatchesRegex("remote-config.json is not read: it holds [0-9]+ bytes.*")));
+  Restart();
+  Wait(3);
+  EXPECT_THAT(TakeProblems(), SizeIs(1)) << "the launch's fetch and its watch read it, and it is told once";
 }
 
 // A value that is not a text is kept as its JSON in a text, which escapes it once more: a file within the
@@ -148,6 +152,18 @@ TEST_F(RemoteConfigTest, ValuesThatWouldBeKeptPastTheLimitLeaveTheLastOnesKept) 
   Restart();
   EXPECT_EQ(GetLongValue("changed", 0), 1);
   EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+TEST_F(RemoteConfigTest, KeptValuesThatCantBeReadAreSetAsideBeforeNewOnesAreWritten) {
+  WriteRemoteConfig(R"({"changed": 1})");
+  Start();
+  std::ofstream(dataDir / "remote-activated.json") << "[1, 2]";
+  Restart();
+  EXPECT_THAT(TakeProblems(),
+              ElementsAre(HasSubstr("remote-activated.json is not read: it is no JSON object; "
+                                    "it is kept as")));
+  EXPECT_EQ(ReadFile(dataDir / "remote-activated.json.damaged"), "[1, 2]");
+  EXPECT_EQ(GetLongValue("changed", 0), 1);
 }
 
 TEST_F(RemoteConfigTest, OnlyAFetchReplacesConversionRulesThatAreInUse) {

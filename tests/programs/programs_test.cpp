@@ -80,7 +80,8 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
   EXPECT_FALSE(exists(folder.Path() / "data"));
 }
 
-// A level file is damaged when a line of it is no level, or it has fewer levels than the game draws from.
+// A level file is damaged when a line of it is no level, its last line is cut short, or it has fewer levels
+// than the game draws from.
 TEST_F(ProgramsTest, AMissingOrDamagedLevelFileIsToldInOneLine) {
   constexpr char kRelax[] = "assets/AssetBundles/common/gamelevel/mainlevel/levelconfig20001.txt";
   constexpr char kExpert[] = "assets/AssetBundles/common/gamelevel/mainlevel/levelconfig20002.txt";
@@ -90,7 +91,10 @@ TEST_F(ProgramsTest, AMissingOrDamagedLevelFileIsToldInOneLine) {
     const char* clue;
   } cases[] = {
       {fmt::format("sed -i '17s/_/#/' {}", kRelax), kRelax, "damaged: [^\n]* has no level in line 17"},
-      {fmt::format("truncate -s 100000 {}", kExpert), kExpert, "damaged: [^\n]* is cut short in line [0-9]+"},
+      // Cut just after an equals sign; a cut between two equations leaves a smaller level, which is whole.
+      {fmt::format("truncate -s $(($(head -c 100000 {0} | grep -bo = | tail -n 1 | cut -d: -f1) + 1)) {0}",
+                   kExpert),
+       kExpert, "damaged: [^\n]* is cut short in line [0-9]+"},
       {fmt::format("sed -i '1,700d' {}", kRelax), kRelax,
        "damaged: [^\n]* has 299 levels, and the game needs 400"},
       {fmt::format("rm {}", kRelax), kRelax, "missing: there is no [^\n]*"},

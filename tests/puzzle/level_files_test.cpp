@@ -1,3 +1,4 @@
+#include <deque>
 #include <map>
 #include <ostream>
 #include <set>
@@ -151,6 +152,80 @@ TEST_P(EachLevelFileTest, BoardsAreWellLaidOutAndVaried) {
   EXPECT_LT(idleLines, lines / 20);
 }
 
+// A board's cells, turned and mirrored into the one of its eight positions that sorts first, so that a
+// figure turned over is the same figure.
+std::vector<Vec2Int> TurnedFigure(const History& board) {
+  std::vector<Vec2Int> least;
+  for (int turn = 0; turn < 8; ++turn) {
+    std::vector<Vec2Int> cells;
+    for (const CellData* cell : board.CellDic()) {
+      Vec2Int at = cell->Pos();
+      if (turn & 1) at.x = -at.x;
+      if (turn & 2) at.y = -at.y;
+      if (turn & 4) std::swap(at.x, at.y);
+      cells.push_back(at);
+    }
+    const int left = std::ranges::min(cells, {}, &Vec2Int::x).x;
+    const int top = std::ranges::min(cells, {}, &Vec2Int::y).y;
+    for (Vec2Int& at : cells) at = {at.x - left, at.y - top};
+    std::ranges::sort(cells, {}, [](Vec2Int at) { return std::pair(at.x, at.y); });
+    const auto less = [](Vec2Int a, Vec2Int b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); };
+    if (least.empty() || std::ranges::lexicographical_compare(cells, least, less)) least = std::move(cells);
+  }
+  return least;
+}
+
+// The numbers of a line, in order.
+std::vector<int> NumbersOf(const LineData& line) {
+  std::vector<int> numbers;
+  const auto cells = line.CellList();
+  for (std::size_t i = 0; i < cells.size(); i += 2) numbers.push_back(cells[i]->Value());
+  return numbers;
+}
+
+// A fact known by heart gives nothing to think about: its result is 1, or none of its numbers is above 4.
+bool IsTrite(const std::vector<int>& numbers) {
+  return numbers.back() == 1 || std::ranges::all_of(numbers, [](int number) { return number <= 4; });
+}
+
+// The figures, the facts and the trays keep a player guessing: no large figure comes back soon, turned or
+// not; trite facts are few; and a tray seldom shows a tile so large that its place is plain.
+TEST_P(EachLevelFileTest, FiguresFactsAndTraysVary) {
+  constexpr std::size_t kRecentLevels = 36;
+  constexpr std::size_t kLargeFigure = 5;  // lines
+  const Boards boards = ReadBoards(GetParam());
+  std::deque<std::vector<Vec2Int>> recent;
+  int trite = 0;
+  int outsized = 0;
+  std::set<std::vector<int>> facts;
+  for (const auto& board : boards) {
+    auto figure = TurnedFigure(*board);
+    if (board->LineDic().size() >= kLargeFigure) {
+      EXPECT_EQ(std::ranges::count(recent, figure), 0)
+          << "level " << board->Level() << " looks like a recent one";
+    }
+    recent.push_back(std::move(figure));
+    if (recent.size() > kRecentLevels) recent.pop_front();
+
+    for (const LineData& line : board->LineDic()) {
+      auto numbers = NumbersOf(line);
+      trite += IsTrite(numbers);
+      std::ranges::sort(numbers);
+      facts.insert(std::move(numbers));
+    }
+    std::vector<int> tray;
+    for (const NumData* tile : board->NumList()) tray.push_back(tile->Value());
+    std::ranges::sort(tray, std::greater());
+    outsized += tray.size() > 1 && tray[0] > 2 * tray[1];
+  }
+  EXPECT_LE(trite, (std::ssize(boards) + 9) / 10);
+  EXPECT_LE(outsized, std::ssize(boards) / 50);
+  // Battle's boards are many and all alike in kind, so they draw on many facts.
+  if (GetParam().modeType == BattleModeType) {
+    EXPECT_GE(facts.size(), 600u);
+  }
+}
+
 using LevelFilesTest = EngineTest;
 
 TEST_F(LevelFilesTest, NoLevelOccursTwice) {
@@ -260,8 +335,8 @@ TEST_P(EachLevelFileTest, EachGradeAsksForItsTechniques) {
   EXPECT_GE(4 * carriedBoards, expertBoards);
 }
 
-// The work of the main modes climbs across the file, and no level stands out from those of its grade
-// around it.
+// The work of the main modes climbs across the file, within each grade too, and no level stands out from
+// those of its grade around it.
 TEST_F(LevelFilesTest, TheMainModesClimbSmoothly) {
   constexpr double kMostAboveNeighbours = 2.5;
   for (const auto& [file, climb] : {std::pair(kRelaxFile, 1.3), std::pair(kExpert, 1.5)}) {
@@ -282,6 +357,20 @@ TEST_F(LevelFilesTest, TheMainModesClimbSmoothly) {
       workByGrade[grade].emplace_back(board.Level(), grades[i].work);
     }
     for (const auto& [grade, work] : workByGrade) {
+      // An easy board is placed a tile at a time, so its work is its few tiles and cannot climb so far.
+      if (grade != EasyLevelType) {
+        const auto meanWorkOfGrade = [&](int first, int last) {
+          double sum = 0;
+          int count = 0;
+          for (const auto& [level, levelWork] : work) {
+            if (level < first || level > last) continue;
+            sum += levelWork;
+            ++count;
+          }
+          return sum / std::max(count, 1);
+        };
+        EXPECT_GE(meanWorkOfGrade(800, 999), climb * meanWorkOfGrade(100, 299)) << "grade " << grade;
+      }
       for (std::size_t i = 1; i + 1 < work.size(); ++i) {
         EXPECT_LE(work[i].second, kMostAboveNeighbours * std::max(work[i - 1].second, work[i + 1].second))
             << "level " << work[i].first;

@@ -24,6 +24,9 @@ TEST(LevelGraderTest, FindsEachPlaceByTheEasiestTechnique) {
       {"1_1_1_3+5?=8", {1, 0, 0, 0, 0}},
       {"1_5_1_9?-4?=5,3_5_4_4?/2?=2", {2, 1, 0, 0, 0}},
       {"1_5_1_3?+6?=9,1_5_4_3?+5?=8", {2, 0, 1, 0, 0}},
+      {"1_5_1_9?/3?=3,3_5_4_3?+1?=4", {2, 0, 1, 0, 0}},
+      {"1_5_1_9?-3=6,3_1_1_20-19?=1?,3_7_4_4?+3=7?,5_5_4_6+13?=19?", {4, 1, 0, 1, 0}},
+      {"1_1_1_12?-9=3?,3_5_1_14?+3?=17,3_5_4_14?-5?=9,7_7_4_1?+17=18", {4, 1, 0, 0, 1}},
   };
   for (const auto& [lines, placements] : cases) {
     SCOPED_TRACE(lines);
@@ -31,6 +34,10 @@ TEST(LevelGraderTest, FindsEachPlaceByTheEasiestTechnique) {
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->placements, placements);
     EXPECT_EQ(grade->Beyond(Technique::LoneBlank), std::reduce(placements.begin() + 1, placements.end()));
+    // And nothing easier would do.
+    if (grade->Hardest() != Technique::LoneBlank) {
+      EXPECT_FALSE(Grade(lines, static_cast<Technique>(static_cast<int>(grade->Hardest()) - 1)));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "common/enum_util.h"
 #include "common/templates.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -7,6 +8,7 @@
 #include "game/frame/book_ui.h"
 #include "game/frame/scene_controller.h"
 #include "screens/kit/stage_templates.h"
+#include "screens/kit/theme.h"
 #include "support/engine_test.h"
 #include "support/touches.h"
 
@@ -21,7 +23,7 @@ class TracingScreen : public SceneUIBase {
   void InitUI() override {
     m_Note("init");
     GetNode().Stretch().Add<Button>().clicked.Connect(*this, [this] { m_Note("tap"); });
-    GetNode().Add<Image>(kWhite);
+    GetNode().Add<Image>(Kit::kWhite);
   }
   void ShowUI() override {
     SceneUIBase::ShowUI();
@@ -153,6 +155,40 @@ TEST_F(SceneFlowTest, TheTurningPageCarriesTheScreenThatLeftAndLetsItGo) {
   Scenes().TurnAwayScreen();
   TapAt(*this);
   EXPECT_THAT(trace, testing::HasSubstr("Game.tap"));
+}
+
+// A page turning back lands with the screen it uncovered on its front, photographed once the screen has
+// changed and without the page itself, and lets both pictures go at the end.
+TEST_F(SceneFlowTest, APageTurningBackLandsWithTheNewScreenOnItsFront) {
+  Go(GameScene::Game);
+  for (const bool isTab : {false, true}) {
+    if (isTab) {
+      Scenes().PlayFlipPageAni(false, {}, {});
+    } else {
+      Scenes().LoadScene(GameScene::Home);
+    }
+    Wait(BookUI::kCloseChangeTime - 2 * kFrame);
+    auto pictures = ShownPictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const std::weak_ptr<const Snapshot> leaving = pictures.front();
+
+    Wait(4 * kFrame);
+    pictures = ShownPictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures.front(), leaving.lock());
+    const std::weak_ptr<const Snapshot> arriving = pictures.back();
+    const auto isPicture = [](const DrawCommand& command) {
+      const auto* mesh = std::get_if<MeshDraw>(&command.content);
+      return mesh && mesh->snapshot;
+    };
+    EXPECT_THAT(pictures.back()->list, testing::Not(testing::Contains(testing::Truly(isPicture))));
+    pictures.clear();
+
+    Wait(BookUI::FlipPageTime);
+    EXPECT_THAT(ShownPictures(), testing::IsEmpty());
+    EXPECT_TRUE(leaving.expired());
+    EXPECT_TRUE(arriving.expired());
+  }
 }
 
 TEST_F(SceneFlowTest, OfTwoChangesAtOnceOnlyTheLaterShowsItsScreen) {

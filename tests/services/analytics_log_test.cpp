@@ -1,5 +1,7 @@
 #include "services/local/analytics_log.h"
 
+#include <fstream>
+
 #include "common/split_util.h"
 #include "engine/core/files.h"
 #include "support/engine_test.h"
@@ -28,6 +30,19 @@ TEST_F(AnalyticsLogTest, StaysWithinItsLimitAcrossLaunchesAndKeepsTheNewestLines
     int64_t n = written - std::ssize(lines);
     for (const std::string_view line : lines) EXPECT_EQ(line, lineOf(++n));
   }
+}
+
+// Of a file grown far past the limit elsewhere, only the newest lines are read and kept.
+TEST_F(AnalyticsLogTest, AFileFarPastItsLimitKeepsItsNewestLines) {
+  const auto file = dataDir / "analytics.jsonl";
+  std::string text;
+  for (int n = 0; n < 10'000; ++n) text += fmt::format("line {}\n", n);
+  std::ofstream(file) << text;
+  AnalyticsLog(file, 1000).Write("social", "e", {});
+  const std::string kept = ReadFile(file).value();
+  EXPECT_LE(kept.size(), 1000u);
+  EXPECT_TRUE(kept.starts_with("line ")) << kept.substr(0, 20);
+  EXPECT_NE(kept.find("line 9999\n{"), std::string::npos);
 }
 
 TEST_F(AnalyticsLogTest, BadBytesAndAMissingFolderDoNoHarm) {

@@ -29,14 +29,44 @@
 //         8
 //
 //    The tray decides in the same way when a value fits only as many blanks as it has tiles: those blanks
-//    must take them.
+//    must take them. Below, across, the first blank is 9 or 3 and the second 3 or 1; down, 3 or 1 and then
+//    1 or 3. Every blank keeps two values, but only the top left takes the 9.
+//
+//        [ ] / [ ] = 3              tray: 1 3 9
+//               +
+//              [ ]
+//               =
+//               4
 //
 // 4. Candidates carried. What one line leaves possible for its blanks is carried into the lines that cross
-//    them and narrows what those leave, and so on from line to line, until a blank has one value left.
+//    them and narrows what those leave, and so on, until a blank has one value left or a value fits only
+//    as many blanks as it has tiles. Below, once the 9 is placed, the bottom line leaves its first blank 1,
+//    7, 13 or 19, and the line down to it 7, 13 or 19. Carried back into the bottom line, that leaves its
+//    last blank 1, 7 or 13, not 19; and the line on the left wants no 19 either. So the one 19 of the tray
+//    fits only the first blank of the bottom line.
+//
+//                [ ]
+//                 +
+//        [ ]  -   3   =   6         tray: 1 4 7 9 13 19
+//                 =       +
+//                [ ]     [ ]
+//                         =
+//                20   -  [ ]  =  [ ]
 //
 // 5. A trial. Suppose a blank holds one of its candidates and carry that on: if some blank is left with no
 //    value, or a value is wanted on more blanks than it has tiles, the supposition was wrong. When all but
-//    one candidate fall like that, the last one is the blank's.
+//    one candidate fall like that, the last one is the blank's. Below, once the 1 is placed, the blank where
+//    the two lines on the left meet is 12 or 14. Were it 12, the line across would want a 5 beside it, the
+//    line down would put a 3 under it, and the 14 left for the bottom line would want the one 5 as well.
+//    So it is 14.
+//
+//                                [ ]
+//                                 +
+//                [ ]  +  [ ]  =  17        tray: 1 3 3 5 12 14
+//                 -               =
+//                [ ]             18
+//                 =
+//        [ ]  -   9   =  [ ]
 //
 // The work of a board counts the values tried in blanks on the way: a lone blank costs one, and every other
 // placement costs every value tried in a blank while looking for it, from the sweep over the lines with
@@ -163,8 +193,9 @@ class Grader {
     return stack != m_Tray.end() && stack->value == value ? static_cast<int>(stack - m_Tray.begin()) : -1;
   }
 
-  // The easiest place for a tile, and what finding it cost.
+  // The easiest place for a tile, and what finding it cost: the techniques above, in their order.
   std::optional<Find> Next() {
+    // 1. A lone blank.
     for (std::size_t i = 0; i < m_Puzzle.lines.size(); ++i) {
       if (m_OpenInLine[i] != 1) continue;
       m_Grade.work += 1;
@@ -173,7 +204,8 @@ class Grader {
                   Technique::LoneBlank};
     }
 
-    // Every open blank now lies on lines with two blanks or more, each tried against the whole tray.
+    // 2. A line. Every open blank now lies on lines with two blanks or more, each tried against the whole
+    // tray; what each leaves for a blank is intersected on the way, for the crossings.
     std::vector<Choices> choices(m_Puzzle.numbers.size(), Bit(std::ssize(m_Tray)) - 1);
     std::vector<Choices> crossed = choices;
     for (std::size_t i = 0; i < m_Puzzle.lines.size() && m_Limit >= Technique::Line; ++i) {
@@ -187,15 +219,18 @@ class Grader {
     }
     if (m_Limit < Technique::Crossing) return std::nullopt;
 
+    // 3. A crossing, or a value that fits as many blanks as it has tiles.
     for (std::size_t i = 0; i < crossed.size(); ++i)
       m_Grade.work += m_IsOpen[i] && LinesThrough(i).size() > 1;
     if (const auto find = SingleAmong(crossed)) return Find{*find, Technique::Crossing};
     if (m_Limit < Technique::Carried) return std::nullopt;
 
+    // 4. Candidates carried.
     if (!Carry(crossed)) return std::nullopt;
     if (const auto find = SingleAmong(crossed)) return Find{*find, Technique::Carried};
     if (m_Limit < Technique::Trial) return std::nullopt;
 
+    // 5. A trial of each candidate of each blank in turn; one that leads to a contradiction is struck.
     for (std::size_t number = 0; number < crossed.size(); ++number) {
       if (!m_IsOpen[number]) continue;
       for (Choices left = crossed[number]; left != 0; left &= left - 1) {

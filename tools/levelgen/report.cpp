@@ -1,6 +1,7 @@
 #include "levelgen/report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -116,7 +117,7 @@ std::string SummariseGrades(const std::vector<GradedFile>& files) {
   }
 
   std::string text =
-      "| levels | tiles | placed at a lone blank | hardest technique: lone blank, line, crossing, carried, "
+      "| kind | tiles | placed at a lone blank | hardest technique: lone blank, line, crossing, carried, "
       "trial "
       "| beyond a lone blank | crossing or more | work |\n|---|---|---|---|---|---|---|\n";
   for (const auto& [kind, figures] : kinds) {
@@ -143,6 +144,145 @@ std::string SummariseGrades(const std::vector<GradedFile>& files) {
   return text;
 }
 
-std::string ChartWork(const std::vector<GradedFile>&) { return ""; }
+namespace {
+
+constexpr int kChartWidth = 960;
+constexpr int kPanelHeight = 230;
+constexpr int kMarginLeft = 56;
+constexpr int kMarginRight = 150;
+constexpr int kMarginTop = 34;
+constexpr int kMarginBottom = 30;
+constexpr double kLeastWork = 4;
+constexpr double kMostWork = 1200;
+constexpr std::size_t kTrendHalfWidth = 8;  // levels of the same kind on either side
+
+struct Series {
+  std::string name;
+  std::string colour;
+  std::vector<std::pair<int, int>> points;  // level, work
+};
+
+std::string_view ColourOf(const Kind& kind) {
+  if (kind.modeType == DailyModeType)
+    return std::array{"#3d8fd6", "#e8a33d", "#d9603b", "#8e44ad"}[kind.grade - 1];
+  switch (kind.grade) {
+    case EasyLevelType: return "#5cae4e";
+    case MediumLevelType: return "#3d8fd6";
+    case HardLevelType: return "#e8a33d";
+    case HardLevelType1: return "#d9603b";
+    default: return "#8e44ad";
+  }
+}
+
+// A running median, so that the climb shows through the spread of single levels.
+std::vector<std::pair<int, int>> Trend(const std::vector<std::pair<int, int>>& points) {
+  std::vector<std::pair<int, int>> trend;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::size_t first = i < kTrendHalfWidth ? 0 : i - kTrendHalfWidth;
+    const std::size_t last = std::min(points.size(), i + kTrendHalfWidth + 1);
+    std::vector<int> work;
+    for (std::size_t j = first; j < last; ++j) work.push_back(points[j].second);
+    trend.emplace_back(points[i].first, Percentile(work, 50));
+  }
+  return trend;
+}
+
+std::string Panel(const GradedFile& file, std::string_view title, int top) {
+  std::map<Kind, Series> series;
+  int lastLevel = 1;
+  for (const GradedLevel& level : file.levels) {
+    const Kind kind = KindOf(file.modeType, level);
+    Series& entry = series[kind];
+    entry.name = NameOf(kind).substr(NameOf(kind).find(' ') + 1);
+    entry.colour = ColourOf(kind);
+    entry.points.emplace_back(level.level, std::max(level.grade.work, 1));
+    lastLevel = std::max(lastLevel, level.level);
+  }
+  const int plotWidth = kChartWidth - kMarginLeft - kMarginRight;
+  const int plotHeight = kPanelHeight - kMarginTop - kMarginBottom;
+  const auto x = [&](int level) {
+    return kMarginLeft + plotWidth * (level - 1.0) / std::max(lastLevel - 1, 1);
+  };
+  const auto y = [&](double work) {
+    const double share =
+        std::log(std::clamp(work, kLeastWork, kMostWork) / kLeastWork) / std::log(kMostWork / kLeastWork);
+    return top + kMarginTop + plotHeight * (1 - share);
+  };
+
+  std::string svg = fmt::format(R"(<text x="{}" y="{}" class="title">{}</text>)"
+                                "\n",
+                                kMarginLeft, top + 20, title);
+  for (const int work : {10, 30, 100, 300, 1000}) {
+    svg += fmt::format(
+        R"(<line x1="{}" x2="{}" y1="{:.1f}" y2="{:.1f}" class="grid"/><text x="{}" y="{:.1f}" class="axis" text-anchor="end">{}</text>)"
+        "\n",
+        kMarginLeft, kMarginLeft + plotWidth, y(work), y(work), kMarginLeft - 6, y(work) + 4, work);
+  }
+  const int step = lastLevel > 1000 ? 1000 : 100;
+  for (int level = step; level <= lastLevel; level += step) {
+    svg += fmt::format(R"(<text x="{:.1f}" y="{}" class="axis" text-anchor="middle">{}</text>)"
+                       "\n",
+                       x(level), top + kPanelHeight - 10, level);
+  }
+  svg += fmt::format(R"(<text x="{}" y="{}" class="axis" text-anchor="end">work, on a log scale</text>)"
+                     "\n",
+                     kMarginLeft + plotWidth, top + 20);
+  // The legend lists the kinds from the hardest down, as the curves lie.
+  std::vector<const Series*> byWork;
+  for (const auto& [kind, entry] : series) byWork.push_back(&entry);
+  std::ranges::sort(byWork, std::greater(), [](const Series* entry) {
+    std::vector<int> work;
+    for (const auto& point : entry->points) work.push_back(point.second);
+    return Percentile(work, 50);
+  });
+  int legend = top + kMarginTop + 6;
+  for (const Series* each : byWork) {
+    const Series& entry = *each;
+    for (const auto& [level, work] : entry.points) {
+      svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.6" fill="{}" fill-opacity="0.35"/>)",
+                         x(level), y(work), entry.colour);
+    }
+    std::string path;
+    for (const auto& [level, work] : Trend(entry.points))
+      path += fmt::format("{}{:.1f},{:.1f}", path.empty() ? "M" : " L", x(level), y(work));
+    svg += fmt::format(
+        "\n"
+        R"(<path d="{}" stroke="{}" class="trend"/>)"
+        "\n",
+        path, entry.colour);
+    svg += fmt::format(
+        R"(<rect x="{}" y="{}" width="14" height="4" fill="{}"/><text x="{}" y="{}" class="legend">{}</text>)"
+        "\n",
+        kChartWidth - kMarginRight + 16, legend, entry.colour, kChartWidth - kMarginRight + 36, legend + 6,
+        entry.name);
+    legend += 20;
+  }
+  return svg;
+}
+
+}  // namespace
+
+std::string ChartWork(const std::vector<GradedFile>& files) {
+  constexpr std::array kPanels{std::pair(RelaxModeType, "Relax: work per level"),
+                               std::pair(ExpertModeType, "Expert: work per level"),
+                               std::pair(DailyModeType, "Daily challenge: work per level, bands of 1000")};
+  std::string body;
+  int top = 0;
+  for (const auto& [modeType, title] : kPanels) {
+    const auto file = std::ranges::find(files, modeType, &GradedFile::modeType);
+    if (file == files.end()) continue;
+    body += Panel(*file, title, top);
+    top += kPanelHeight;
+  }
+  return fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)"
+      "\n<style>text {{ font-family: sans-serif; fill: #333; }} .title {{ font-size: 15px; font-weight: "
+      "bold; }} "
+      ".axis {{ font-size: 11px; fill: #777; }} .legend {{ font-size: 12px; }} .grid {{ stroke: #e4e4e4; }} "
+      ".trend {{ fill: none; stroke-width: 2.2; }}</style>\n"
+      R"(<rect width="{0}" height="{1}" fill="#fff"/>)"
+      "\n{2}</svg>\n",
+      kChartWidth, top, body);
+}
 
 }  // namespace sumweave::levelgen

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "engine/core/engine.h"
@@ -28,6 +30,14 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
       .modifiedNanoseconds =
           static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec,
       .inode = status.st_ino};
+}
+
+std::string DamagedName(const std::filesystem::path& file) {
+  std::error_code error;
+  std::string aside = file.string() + ".damaged";
+  for (int number = 2; std::filesystem::exists(aside, error); ++number)
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  return aside;
 }
 
 std::filesystem::path AssetPath(std::string_view relativePath) {

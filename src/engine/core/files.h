@@ -23,6 +23,10 @@ struct FileStamp {
 // Absent when there is no such file.
 std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 
+// A name beside the file, FILE.damaged or else FILE.damaged-2 and on, that nothing has yet, for a file that
+// can't be read to be kept under.
+std::string DamagedName(const std::filesystem::path& file);
+
 // Where a path relative to the shipped `assets` folder lies.
 std::filesystem::path AssetPath(std::string_view relativePath);
 

@@ -46,10 +46,11 @@ void BattleManager::OnInit() {
     if (m_NowSeasonData) m_SeasonDataList.push_back(m_NowSeasonData);
   }
   if (m_NowSeasonData) {
-    // A battle that an earlier run left unfinished is lost in the month in which it began.
+    // The month turns first: a battle that an earlier run left unfinished in a month that is over stays there
+    // as played and unfinished, and only one of the current month is booked as lost.
+    UpdateSeason();
     if (const auto abandoned = GameResume())
       LevelManager::Instance().BattleFailure(abandoned, GameResult::kLeft);
-    UpdateSeason();
   } else {
     BeginSeason(std::make_shared<BattleSeasonData>(nowID, month));
   }

@@ -59,7 +59,8 @@ void BookUI::LoadScene(GameScene oldScene, GameScene newScene, Action changeActi
     if (isLeavingLoad) FadeOutLoadUI();
     Call(changeAction);
   };
-  BeginTransition(isOpen && !isLeavingLoad ? kOpenChangeTime : kCloseChangeTime, change,
+  const Action changeAndKeep = isLeavingLoad ? Action(change) : ChangeAndKeepArrivingPage(isOpen, change);
+  BeginTransition(isOpen && !isLeavingLoad ? kOpenChangeTime : kCloseChangeTime, changeAndKeep,
                   std::move(doneAction))
       .Insert(0, TweenAnchoredPosition(*m_BookRect, GetTargetPosition(newScene), kZoomTime))
       .Insert(0, TweenScale(*m_BookRect, GetTargetScale(newScene), kZoomTime));
@@ -68,11 +69,27 @@ void BookUI::LoadScene(GameScene oldScene, GameScene newScene, Action changeActi
 void BookUI::PlayFlipPageAni(bool isOpen, Action changeAction, Action doneAction) {
   TurnPage(isOpen);
   PlayFlipSound(isOpen);
-  BeginTransition(isOpen ? kOpenChangeTime : kCloseChangeTime, std::move(changeAction),
-                  std::move(doneAction));
+  BeginTransition(isOpen ? kOpenChangeTime : kCloseChangeTime,
+                  ChangeAndKeepArrivingPage(isOpen, std::move(changeAction)), std::move(doneAction));
 }
 
-void BookUI::KeepLeavingPage(const Node& screen) { m_LeavingPage = TakeSnapshot(screen); }
+void BookUI::KeepLeavingPage(const Node& screen) {
+  m_PhotographedScreen = &screen;
+  m_LeavingPage = TakeSnapshot(screen);
+}
+
+Action BookUI::ChangeAndKeepArrivingPage(bool isOpen, Action changeAction) {
+  if (isOpen) return changeAction;
+  return [this, changeAction = std::move(changeAction)] {
+    Call(changeAction);
+    if (!m_PhotographedScreen) return;
+    Node& page = m_PageAni->GetNode();
+    const float alpha = page.Alpha();
+    page.SetAlpha(0);
+    m_ArrivingPage = TakeSnapshot(*m_PhotographedScreen);
+    page.SetAlpha(alpha);
+  };
+}
 
 void BookUI::TurnAwayPage(const Node& screen) {
   KeepLeavingPage(screen);
@@ -104,7 +121,10 @@ Sequence BookUI::BeginTransition(float changeTime, Action changeAction, Action d
   sequence.AppendInterval(FlipPageTime).InsertCallback(changeTime, std::move(changeAction));
   sequence.OnComplete([this, doneAction] {
     // Code can start a transition during another, and the later one still needs both.
-    if (--m_RunningTransitions == 0) m_PageAni->GetNode().SetActive(false);
+    if (--m_RunningTransitions == 0) {
+      m_PageAni->GetNode().SetActive(false);
+      m_ArrivingPage.reset();
+    }
     if (--m_MaskingTransitions == 0) m_AniMaskObj->SetActive(false);
     Call(doneAction);
   });
@@ -116,6 +136,7 @@ void BookUI::TurnPage(bool isOpen) {
   m_PageAni->SetTrigger(isOpen ? "Turning" : "Close");
   // A page that turns with nothing kept for it is blank.
   m_LeavingPage.reset();
+  m_ArrivingPage.reset();
 }
 
 void BookUI::PlayFlipSound(bool isOpen) {

@@ -40,6 +40,9 @@ class BookUI : public Component {
   void KeepLeavingPage(const Node& screen);
   // The picture kept for the page now turning, which is then no longer kept here.
   std::shared_ptr<const Snapshot> TakeLeavingPage() { return std::move(m_LeavingPage); }
+  // A picture of the screen that a page turning back has just uncovered, without the page, for the page to
+  // carry as it lands; then no longer kept here. Empty until the screen has changed.
+  std::shared_ptr<const Snapshot> TakeArrivingPage() { return std::move(m_ArrivingPage); }
   // Turns the page of what `screen` shows now away, as a picture, while the screen changes beneath it at
   // once; touches still reach the screen.
   void TurnAwayPage(const Node& screen);
@@ -64,10 +67,14 @@ class BookUI : public Component {
   void TurnPage(bool isOpen);
   void PlayFlipSound(bool isOpen);
   void FadeOutLoadUI();
+  // Runs `changeAction`, then, when the page turns back, photographs what it uncovered.
+  Action ChangeAndKeepArrivingPage(bool isOpen, Action changeAction);
 
   int m_RunningTransitions = 0;  // that turn the page
   int m_MaskingTransitions = 0;  // that take every touch
   std::shared_ptr<const Snapshot> m_LeavingPage;
+  std::shared_ptr<const Snapshot> m_ArrivingPage;
+  const Node* m_PhotographedScreen = nullptr;  // what KeepLeavingPage was last given
 };
 
 }  // namespace sumweave

@@ -64,12 +64,16 @@ int LevelFiles::LevelsNeeded(int modeType) {
 }
 
 std::string LevelFiles::CheckLevels(int modeType, std::string_view text) {
-  const SplitUtil::LevelLines levels = SplitUtil::SplitLevelAsset(text);
-  for (const auto& [level, line] : levels) {
-    if (!History::IsLevelString(line)) return fmt::format("has no level in line {}", level);
+  const std::vector<std::string_view> levels = SplitUtil::LevelAssetLines(text);
+  for (int level = 1; level <= std::ssize(levels); ++level) {
+    if (!History::IsLevelString(levels[level - 1])) return fmt::format("has no level in line {}", level);
   }
-  // Every level ends its line, so a file cut short ends in a line cut short, which may still read.
-  if (!text.empty() && text.back() != '\n') return fmt::format("is cut short in line {}", levels.size());
+  // A file cut short may end in a level cut short that still reads. One whose last line has no end must
+  // therefore also hold once its blanks are filled, as every whole level does.
+  if (!levels.empty() && !text.ends_with('\n')) {
+    const auto last = History::GetConfig(static_cast<int>(levels.size()), levels.back(), /*hasDDA=*/false);
+    if (!last || !last->CanBeWon()) return fmt::format("is cut short in line {}", levels.size());
+  }
   if (const int needed = LevelsNeeded(modeType); std::ssize(levels) < needed) {
     return fmt::format("has {} levels, and the game needs {}", levels.size(), needed);
   }

@@ -27,6 +27,11 @@ constexpr float kLifted = 0.2f;
 constexpr float kOpenLifted = 0.08f;
 constexpr float kOverGutter = 0.68f;
 constexpr float kSettleTime = 0.07f;
+// A leaf coming back lifts and stands by the gutter, little of its front seen, until the screen beneath has
+// changed.
+constexpr float kCloseLifted = 0.74f;
+constexpr float kCloseUpright = 0.58f;
+constexpr float kInkTime = 0.1f;
 constexpr float kRestBeforeTurningAway = 2.0f / 60;
 
 // In page widths.
@@ -198,16 +203,41 @@ void PageTurn::OnCreate() {
   animator.Define("Turning", turnAway(0));
   // What opens over the page as it goes is first drawn while the page still lies flat, which costs little.
   animator.Define(BookUI::kTurnAway, turnAway(kRestBeforeTurningAway));
+  // A leaf coming back stands up by the gutter until the screen beneath has changed, and then lands with it
+  // on its front.
   animator.Define("Close", [this](Sequence& turn) {
     TakePicture(false);
     SetOpacity(1);
     const float landing = BookUI::FlipPageTime - BookUI::kCloseChangeTime;
-    turn.Append(Swing(1, kOverGutter, kSettleTime))
-        .Append(Swing(kOverGutter, kLifted, BookUI::kCloseChangeTime - kSettleTime))
-        .Append(Swing(kLifted, 0, kSettleTime))
-        .Join(TweenOpacity(*this, 0, landing).SetEase(Ease::InOutSine))
-        .Join(TweenValue(*this, 1, 0, landing, [this](float alpha) { m_AroundAlpha = alpha; }));
+    turn.Append(Swing(1, kCloseLifted, kSettleTime))
+        .Append(Swing(kCloseLifted, kCloseUpright, BookUI::kCloseChangeTime - kSettleTime))
+        .Append(TweenValue(*this, kCloseUpright, 0.0f, landing,
+                           [this](float leafTurn) {
+                             m_Turn = leafTurn;
+                             TakeArrivingPicture();
+                           })
+                    .SetEase(Ease::Linear))
+        .Join(TweenValue(*this, 1, 0, landing, [this](float alpha) {
+          m_AroundAlpha = alpha;
+          // A blank leaf fades over the new page; one that carries it is the new page.
+          SetOpacity(m_Arriving ? 1 : alpha);
+        }));
   });
+}
+
+// Until a blank leaf has covered it, or one that carries the new page has landed.
+bool PageTurn::IsLeavingPageUnder() const {
+  return !m_IsOpening && (m_Arriving ? m_Turn > 0 : m_Turn > kLifted);
+}
+
+void PageTurn::TakeArrivingPicture() {
+  if (m_Arriving || !m_Book) return;
+  m_Arriving = m_Book->TakeArrivingPage();
+  if (!m_Arriving) return;
+  m_ArrivingToCanvas = GetNode().LocalToCanvas();
+  // What of the front is already seen takes the new page on quickly, rather than at once.
+  m_ArrivingAlpha = 0;
+  TweenValue(*this, 0.0f, 1.0f, kInkTime, [this](float alpha) { m_ArrivingAlpha = alpha; });
 }
 
 void PageTurn::TakePicture(bool isOpen) {
@@ -215,6 +245,7 @@ void PageTurn::TakePicture(bool isOpen) {
   // Where the turn starts, even before its first swing.
   m_Turn = isOpen ? 0 : 1;
   m_Picture = m_Book ? m_Book->TakeLeavingPage() : nullptr;
+  m_Arriving.reset();
   m_PictureToCanvas = GetNode().LocalToCanvas();
   m_AroundAlpha = 1;
 }
@@ -229,24 +260,35 @@ void PageTurn::Draw(const Painter& painter) const {
   const Rect paper{page.min - Vec2{0, kLeafOverhang.bottom},
                    page.max + Vec2{kLeafOverhang.right, kLeafOverhang.top}};
   const Leaf leaf = Bend(*m_Leaf, paper, m_Turn);
+  // The leaving page lies on bare paper, which hides the new screen beneath from the change on: only the
+  // landing leaf shows it.
+  if (m_Picture && IsLeavingPageUnder()) {
+    DrawMesh(painter, PaperMesh(*m_Leaf, Bend(*m_Leaf, paper, 0), false), GetColor());
+  }
   if (m_Picture) DrawPicture(painter, page);
   if (m_Turn > 0) DrawMesh(painter, ShadowMesh(leaf, page), GetColor());
-  if (m_Picture && m_IsOpening && m_Turn <= 0) {
+  const std::shared_ptr<const Snapshot>& onFront = m_IsOpening ? m_Picture : m_Arriving;
+  const Affine& frontToCanvas = m_IsOpening ? m_PictureToCanvas : m_ArrivingToCanvas;
+  if (onFront && m_IsOpening && m_Turn <= 0) {
     DrawMesh(painter, PaperMesh(*m_Leaf, leaf, false), GetColor());
-    if (const std::optional<Affine> takenToLocal = m_PictureToCanvas.Inverse()) {
-      DrawMesh(painter, FlatPicture(m_Picture, m_PictureToCanvas.Bounds(page), *takenToLocal), GetColor());
+    if (const std::optional<Affine> takenToLocal = frontToCanvas.Inverse()) {
+      DrawMesh(painter, FlatPicture(onFront, frontToCanvas.Bounds(page), *takenToLocal), GetColor());
     }
-  } else if (m_Picture && m_IsOpening) {
-    // The picture of the page hides the paper, but for the room around the page.
-    DrawMesh(painter, PaperMesh(*m_Leaf, leaf, false, 0, kPageTopRow), GetColor());
-    DrawMesh(painter, PaperMesh(*m_Leaf, leaf, false, kPageBottomRow), GetColor());
-    const auto place = [this](const LeafPoint& point) {
-      return Vertex{point.seen.position, CanvasToPicture(m_PictureToCanvas.Point(point.flat)),
-                    point.seen.color};
+  } else if (onFront) {
+    // The picture of the page hides the paper, but for the room around the page, and while it inks in.
+    const float alpha = m_IsOpening ? 1 : m_ArrivingAlpha;
+    if (alpha < 1) {
+      DrawMesh(painter, PaperMesh(*m_Leaf, leaf, false), GetColor());
+    } else {
+      DrawMesh(painter, PaperMesh(*m_Leaf, leaf, false, 0, kPageTopRow), GetColor());
+      DrawMesh(painter, PaperMesh(*m_Leaf, leaf, false, kPageBottomRow), GetColor());
+    }
+    const auto place = [&frontToCanvas](const LeafPoint& point) {
+      return Vertex{point.seen.position, CanvasToPicture(frontToCanvas.Point(point.flat)), point.seen.color};
     };
     MeshDraw front = LeafMesh(leaf, false, place, kPageTopRow, kPageBottomRow);
-    front.snapshot = m_Picture;
-    DrawMesh(painter, std::move(front), GetColor());
+    front.snapshot = onFront;
+    DrawMesh(painter, std::move(front), GetColor().WithAlpha(GetColor().a * alpha));
   } else {
     DrawMesh(painter, PaperMesh(*m_Leaf, leaf, false), GetColor());
   }
@@ -274,7 +316,7 @@ void PageTurn::DrawPicture(const Painter& painter, const Rect& page) const {
     drawFlat({{screen.min.x, covered.min.y}, {covered.min.x, covered.max.y}}, *canvasToLocal, m_AroundAlpha);
     drawFlat({{covered.max.x, covered.min.y}, {screen.max.x, covered.max.y}}, *canvasToLocal, m_AroundAlpha);
   }
-  if (!m_IsOpening && m_Turn > kLifted) drawFlat(taken, *takenToLocal, 1);
+  if (IsLeavingPageUnder()) drawFlat(taken, *takenToLocal, 1);
 }
 
 }  // namespace sumweave::Kit

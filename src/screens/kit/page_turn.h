@@ -10,8 +10,8 @@ namespace sumweave::Kit {
 // turns it as "Turning" does after a short rest.
 //
 // The leaf carries the page of the picture that the book kept of the leaving screen, if any: on its front as
-// it turns away, or lying beneath it as it comes back. What of the picture lay outside the page fades where
-// it lay.
+// it turns away, or lying beneath it as it comes back, when it lands with the new page on its front. What of
+// the picture lay outside the page fades where it lay.
 class PageTurn : public Graphic {
  public:
   void Draw(const Painter& painter) const override;
@@ -21,10 +21,17 @@ class PageTurn : public Graphic {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { m_Picture.reset(); }
+  void OnDisable() override {
+    m_Picture.reset();
+    m_Arriving.reset();
+  }
   Tween Swing(float from, float to, float duration);
   // Takes the book's picture of the leaving screen, as the page lies now.
   void TakePicture(bool isOpen);
+  // Takes the book's picture of the screen that a leaf coming back lands on, once there is one.
+  void TakeArrivingPicture();
+  // The page that leaves lies flat under a leaf coming back.
+  bool IsLeavingPageUnder() const;
   // What of the picture lies flat: around the page, and beneath a leaf coming back.
   void DrawPicture(const Painter& painter, const Rect& page) const;
 
@@ -32,8 +39,11 @@ class PageTurn : public Graphic {
   float m_Turn = 0;  // from 0, flat on the right, to 1, flat on the left
   bool m_IsOpening = false;
   std::shared_ptr<const Snapshot> m_Picture;
-  Affine m_PictureToCanvas;  // from the page's space when the picture was taken
-  float m_AroundAlpha = 1;   // of what lay outside the page
+  Affine m_PictureToCanvas;                    // from the page's space when the picture was taken
+  float m_AroundAlpha = 1;                     // of what lay outside the page
+  std::shared_ptr<const Snapshot> m_Arriving;  // the new page, on the front of a leaf coming back
+  Affine m_ArrivingToCanvas;
+  float m_ArrivingAlpha = 1;
 };
 
 }  // namespace sumweave::Kit

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/economy/player_module.h"
 #include "game/frame/audio_manager.h"
+#include "game/frame/scene_controller.h"
 #include "game/frame/ui_manager.h"
 #include "game/levels/level_manager.h"
 #include "game/publishing/game_manager.h"

@@ -178,7 +178,10 @@ void CollectionShowPanel::OnShow(const BoxedList& param) {
   m_StartPos = param.Get<Vec2>(1).value_or(Vec2{});
   m_StartScale = param.Get<float>(2).value_or(kEnlargeScale);
   m_StampUI->Show(date->Year(), date->Month(), true, StampUI::kFullSize);
-  if (m_MonthText) m_MonthText->SetPlainText(LanguageController::Instance().GetYearMonthString(*date));
+  // As each language writes a month of a year: "February 2026", "2026年2月".
+  if (m_MonthText)
+    m_MonthText->SetPlainText(Translate(
+        "k_year_month", LanguageController::Instance().GetMonthString(date->Month()), date->Year()));
   m_ShowRect->SetWorldPosition(m_StartPos).SetScale(m_StartScale);
   Sequence(*m_ShowRect)
       .Append(TweenAnchoredPosition(*m_ShowRect, kShowPos, kMoveTime))

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image.h"
 #include "game/economy/reward_data.h"
 #include "game/frame/ui_base.h"
 #include "game/rank/rank_type.h"

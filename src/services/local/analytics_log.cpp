@@ -32,9 +32,13 @@ void AnalyticsLog::Open() {
 
 void AnalyticsLog::DropOlderHalf() {
   m_Stream.close();
-  const std::string lines = ReadFile(m_File).value_or("");
-  const size_t keptBytes = std::min<size_t>(lines.size(), m_MaxBytes / 2);
-  const size_t cut = lines.find('\n', lines.size() - keptBytes);
+  // Only the newer half is read, however large the file has grown.
+  std::string lines(std::min<std::uintmax_t>(m_Bytes, m_MaxBytes / 2), '\0');
+  std::ifstream stream(m_File, std::ios::binary | std::ios::ate);
+  stream.seekg(-static_cast<std::streamoff>(lines.size()), std::ios::end);
+  stream.read(lines.data(), static_cast<std::streamsize>(lines.size()));
+  lines.resize(stream ? lines.size() : 0);
+  const size_t cut = lines.find('\n');
   const std::string_view kept = cut == std::string::npos ? "" : std::string_view(lines).substr(cut + 1);
   // Without room for a second copy, start afresh: the limit holds either way.
   std::error_code ignored;

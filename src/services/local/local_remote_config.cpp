@@ -28,13 +28,16 @@ std::vector<std::string> ChangedKeys(const TextMap& before, const TextMap& after
 
 }  // namespace
 
-LocalRemoteConfig::KeptValues::KeptValues(std::filesystem::path file)
-    : m_File(std::move(file)), m_Values(ReadTextMap(m_File).value_or(Values())) {}
+LocalRemoteConfig::KeptValues::KeptValues(std::filesystem::path file) : m_File(std::move(file)) {
+  KeptTextMap kept = ReadKeptTextMap(m_File);
+  m_Values = std::move(kept.map);
+  m_CanWrite = kept.canWrite;
+}
 
 void LocalRemoteConfig::KeptValues::Set(Values values) {
   if (values == m_Values) return;
   m_Values = std::move(values);
-  if (!WriteTextMap(m_File, m_Values)) LogWarning("Could not write {}", m_File.string());
+  if (m_CanWrite && !WriteTextMap(m_File, m_Values)) LogWarning("Could not write {}", m_File.string());
 }
 
 LocalRemoteConfig::LocalRemoteConfig(const std::filesystem::path& dataDir)
@@ -52,7 +55,7 @@ void LocalRemoteConfig::Fetch(std::function<void(const FetchResult&)> onFinished
   FetchResult result = {.fetchTime = now, .throttledUntil = now};
   if (TakeFailure(script.failedFetches)) {
     result.status = script.failure;
-  } else if (auto values = ReadTextMap(m_ServerFile)) {
+  } else if (auto values = ReadServerFile()) {
     m_Fetched = std::move(values);
   } else {
     result.status = FetchStatus::Invalid;
@@ -77,14 +80,14 @@ void LocalRemoteConfig::SetUpdateListener(std::function<void(const ConfigUpdate&
 // Only a file whose stamp has changed is read again, since reading one is what costs.
 Routine LocalRemoteConfig::Watch() {
   std::optional<FileStamp> stamp = StampOf(m_ServerFile);
-  std::optional<Values> seen = ReadTextMap(m_ServerFile);
+  std::optional<Values> seen = ReadServerFile();
   while (true) {
     co_await WaitForSeconds{kWatchSeconds};
     if (!TheDevice().IsOnline()) continue;
     const std::optional<FileStamp> now = StampOf(m_ServerFile);
     if (now == stamp) continue;
     stamp = now;
-    const std::optional<Values> current = ReadTextMap(m_ServerFile);
+    const std::optional<Values> current = ReadServerFile();
     if (std::exchange(seen, current) == current) continue;
 
     ConfigUpdate update;
@@ -96,6 +99,17 @@ Routine LocalRemoteConfig::Watch() {
     }
     Answer(m_Listener, update);
   }
+}
+
+// A file too large to be read is told once for each version of it, however often it is asked for.
+std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadServerFile() {
+  if (const std::string fault = SizeFault(m_ServerFile); !fault.empty()) {
+    const std::optional<FileStamp> stamp = StampOf(m_ServerFile);
+    if (std::exchange(m_RefusedStamp, stamp) != stamp)
+      LogWarning("{} is not read: {}", m_ServerFile.filename().string(), fault);
+    return std::nullopt;
+  }
+  return ReadTextMap(m_ServerFile);
 }
 
 std::optional<std::string> LocalRemoteConfig::GetValue(std::string_view key) const {

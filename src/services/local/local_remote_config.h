@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/files.h"
 #include "engine/core/routine.h"
 #include "services/local/local_service.h"
 #include "services/remote_config_service.h"
@@ -41,14 +42,17 @@ class LocalRemoteConfig final : public LocalService, public RemoteConfigService 
    private:
     std::filesystem::path m_File;
     Values m_Values;
+    bool m_CanWrite = true;
   };
 
   Routine Watch();
+  std::optional<Values> ReadServerFile();
 
   std::filesystem::path m_ServerFile;
   KeptValues m_Defaults;
   KeptValues m_Activated;
   std::optional<Values> m_Fetched;
+  std::optional<FileStamp> m_RefusedStamp;
   std::function<void(const ConfigUpdate&)> m_Listener;
   RoutineHandle m_Watch;
 };

@@ -29,8 +29,11 @@ std::string DollarPriceText(float price, std::string_view language) {
   return fmt::format("{}{}{}", chosen.before, number, chosen.after);
 }
 
-LocalStore::LocalStore(const std::filesystem::path& dataDir)
-    : m_LedgerFile(dataDir / "store-ledger.json"), m_Ledger(ReadTextMap(m_LedgerFile).value_or(TextMap())) {}
+LocalStore::LocalStore(const std::filesystem::path& dataDir) : m_LedgerFile(dataDir / "store-ledger.json") {
+  KeptTextMap ledger = ReadKeptTextMap(m_LedgerFile);
+  m_Ledger = std::move(ledger.map);
+  m_CanWriteLedger = ledger.canWrite;
+}
 
 void LocalStore::Initialize(std::vector<ProductDefinition> catalogue, StoreListener& listener) {
   Later([this, catalogue, &listener] {
@@ -87,7 +90,7 @@ void LocalStore::OnSheetAnswered(const ProductDefinition& definition, bool isCon
     return Fail(definition.id, PurchaseFailureReason::PaymentDeclined);
 
   m_Ledger[definition.id] = fmt::format("local-{}", TheClock().Now().time_since_epoch().count());
-  if (!WriteTextMap(m_LedgerFile, m_Ledger)) {
+  if (!WriteLedger()) {
     m_Ledger.erase(definition.id);
     return Fail(definition.id, PurchaseFailureReason::Unknown);
   }
@@ -115,9 +118,12 @@ void LocalStore::Deliver(const ProductDefinition& definition) {
   m_Ledger.erase(definition.id);
   // The file forgets it only after this frame has saved what it granted, so a kill in between loses nothing.
   Later([this] {
-    if (!WriteTextMap(m_LedgerFile, m_Ledger)) LogWarning("Could not write {}", m_LedgerFile.string());
+    if (!WriteLedger()) LogWarning("Could not write {}", m_LedgerFile.string());
   });
 }
+
+// A ledger that could neither be read nor moved aside is never written over.
+bool LocalStore::WriteLedger() const { return m_CanWriteLedger && WriteTextMap(m_LedgerFile, m_Ledger); }
 
 void LocalStore::DeliverOwned() {
   for (const ProductDefinition& definition : m_Catalogue) {

@@ -39,10 +39,12 @@ class LocalStore final : public LocalService, public StoreService {
   void Fail(const std::string& productId, PurchaseFailureReason reason);
   void Deliver(const ProductDefinition& definition);
   void DeliverOwned();
+  bool WriteLedger() const;
 
   std::filesystem::path m_LedgerFile;
   // The transaction of each product that is owned, or consumable and not yet handed over.
   TextMap m_Ledger;
+  bool m_CanWriteLedger = true;
   std::vector<ProductDefinition> m_Catalogue;
   StoreListener* m_Listener = nullptr;
   Handle<StoreSheetView> m_View;

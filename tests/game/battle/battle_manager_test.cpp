@@ -75,9 +75,8 @@ TEST_F(BattleManagerTest, AStreakLostAtTheMonthsEndComesBackInTheNewSeason) {
   EXPECT_EQ(BattleManager::GetData(1)->WinStreakLevel(), 1);
 }
 
-// Also when its month is over: the battle is lost in that month, and the streak that it broke may be restored
-// in the next.
-TEST_F(BattleManagerTest, ABattleAbandonedInTheBackgroundIsLostInItsMonth) {
+// A battle of a month that is over stays in it as played and unfinished; the streak goes on into the next.
+TEST_F(BattleManagerTest, ABattleAbandonedInTheBackgroundIsLostUnlessItsMonthIsOver) {
   StartWith(20, kEndOfMarch);
   PlayAndWin(BattleModeType);
   Battles().GamePause(Enter(BattleModeType).record);
@@ -89,9 +88,8 @@ TEST_F(BattleManagerTest, ABattleAbandonedInTheBackgroundIsLostInItsMonth) {
   Battles().GamePause(Enter(BattleModeType).record);
   Restart(60);
   ASSERT_EQ(Battles().GetSeasonList().size(), 2u);
-  EXPECT_EQ(Battles().GetSeasonList()[1]->AllRecord().AllList().back()->State, LevelState::Failure);
-  EXPECT_EQ(Season().WinStreakLevel(), 0);
-  EXPECT_EQ(Season().LastWinStreakLevel(), 1);
+  EXPECT_EQ(Battles().GetSeasonList()[1]->AllRecord().AllList().back()->State, LevelState::None);
+  EXPECT_EQ(Season().WinStreakLevel(), 1);
   EXPECT_EQ(Battles().GetAnalyticData().gameCount, 4);
 }
 

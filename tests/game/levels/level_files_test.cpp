@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/core/files.h"
 #include "game/rules_test.h"
 
 namespace sumweave {
@@ -83,6 +84,44 @@ TEST_F(LevelFilesTest, BattlesOpenInOrderThenTakeTheWantedSizeOrTheNextSmaller) 
   EXPECT_EQ(CountLines(files.GetBattleLevelConfig(request)), sizes.back());
   EXPECT_EQ(CountLines(files.GetBattleLevelConfig({.gameCount = 10, .formulaCount = -5})), sizes.back());
   EXPECT_GT(CountLines(files.GetBattleLevelConfig({.gameCount = 10, .formulaCount = INT_MAX})), 12);
+}
+
+// A file without a line feed after its last level, or with the line ends of another system, is whole; one cut
+// inside its last level is not, even where what is left still reads.
+TEST_F(LevelFilesTest, AFileIsCheckedAsTheGameReadsItWhateverItsLineEnds) {
+  const std::string shipped =
+      ReadAsset("AssetBundles/common/gamelevel/mainlevel/levelconfig20001.txt").value();
+  ASSERT_TRUE(shipped.ends_with('\n'));
+  std::string crlf;
+  for (const std::string_view line : SplitUtil::SplitViews(shipped, '\n'))
+    crlf += fmt::format("{}\r\n\r\n", line);
+  const std::string_view withoutEnd = std::string_view(shipped).substr(0, shipped.size() - 1);
+  const size_t lastLevel = withoutEnd.rfind('\n') + 1;
+  const size_t lastEquation = withoutEnd.rfind(',');
+  const size_t lastEquals = withoutEnd.rfind('=');
+  ASSERT_GT(lastEquation, lastLevel);
+  ASSERT_GT(lastEquals, lastEquation);
+
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {shipped, ""},
+      {withoutEnd, ""},
+      {crlf, ""},
+      {std::string_view(crlf).substr(0, crlf.size() - 4), ""},
+      {withoutEnd.substr(0, lastEquation), ""},  // cut between two equations: a smaller level, and whole
+      {withoutEnd.substr(0, lastEquals + 1), "is cut short in line"},
+      {withoutEnd.substr(0, lastLevel + 8), "has no level in line"},
+  };
+  const size_t count = SplitUtil::SplitLevelAsset(shipped).size();
+  for (const auto& [text, fault] : cases) {
+    const std::string found = LevelFiles::CheckLevels(GameConst::RelaxModeType, text);
+    if (fault.empty()) {
+      EXPECT_EQ(found, "") << text.substr(text.size() - 30);
+      EXPECT_EQ(SplitUtil::SplitLevelAsset(text).size(), count);
+      EXPECT_EQ(SplitUtil::SplitLevelAsset(text).at(1), SplitUtil::SplitLevelAsset(shipped).at(1));
+    } else {
+      EXPECT_THAT(found, HasSubstr(fault)) << text.substr(text.size() - 30);
+    }
+  }
 }
 
 }  // namespace

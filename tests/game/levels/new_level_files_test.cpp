@@ -33,7 +33,8 @@ class NewLevelFilesTest : public RulesTest {
   NewLevelFilesTest() {
     std::filesystem::copy(assetsDir, m_Assets.Path(), std::filesystem::copy_options::recursive);
     for (const auto& [modeType, bundle] : kLevelFiles) {
-      auto lines = SplitUtil::SplitViews(*ReadAsset(LevelFilePath(modeType, bundle)), '\n');
+      const std::string text = ReadAsset(LevelFilePath(modeType, bundle)).value();
+      auto lines = SplitUtil::SplitViews(text, '\n');
       std::ranges::reverse(lines);
       std::ofstream file(m_Assets.Path() / LevelFilePath(modeType, bundle),
                          std::ios::binary | std::ios::trunc);

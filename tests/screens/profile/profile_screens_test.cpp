@@ -2,6 +2,7 @@
 #include "game/daily/daily_month_data.h"
 #include "game/frame/asset_manager.h"
 #include "game/frame/button_touch_effect.h"
+#include "game/frame/language_controller.h"
 #include "game/rank/player_manager.h"
 #include "screens/daily/stamp_ui.h"
 #include "screens/profile/change_avatar_dialog.h"
@@ -190,6 +191,20 @@ TEST_F(ProfileScreensTest, TheCollectionListsMonthsByYearAndEnlargesOnlyAWonCup)
   Wait(0.28);
   EXPECT_NEAR(shown.WorldPosition().x, cup.WorldPosition().x, 0.05f);
   EXPECT_NEAR(shown.Scale().x, 0.285f, 0.02f);
+
+  // A language that puts the year first.
+  Wait(0.6);
+  LanguageController::Instance().SwitchLanguage(LanguageType::Japanese);
+  TapNode(cup);
+  Wait(0.6);
+  ASSERT_TRUE(IsOpen(Panel::CollectionShow));
+  EXPECT_EQ(UIManager::Instance()
+                .GetUI(UIPath::GetPath(Panel::CollectionShow))
+                ->GetNode()
+                .Get<CollectionShowPanel>()
+                ->m_MonthText->Text(),
+            "2026年2月");
+  LanguageController::Instance().SwitchLanguage(LanguageType::English);
 }
 
 }  // namespace

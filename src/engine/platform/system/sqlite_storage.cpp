@@ -165,9 +165,7 @@ bool SqliteStorage::MoveAside(const fs::path& file) {
   sqlite3_close(std::exchange(m_Database, nullptr));
 
   std::error_code error;
-  std::string aside = file.string() + ".damaged";
-  for (int number = 2; fs::exists(aside, error); ++number)
-    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  const std::string aside = DamagedName(file);
   // The log may hold the newest progress, and must not be replayed into the fresh file.
   for (const char* suffix : {"-wal", "-shm", ""}) {
     const std::string part = file.string() + suffix;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/core/stage.h"
 #include "screens/kit/kit.h"
 #include "screens/play/rewards/appraisal_ui.h"
 #include "screens/play/rewards/box_ani.h"
