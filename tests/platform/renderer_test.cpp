@@ -12,6 +12,9 @@
 namespace sumweave {
 namespace {
 
+using testing::ElementsAre;
+using testing::SizeIs;
+
 constexpr Vec2Int kFrameSize{200, 200};
 constexpr Rect kCanvas{{-100, -100}, {100, 100}};
 constexpr Pixel kBlack = 0xFF000000, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
@@ -267,6 +270,43 @@ TEST_F(RendererTest, APreparedCommandIsDrawnFromItsRasterWhichOutlivesTheBudget)
   renderer.Render({atRest});
   EXPECT_EQ(renderer.CachedSizesOf(*framed), prepared);
   EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
+}
+
+// At rest, the cache keeps what the frame shows, what a loop used since the last rest, and what was prepared.
+TEST_F(RendererTest, AtRestForgetsWhatIsNoLongerShownAndStillPaintsTheNextFrameAlike) {
+  const DrawCommand prepared = At({0, 0, 120, 60}, SpriteDraw{halves});
+  renderer.Prepare(prepared);
+  renderer.Render(
+      {At({0, 0, 150, 150}, SpriteDraw{disc}), At({0, 0, 60, 30}, TextDraw{U"77", Typeface::Numbers, 24})});
+  const std::uint64_t lastRest = renderer.FrameNumber();
+  // A pulse that comes round again, and the screen that it rests on.
+  const DrawList shown{At({10, 10, 90, 70}, SpriteDraw{framed}), At({100, 100, 140, 140}, SpriteDraw{disc}),
+                       At({20, 150, 80, 180}, TextDraw{U"12", Typeface::Numbers, 20})};
+  DrawList pulsing = shown;
+  for (const int side : {44, 48, 40}) {
+    pulsing[1] = At({100, 100, 100 + side, 100 + side}, SpriteDraw{disc});
+    renderer.Render(pulsing);
+  }
+  renderer.Render(shown);
+  const std::size_t before = renderer.CachedByteCount();
+
+  renderer.ForgetUnused(lastRest);
+  EXPECT_THAT(renderer.CachedSizesOf(*disc), ElementsAre(Vec2Int{40, 40}, Vec2Int{44, 44}, Vec2Int{48, 48}));
+  EXPECT_THAT(renderer.CachedSizesOf(*halves), SizeIs(1));
+  EXPECT_LT(renderer.CachedByteCount(), before - 150 * 150 * sizeof(Pixel));
+  // A rest with nothing drawn since the last keeps only what is shown.
+  renderer.ForgetUnused(renderer.FrameNumber());
+  EXPECT_THAT(renderer.CachedSizesOf(*disc), ElementsAre(Vec2Int{40, 40}));
+  EXPECT_THAT(renderer.CachedSizesOf(*halves), SizeIs(1));
+
+  DrawList next = shown;
+  next.push_back(At({0, 0, 150, 150}, SpriteDraw{disc}, {1, 1, 1, 0.5f}));
+  next.push_back(prepared);
+  next[2].content = TextDraw{U"77", Typeface::Numbers, 24};
+  renderer.Render(next);
+  Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+  reference.Render(next);
+  EXPECT_TRUE(renderer.Frame() == reference.Frame());
 }
 
 TEST_F(RendererTest, KeepsItsCacheBoundedAndSurvivesAbsurdPlacements) {

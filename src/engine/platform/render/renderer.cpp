@@ -67,6 +67,15 @@ void Renderer::PaintSnapshots(const DrawList& list) {
   }
 }
 
+void Renderer::ForgetUnused(std::uint64_t frame) {
+  // What the frame shows is what a change to it will need first.
+  const LayerBuilder builder = Builder();
+  for (const DrawCommand& command : m_Shown) {
+    if (!builder.Reach(command).IsEmpty()) builder.Build(command);
+  }
+  m_Cache.ForgetUnusedSince(frame);
+}
+
 void Renderer::Prepare(std::span<const ScaledSprite> sprites) {
   const LayerBuilder builder = Builder();
   m_Cache.HoldWhile([&] {

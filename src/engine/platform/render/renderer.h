@@ -34,6 +34,10 @@ class Renderer {
   // this command at rest, and holds it for the rest of the launch. A frame that needs it sooner waits for it.
   void Prepare(std::span<const ScaledSprite> sprites);
   void Prepare(DrawCommand command);
+  // At rest: forgets the rasters that neither the frame shown nor any frame since frame number `frame` used,
+  // but those prepared for the launch. A loop that comes round again finds its own.
+  void ForgetUnused(std::uint64_t frame);
+  std::uint64_t FrameNumber() const { return m_Cache.FrameNumber(); }
   std::size_t CachedByteCount() const { return m_Cache.ByteCount(); }
   std::vector<Vec2Int> CachedSizesOf(const Sprite& sprite) const { return m_Cache.SizesOf(sprite); }
   // The snapshots' pictures held for the frames that show them.

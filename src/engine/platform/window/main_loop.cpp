@@ -60,6 +60,8 @@ void MainLoop::TrimMemory(double idle) {
   if (idle < kRestSeconds || !m_HasDrawnSinceTrim || now - m_LastTrim < kSecondsBetweenTrims) return;
   // The heap, and the arenas of the threads that draw sprites, would otherwise keep all that the busiest
   // screen ever needed.
+  m_Renderer.ForgetUnused(m_FrameAtTrim);
+  m_FrameAtTrim = m_Renderer.FrameNumber();
   malloc_trim(0);
   m_HasDrawnSinceTrim = false;
   m_LastTrim = now;
