@@ -272,6 +272,42 @@ TEST_F(RendererTest, APreparedCommandIsDrawnFromItsRasterWhichOutlivesTheBudget)
   EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
 }
 
+// As into the part of a window that shows the frame: rows further apart than the frame is wide.
+TEST_F(RendererTest, PaintsIntoAnothersPixelsAsIntoItsOwnFrameAndTouchesNothingAround) {
+  constexpr Pixel kAround = 0xFF123456;
+  constexpr int kPitch = kFrameSize.x + 30;
+  std::vector<Pixel> window(static_cast<std::size_t>(kPitch) * (kFrameSize.y + 20), kAround);
+  const PixelView canvas(window.data() + 10 * kPitch + 15, kFrameSize, kPitch);
+  const auto matches = [&](const Bitmap& frame) {
+    for (int y = 0; y < kFrameSize.y; ++y) {
+      if (!std::equal(frame.Row(y), frame.Row(y) + kFrameSize.x, canvas.Row(y))) return false;
+    }
+    return std::ranges::count(window, kAround) == std::ssize(window) - kFrameSize.x * kFrameSize.y;
+  };
+  DrawList list{At({-20, 30, 120, 110}, SpriteDraw{framed}), At({60, 60, 260, 140}, SpriteDraw{disc}),
+                At({20, 150, 80, 180}, TextDraw{U"12", Typeface::Numbers, 20})};
+  Renderer own(*fonts, kCanvas.Size(), kFrameSize);
+
+  renderer.PaintInto(canvas, false);
+  for (int round = 0; round < 3; ++round) {
+    list[1].toCanvas.origin += {7, -5};
+    own.Render(list);
+    EXPECT_FALSE(renderer.Render(list).empty());
+    EXPECT_TRUE(renderer.Frame().Size() == Vec2Int{}) << "it keeps no frame of its own";
+    EXPECT_TRUE(matches(own.Frame())) << "in round " << round;
+  }
+  // Pixels that were lost are painted afresh, and only when they were.
+  std::fill_n(canvas.Row(0), kFrameSize.x, kRed);
+  renderer.PaintInto(canvas, false);
+  EXPECT_TRUE(renderer.Render(list).empty());
+  renderer.PaintInto(canvas, true);
+  EXPECT_THAT(renderer.Render(list), ElementsAre(canvas.Bounds()));
+  EXPECT_TRUE(matches(own.Frame()));
+  renderer.Resize(kFrameSize);
+  renderer.Render(list);
+  EXPECT_TRUE(renderer.Frame() == own.Frame());
+}
+
 // At rest, the cache keeps what the frame shows, what a loop used since the last rest, and what was prepared.
 TEST_F(RendererTest, AtRestForgetsWhatIsNoLongerShownAndStillPaintsTheNextFrameAlike) {
   const DrawCommand prepared = At({0, 0, 120, 60}, SpriteDraw{halves});
