@@ -142,6 +142,18 @@ const Raster* RasterCache::FindNear(const Sprite& sprite, Vec2 size) {
   return nullptr;
 }
 
+void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
+  FinishSprites();
+  const auto isUnused = [&](const auto& item) {
+    const Entry& entry = item.second;
+    if (entry.isHeld || entry.usedInFrame >= frame) return false;
+    m_ByteCount -= entry.raster.bitmap.ByteCount();
+    return true;
+  };
+  std::erase_if(m_Sprites, isUnused);
+  std::erase_if(m_Texts, isUnused);
+}
+
 std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
   std::vector<Vec2Int> sizes;
   for (auto it = m_Sprites.lower_bound({&sprite, {}}); it != m_Sprites.end() && it->first.first == &sprite;
