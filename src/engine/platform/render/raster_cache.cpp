@@ -165,7 +165,7 @@ std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
 const Raster& RasterCache::OfText(const TextDraw& text, float scale) {
   const int size = ToPixel(text.size * scale * kStepsPerPixel);
   const int spread = ToPixel(text.spread * scale * kStepsPerPixel);
-  return Lookup(m_Texts, std::tuple(text.typeface, size, spread, text.text), [&] {
+  return Lookup(m_Texts, std::tuple(text.typeface, size, spread, text.text.Get()), [&] {
     return m_Fonts.Rasterise(text.text, text.typeface, size / kStepsPerPixel, spread / kStepsPerPixel);
   });
 }

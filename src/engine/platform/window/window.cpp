@@ -101,6 +101,7 @@ Opened<Window> Window::Open(const std::string& title, std::optional<Vec2Int> siz
 Window::Window(SDL_Window* window, Vec2Int shape) : m_Window(window), m_Shape(shape) { SDL_StopTextInput(); }
 
 Window::~Window() {
+  SDL_FreeSurface(m_Source);
   SDL_DestroyWindow(m_Window);
   SDL_Quit();
 }
@@ -182,12 +183,13 @@ void Window::Present(const Bitmap& frame, std::span<const PixelRect> changed) {
   if (m_IsIntact && changed.empty()) return;
   SDL_Surface* screen = SDL_GetWindowSurface(m_Window);
   if (!screen) return;
-  const SdlSurface source = AsSurface(frame);
+  SDL_Surface* source = SourceOf(frame);
+  if (!source) return;
   const Vec2Int corner = Viewport().Corner();
   const auto copy = [&](const PixelRect& area) {
     const SDL_Rect from = ToSdl(area);
     SDL_Rect to = ToSdl(area.Moved(corner));
-    SDL_BlitSurface(source.get(), &from, screen, &to);
+    SDL_BlitSurface(source, &from, screen, &to);
     return to;
   };
 
@@ -197,9 +199,19 @@ void Window::Present(const Bitmap& frame, std::span<const PixelRect> changed) {
     SDL_UpdateWindowSurface(m_Window);
     return;
   }
-  std::vector<SDL_Rect> copied;
-  for (const PixelRect& area : changed) copied.push_back(copy(area));
-  SDL_UpdateWindowSurfaceRects(m_Window, copied.data(), static_cast<int>(copied.size()));
+  m_Copied.clear();
+  for (const PixelRect& area : changed) m_Copied.push_back(copy(area));
+  SDL_UpdateWindowSurfaceRects(m_Window, m_Copied.data(), static_cast<int>(m_Copied.size()));
+}
+
+SDL_Surface* Window::SourceOf(const Bitmap& frame) {
+  const bool isSame = m_Source && m_Source->pixels == frame.Row(0) && m_Source->w == frame.Size().x &&
+                      m_Source->h == frame.Size().y;
+  if (!isSame) {
+    SDL_FreeSurface(m_Source);
+    m_Source = AsSurface(frame).release();
+  }
+  return m_Source;
 }
 
 void Window::SetTextField(const std::optional<Rect>& field, Vec2 canvasSize) {

@@ -3,10 +3,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/platform/opened.h"
 #include "engine/platform/render/bitmap.h"
 
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace sumweave {
@@ -49,8 +52,13 @@ class Window {
   Vec2Int PixelSize() const;
   Affine CanvasToDesktop(Vec2 canvasSize) const;
 
+  // The frame as SDL sees it, made again only when the frame's pixels move.
+  SDL_Surface* SourceOf(const Bitmap& frame);
+
   SDL_Window* m_Window;
   Vec2Int m_Shape;
+  SDL_Surface* m_Source = nullptr;  // owned
+  std::vector<SDL_Rect> m_Copied;   // kept from frame to frame, so that a present allocates nothing
   std::optional<Rect> m_TextField;
   bool m_IsIntact = false;
   // What the canvas was taken from, which SDL makes anew when the window changes its size.
