@@ -4,6 +4,7 @@
 #include "engine/platform/render/renderer.h"
 #include "engine/ui/sprite.h"
 #include "game/economy/player_module.h"
+#include "game/frame/ui_manager.h"
 #include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
 
@@ -275,6 +276,50 @@ TEST_F(HomeJourney, ThePlayButtonPulsesAfterTenIdleSecondsUntilATouch) {
   WaitForNoPopup();
   EXPECT_EQ(PulseIn(9), 0);
   EXPECT_GT(PulseIn(2), 0.02f);
+}
+
+// A page that hides the whole screen stops what loops on the tab beneath it: the task button's wobble, and on
+// the Battle tab the badge's shine and the pennant's sparkles. Each goes on once the page begins to leave.
+TEST_F(HomeJourney, WhatLoopsOnATabRestsWhileAPageHidesIt) {
+  const auto movesIn = [this](double seconds, const std::function<bool()>& moves) {
+    bool hasMoved = false;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+      hasMoved |= moves();
+      Wait(0.05);
+    }
+    return hasMoved;
+  };
+  const auto wobbles = [this] { return FindAll("m_IconRect").front().node->Rotation() != 0; };
+  const auto shines = [this] { return Sees("m_BadgeMaskImage"); };
+  const auto openProfile = [this] {
+    Tap("m_ProfileBtn");
+    WaitForPopup(UIPath::GetPath(Panel::Profile));
+    Wait(1);
+  };
+  const auto closeProfile = [this] {
+    Tap("m_CloseBtn");
+    WaitForNoPopup();
+  };
+  LaunchHome(30);
+  EXPECT_TRUE(movesIn(3, wobbles));
+  openProfile();
+  EXPECT_FALSE(movesIn(6, wobbles));
+  closeProfile();
+  EXPECT_TRUE(movesIn(3, wobbles));
+
+  TurnTo("m_BattleBar");
+  EXPECT_TRUE(movesIn(3, shines));
+  EXPECT_TRUE(Sees("Pennant/Sparkles"));
+  openProfile();
+  EXPECT_FALSE(movesIn(6, shines));
+  EXPECT_FALSE(Sees("Pennant/Sparkles"));
+  closeProfile();
+  EXPECT_TRUE(movesIn(3, shines));
+  EXPECT_TRUE(Sees("Pennant/Sparkles"));
+
+  // The Home tab, hidden while the page came and went, wobbles again when it comes back.
+  TurnTo("m_HomeBar");
+  EXPECT_TRUE(movesIn(3, wobbles));
 }
 
 TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {

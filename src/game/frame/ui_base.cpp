@@ -23,6 +23,7 @@ void UIBase::Show(const std::string& path, bool isPreload, const BoxedList& parm
 
 void UIBase::DoShow() {
   GetNode().SetInteractable(true);
+  SetCovering(HasTitleBar);
   if (m_DialogBackground) m_DialogBackground->SetClickAction([this] { CloseSelf(); });
   OnShowOver();
   std::exchange(OnShowOverEvent, {}).Emit();
@@ -50,7 +51,13 @@ bool UIBase::BeginClosing() {
   if (std::exchange(m_IsClosing, true)) return false;
   m_ShowAni.Kill();
   GetNode().SetInteractable(false);
+  SetCovering(false);
   return true;
+}
+
+void UIBase::SetCovering(bool isCovering) {
+  if (std::exchange(m_IsCovering, isCovering) != isCovering)
+    EventManager::Instance().TriggerEvent(EventName::ScreenCovered);
 }
 
 void UIBase::DoClose() {

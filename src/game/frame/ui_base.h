@@ -20,6 +20,8 @@ class UIBase : public Component {
   // The way a popup closes itself. A second close is ignored.
   void CloseSelf();
   bool IsClosing() const { return m_IsClosing; }
+  // A page with a title bar hides the whole screen from the end of its show until its close begins.
+  bool CoversScreen() const { return m_IsCovering; }
   const std::string& PanelPath() const { return m_PanelPath; }
 
   // Each is emitted once and then cleared.
@@ -53,12 +55,14 @@ class UIBase : public Component {
   void Close();
   void CloseImmediate();
   bool BeginClosing();
+  void SetCovering(bool isCovering);
   void DoClose();
 
   std::string m_PanelPath;
   Sequence m_ShowAni;
   Vec2 m_RestPosition;
   bool m_IsClosing = false;
+  bool m_IsCovering = false;
 };
 
 }  // namespace sumweave

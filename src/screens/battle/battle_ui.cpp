@@ -64,6 +64,7 @@ void BattleUI::ShowUI() {
 void BattleUI::HideUI() {
   ModeUIBase::HideUI();
   StopBadgeLoopAni();
+  m_IsBadgeLoopDue = false;
   if (!EventManager::CheckInstance()) return;
   EventManager::Instance().RemoveEvent(EventName::UpdateCDUI, *this);
   EventManager::Instance().RemoveEvent(EventName::UpdateSeasonData, *this);
@@ -113,6 +114,16 @@ void BattleUI::PlayBadgeLoopAni() {
       .Insert(0, m_BadgeUI->PlaySweepAni())
       .InsertCallback(kBadgeLoopTime, [] {})
       .SetLoops(Tween::kForever);
+}
+
+void BattleUI::SetCovered(bool isCovered) {
+  m_SparklesObj->SetActive(!isCovered);
+  if (isCovered) {
+    m_IsBadgeLoopDue |= m_BadgeAni.IsActive();
+    StopBadgeLoopAni();
+  } else if (std::exchange(m_IsBadgeLoopDue, false)) {
+    PlayBadgeLoopAni();
+  }
 }
 
 void BattleUI::GuideClickPlay() { m_GuideHandUI->Show(m_PlayBtnContent->WorldPosition(), true, 0); }

@@ -79,6 +79,8 @@ void HomeUI::OnShowOver() {
   CheckShowModeGuide();
 }
 
+void HomeUI::SetCovered(bool isCovered) { m_DailyTaskBtn->SetCovered(isCovered); }
+
 void HomeUI::UpdateModeRedPoint() {
   ModeUIBase::UpdateModeRedPoint();
   m_ChallengeUI->UpdateModeRedPoint();

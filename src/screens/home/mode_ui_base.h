@@ -20,6 +20,9 @@ class ModeUIBase : public TabUIBase {
   virtual void OnShowOver() = 0;
   virtual void TipPlayBtn(bool isShow);
   virtual void UpdateModeRedPoint();
+  // While a page hides the whole screen, what loops on the tab rests unseen, and it goes on once the page
+  // leaves.
+  virtual void SetCovered(bool /*isCovered*/) {}
 
   // Set by the template.
   Node* m_PlayBtnContent = nullptr;   // pulses; it rests at the anchored position (0, 0)
