@@ -64,10 +64,10 @@ UIBase* UIManager::GetUI(const std::string& panelPath) const {
 
 bool UIManager::HasUIShow(Panel panel) const { return Contains(m_UIList, UIPath::GetPath(panel)); }
 
-bool UIManager::IsScreenCovered() const {
-  return std::ranges::any_of(m_UIList, [this](const std::string& path) {
+bool UIManager::Hides(const Node& node, float margin) const {
+  return std::ranges::any_of(m_UIList, [&](const std::string& path) {
     const UIBase* popup = GetUI(path);
-    return popup && popup->CoversScreen();
+    return popup && popup->Hides(node, margin);
   });
 }
 

@@ -116,14 +116,22 @@ void BattleUI::PlayBadgeLoopAni() {
       .SetLoops(Tween::kForever);
 }
 
-void BattleUI::SetCovered(bool isCovered) {
-  m_SparklesObj->SetActive(!isCovered);
-  if (isCovered) {
+void BattleUI::FollowCover() {
+  // A sparkle may stand out of its emitter's rectangle by half its size.
+  constexpr float kSparkleReach = 26;
+  const UIManager& popups = UIManager::Instance();
+  m_SparklesObj->SetActive(!popups.Hides(*m_SparklesObj, kSparkleReach));
+  if (popups.Hides(m_BadgeUI->GetNode())) {
     m_IsBadgeLoopDue |= m_BadgeAni.IsActive();
     StopBadgeLoopAni();
   } else if (std::exchange(m_IsBadgeLoopDue, false)) {
     PlayBadgeLoopAni();
   }
+}
+
+void BattleUI::StopBadgeLoopAni() {
+  m_BadgeAni.Kill();
+  m_BadgeUI->EndSweep();
 }
 
 void BattleUI::GuideClickPlay() { m_GuideHandUI->Show(m_PlayBtnContent->WorldPosition(), true, 0); }

@@ -29,7 +29,7 @@ class BattleUI : public ModeUIBase {
   void HideUI() override;
   void OnShowOver() override;
   void TipPlayBtn(bool isShow) override;
-  void SetCovered(bool isCovered) override;
+  void FollowCover() override;
 
   // Set by the template.
   ButtonTouchEffect* m_ProfileBtn = nullptr;
@@ -59,7 +59,7 @@ class BattleUI : public ModeUIBase {
   void UpdateSeasonUI();
   void UpdateSeasonTime();
   void PlayBadgeLoopAni();
-  void StopBadgeLoopAni() { m_BadgeAni.Kill(); }
+  void StopBadgeLoopAni();
   void GuideClickPlay();
 
   void OnClickProfileBtn();

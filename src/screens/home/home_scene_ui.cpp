@@ -63,7 +63,7 @@ void HomeSceneUI::OnEnable() {
   events.RegisterEvent(EventName::UI_EVENT_CLOSE_ALL_DIALOG, *this, &HomeSceneUI::CloseAllDialog);
   events.RegisterEvent(EventName::RankSeasonEnd, *this, &HomeSceneUI::RankSeasonEnd);
   events.RegisterEvent(EventName::UpdateRedPoint_NewMode, *this, &HomeSceneUI::UpdateNewModeRedPoint);
-  events.RegisterEvent(EventName::ScreenCovered, *this, &HomeSceneUI::ScreenCovered);
+  events.RegisterEvent(EventName::CoverChanged, *this, &HomeSceneUI::CoverChanged);
 }
 
 void HomeSceneUI::OnDisable() {
@@ -71,7 +71,7 @@ void HomeSceneUI::OnDisable() {
   EventManager& events = EventManager::Instance();
   for (const std::string_view event : {EventName::DOHomeFlipPage, EventName::UI_EVENT_EXIST_SHOW_DIALOG,
                                        EventName::UI_EVENT_CLOSE_ALL_DIALOG, EventName::RankSeasonEnd,
-                                       EventName::UpdateRedPoint_NewMode, EventName::ScreenCovered}) {
+                                       EventName::UpdateRedPoint_NewMode, EventName::CoverChanged}) {
     events.RemoveEvent(event, *this);
   }
 }
@@ -164,9 +164,8 @@ void HomeSceneUI::CloseAllDialog() {
 
 void HomeSceneUI::ExistShowDialog() { StopTipPlay(); }
 
-void HomeSceneUI::ScreenCovered() {
-  const bool isCovered = UIManager::Instance().IsScreenCovered();
-  for (const HomeBarType tab : HomeTypeList) GetPage(tab)->SetCovered(isCovered);
+void HomeSceneUI::CoverChanged() {
+  for (const HomeBarType tab : HomeTypeList) GetPage(tab)->FollowCover();
 }
 
 // The idle pulse

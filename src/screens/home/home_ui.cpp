@@ -79,7 +79,9 @@ void HomeUI::OnShowOver() {
   CheckShowModeGuide();
 }
 
-void HomeUI::SetCovered(bool isCovered) { m_DailyTaskBtn->SetCovered(isCovered); }
+void HomeUI::FollowCover() {
+  m_DailyTaskBtn->SetCovered(UIManager::Instance().Hides(m_DailyTaskBtn->GetNode()));
+}
 
 void HomeUI::UpdateModeRedPoint() {
   ModeUIBase::UpdateModeRedPoint();

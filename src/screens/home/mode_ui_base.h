@@ -20,9 +20,9 @@ class ModeUIBase : public TabUIBase {
   virtual void OnShowOver() = 0;
   virtual void TipPlayBtn(bool isShow);
   virtual void UpdateModeRedPoint();
-  // While a page hides the whole screen, what loops on the tab rests unseen, and it goes on once the page
-  // leaves.
-  virtual void SetCovered(bool /*isCovered*/) {}
+  // What loops on the tab rests while a popup hides it (UIManager::Hides), and goes on once it no longer
+  // does.
+  virtual void FollowCover() {}
 
   // Set by the template.
   Node* m_PlayBtnContent = nullptr;   // pulses; it rests at the anchored position (0, 0)
