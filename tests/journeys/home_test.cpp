@@ -1,6 +1,8 @@
+#include <cmath>
 #include <fstream>
 
 #include "common/event_manager.h"
+#include "engine/core/engine.h"
 #include "engine/platform/render/renderer.h"
 #include "engine/ui/sprite.h"
 #include "game/economy/player_module.h"
@@ -341,6 +343,54 @@ TEST_F(HomeJourney, WhatLoopsOnATabRestsWhileAPopupHidesIt) {
   // The Home tab, hidden while the page came and went, wobbles again when it comes back.
   TurnTo("m_HomeBar");
   EXPECT_TRUE(movesIn(3, wobbles));
+}
+
+// What rested under a popup goes on where it would be by now, not from its start: the wobble begins every
+// 2.5 s and the badge's shine every 2.3333 s from when each first began, covers or not.
+TEST_F(HomeJourney, WhatRestedUnderAPopupKeepsItsBeat) {
+  // The game time at which `begins` first holds, waiting a frame at a time.
+  const auto nextStart = [this](const std::function<bool()>& begins) {
+    for (double waited = 0; waited < 4; waited += 1.0 / 120) {
+      if (begins()) return Engine::Get().Time();
+      Wait(1.0 / 120);
+    }
+    ADD_FAILURE() << "never began";
+    return 0.0;
+  };
+  const auto offBeat = [](double start, double first, double cycle) {
+    const double phase = std::fmod(start - first, cycle);
+    return std::min(phase, cycle - phase);
+  };
+  const auto coverAWhile = [this](double seconds) {
+    Tap("m_ProfileBtn");
+    WaitForPopup(UIPath::GetPath(Panel::Profile));
+    Wait(seconds);
+    Tap("m_CloseBtn");
+  };
+  float rotation = 0;
+  const auto wobbleBegins = [&] {
+    const float last = std::exchange(rotation, FindAll("m_IconRect").front().node->Rotation());
+    return last == 0 && rotation != 0;
+  };
+  float height = 0;
+  const auto shineBegins = [&] {
+    const auto shine = FindAll("m_SweepImage");
+    const float last = std::exchange(height, shine.empty() ? height : shine.front().node->AnchoredPosition().y);
+    return height < last;
+  };
+
+  LaunchHome(30);
+  nextStart(wobbleBegins);
+  const double firstWobble = nextStart(wobbleBegins);
+  coverAWhile(1.7);
+  EXPECT_LT(offBeat(nextStart(wobbleBegins), firstWobble, 2.5), 0.02);
+  WaitForNoPopup();
+
+  TurnTo("m_BattleBar");
+  nextStart(shineBegins);
+  const double firstShine = nextStart(shineBegins);
+  coverAWhile(1.2);
+  EXPECT_LT(offBeat(nextStart(shineBegins), firstShine, Frames(140)), 0.02);
 }
 
 TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {

@@ -62,6 +62,11 @@ Tween& Tween::SetLoops(int count) {
   return *this;
 }
 
+Tween& Tween::StartAhead(float seconds) {
+  if (m_State) m_State->lead = std::max(seconds, 0.0f);
+  return *this;
+}
+
 Tween& Tween::OnStart(Action callback) {
   if (m_State) m_State->onStart = std::move(callback);
   return *this;

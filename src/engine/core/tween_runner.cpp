@@ -159,7 +159,7 @@ void TweenRunner::Update() {
     for (const std::size_t end = m_Playing.size(); next < end; ++next) {
       TweenState& tween = *m_Playing[next].tween;
       if (tween.isNested || !IsPlaying(tween) || !Engine::Get().IsRunning(*tween.owner)) continue;
-      if (std::exchange(m_Playing[next].isBehind, false)) tween.Seek(m_Playing[next].time);
+      if (std::exchange(m_Playing[next].isBehind, false)) tween.Seek(m_Playing[next].time + tween.lead);
     }
   }
 }

@@ -34,6 +34,7 @@ struct TweenState {
   TweenState* parent = nullptr;
   double cycle = 0;  // the length of one loop
   double delay = 0;
+  double lead = 0;  // played already when it starts (Tween::StartAhead)
   int loops = 1;
   Ease ease = Ease::Linear;
   Action begin;

@@ -1,6 +1,9 @@
 #include "screens/battle/battle_ui.h"
 
+#include <cmath>
+
 #include "common/extension_method.h"
+#include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -110,10 +113,18 @@ void BattleUI::UpdateSeasonTime() {
 
 // The shine crosses the badge once in each loop.
 void BattleUI::PlayBadgeLoopAni() {
+  m_BadgeLoopStart = Engine::Get().Time();
+  StartBadgeLoopAni();
+}
+
+void BattleUI::StartBadgeLoopAni() {
+  // Taken up again where it would be by now, had it gone on all the while.
+  const double played = std::fmod(Engine::Get().Time() - m_BadgeLoopStart, double{kBadgeLoopTime});
   m_BadgeAni.Restart(*this)
       .Insert(0, m_BadgeUI->PlaySweepAni())
       .InsertCallback(kBadgeLoopTime, [] {})
-      .SetLoops(Tween::kForever);
+      .SetLoops(Tween::kForever)
+      .StartAhead(static_cast<float>(played));
 }
 
 void BattleUI::FollowCover() {
@@ -125,7 +136,7 @@ void BattleUI::FollowCover() {
     m_IsBadgeLoopDue |= m_BadgeAni.IsActive();
     StopBadgeLoopAni();
   } else if (std::exchange(m_IsBadgeLoopDue, false)) {
-    PlayBadgeLoopAni();
+    StartBadgeLoopAni();
   }
 }
 

@@ -59,6 +59,8 @@ class BattleUI : public ModeUIBase {
   void UpdateSeasonUI();
   void UpdateSeasonTime();
   void PlayBadgeLoopAni();
+  // The loop from where it would be by now.
+  void StartBadgeLoopAni();
   void StopBadgeLoopAni();
   void GuideClickPlay();
 
@@ -73,6 +75,7 @@ class BattleUI : public ModeUIBase {
   DateTime m_EndDate;
   Sequence m_BadgeAni;
   bool m_IsBadgeLoopDue = false;  // once the tab is no longer covered
+  double m_BadgeLoopStart = 0;    // game time at which the loop began
 };
 
 }  // namespace sumweave

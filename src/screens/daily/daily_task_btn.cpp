@@ -1,7 +1,10 @@
 #include "screens/daily/daily_task_btn.h"
 
+#include <cmath>
+
 #include "common/event_manager.h"
 #include "common/event_name.h"
+#include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/daily/daily_task_manager.h"
@@ -134,11 +137,21 @@ void DailyTaskBtn::PlayLoopAni() {
   // A new day's tasks can come before the button was ever shown.
   InitData();
   InitAni(true);
+  m_WobbleStart = Engine::Get().Time();
   if (m_IsCovered) {
     m_IsWobbleDue = true;
     return;
   }
-  m_Ani.Append(ExtensionMethodMotix::DOFrameGroup(*m_LoopAni)).SetLoops(Tween::kForever);
+  StartWobble();
+}
+
+void DailyTaskBtn::StartWobble() {
+  InitAni(true);
+  Sequence wobble = ExtensionMethodMotix::DOFrameGroup(*m_LoopAni);
+  // Taken up again where it would be by now, had it gone on all the while.
+  const double cycle = wobble.Duration();
+  const double played = cycle > 0 ? std::fmod(Engine::Get().Time() - m_WobbleStart, cycle) : 0;
+  m_Ani.Append(wobble).SetLoops(Tween::kForever).StartAhead(static_cast<float>(played));
   m_IsWobbling = true;
 }
 
@@ -147,8 +160,8 @@ void DailyTaskBtn::SetCovered(bool isCovered) {
   if (isCovered && m_IsWobbling) {
     InitAni(false);
     m_IsWobbleDue = true;
-  } else if (!isCovered && m_IsWobbleDue && !m_IsDone && GetNode().IsActiveInHierarchy()) {
-    PlayLoopAni();
+  } else if (!isCovered && m_IsWobbleDue) {
+    StartWobble();
   }
 }
 

@@ -50,11 +50,14 @@ class DailyTaskBtn : public Component {
   void InitAni(bool isInit);
   void PlayLoopAni();
   void OnClickBtn();
+  // The wobble from where it would be by now.
+  void StartWobble();
 
   bool m_IsDone = false;
   bool m_IsCovered = false;
   bool m_IsWobbling = false;
   bool m_IsWobbleDue = false;  // once it is no longer covered
+  double m_WobbleStart = 0;    // game time at which the wobble began
   Sequence m_Ani;
   std::optional<FrameGroupData> m_LoopAni;
   std::optional<FrameGroupData> m_DoneAni;
