@@ -56,8 +56,8 @@ bool UIBase::BeginClosing() {
 }
 
 void UIBase::SetInPlace(bool isInPlace) {
-  if (std::exchange(m_IsInPlace, isInPlace) != isInPlace)
-    EventManager::Instance().TriggerEvent(EventName::CoverChanged);
+  if (std::exchange(m_IsInPlace, isInPlace) != isInPlace && UIManager::CheckInstance())
+    UIManager::Instance().coverChanged.Emit();
 }
 
 bool UIBase::Hides(const Node& node, float margin) const {

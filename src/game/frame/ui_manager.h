@@ -48,6 +48,9 @@ class UIManager : public MonoSingleton<UIManager> {
   bool HasUIShow(Panel panel) const;
   // Whether an open page or card hides the node, so that what moves on it is unseen (UIBase::Hides).
   bool Hides(const Node& node, float margin = 0) const;
+  // A page or an opaque card has come into place, or begins to leave, so what Hides answers changes. Kept off
+  // the event bus, whose keys the screens share.
+  Signal<> coverChanged;
   // The paths of the open popups, the one shown last first.
   const std::vector<std::string>& OpenPaths() const { return m_UIList; }
 

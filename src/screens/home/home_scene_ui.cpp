@@ -63,15 +63,16 @@ void HomeSceneUI::OnEnable() {
   events.RegisterEvent(EventName::UI_EVENT_CLOSE_ALL_DIALOG, *this, &HomeSceneUI::CloseAllDialog);
   events.RegisterEvent(EventName::RankSeasonEnd, *this, &HomeSceneUI::RankSeasonEnd);
   events.RegisterEvent(EventName::UpdateRedPoint_NewMode, *this, &HomeSceneUI::UpdateNewModeRedPoint);
-  events.RegisterEvent(EventName::CoverChanged, *this, &HomeSceneUI::CoverChanged);
+  UIManager::Instance().coverChanged.Connect(*this, [this] { CoverChanged(); });
 }
 
 void HomeSceneUI::OnDisable() {
+  if (UIManager::CheckInstance()) UIManager::Instance().coverChanged.Disconnect(*this);
   if (!EventManager::CheckInstance()) return;
   EventManager& events = EventManager::Instance();
   for (const std::string_view event : {EventName::DOHomeFlipPage, EventName::UI_EVENT_EXIST_SHOW_DIALOG,
                                        EventName::UI_EVENT_CLOSE_ALL_DIALOG, EventName::RankSeasonEnd,
-                                       EventName::UpdateRedPoint_NewMode, EventName::CoverChanged}) {
+                                       EventName::UpdateRedPoint_NewMode}) {
     events.RemoveEvent(event, *this);
   }
 }
