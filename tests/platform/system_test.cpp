@@ -134,7 +134,10 @@ TEST(MixerAudioTest, TheSoundThreadSleepsWhileNoVoicePlays) {
   audio.Play(3, clip, false);
   for (int wait = 0; wait < 100 && audio.IsPlaying(3); ++wait) std::this_thread::sleep_for(10ms);
   EXPECT_FALSE(audio.IsPlaying(3));
+  const std::uint64_t buffersAtEnd = audio.MixedBuffers();
   EXPECT_TRUE(Rests(audio, true));
+  // A few silent buffers first, which carry the clip's end through SDL's conversion to the device.
+  EXPECT_GE(audio.MixedBuffers() - buffersAtEnd, 3u);
 
   // A loop, paused, resumed and stopped.
   audio.Play(5, clip, true);

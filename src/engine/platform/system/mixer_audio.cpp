@@ -17,6 +17,10 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 1;
 constexpr int kSamplesPerBuffer = 1024;
+// Silent buffers mixed after the last voice ends, before the thread sleeps: where the device's format differs
+// from ours, SDL keeps what it has not yet converted until more comes, and a sound's end would wait there for
+// the next sound.
+constexpr int kTrailingBuffers = 4;
 
 void MixVoices(void* audio, Uint8* stream, int bytes) {
   auto& mixer = *static_cast<MixerAudio*>(audio);
@@ -142,10 +146,16 @@ bool MixerAudio::HasVoice() const {
 
 void MixerAudio::AwaitVoice() {
   std::unique_lock lock(m_Mutex);
-  if (m_IsClosing || HasVoice()) return;
+  if (m_IsClosing) return;
+  if (HasVoice()) {
+    m_SilentBuffers = 0;
+    return;
+  }
+  if (m_SilentBuffers++ < kTrailingBuffers) return;
   m_IsResting = true;
   m_VoiceStarted.wait(lock, [this] { return m_IsClosing || HasVoice(); });
   m_IsResting = false;
+  m_SilentBuffers = 0;
 }
 
 bool MixerAudio::IsResting() const {
@@ -153,8 +163,14 @@ bool MixerAudio::IsResting() const {
   return m_IsResting;
 }
 
+std::uint64_t MixerAudio::MixedBuffers() const {
+  const VoicesLock lock(m_Mutex);
+  return m_MixedBuffers;
+}
+
 void MixerAudio::Mix(std::int16_t* out, int count) {
   const VoicesLock lock(m_Mutex);
+  ++m_MixedBuffers;
   // Summed at a higher precision, then clipped once.
   constexpr int kUnity = 1 << 12;
   std::vector<std::int32_t>& sum = m_Sum;

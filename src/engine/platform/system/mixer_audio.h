@@ -13,8 +13,9 @@
 namespace sumweave {
 
 // Mixes the voices itself and plays them through the default sound device. Without one, nothing loads and the
-// game is silent. While no voice plays, the sound thread sleeps, so a silent game costs nothing; it wakes as
-// a voice starts, and the sound begins with the next buffer, as it would have anyway.
+// game is silent. While no voice plays, the sound thread sleeps, once a few silent buffers have carried the
+// last sound's end to the device, so a silent game costs nothing; it wakes as a voice starts, and the sound
+// begins with the next buffer, as it would have anyway.
 class MixerAudio : public AudioOutput {
  public:
   MixerAudio() = default;
@@ -39,6 +40,8 @@ class MixerAudio : public AudioOutput {
   void AwaitVoice();
   // Whether the sound thread is waiting in AwaitVoice.
   bool IsResting() const;
+  // How many buffers Mix has filled.
+  std::uint64_t MixedBuffers() const;
 
  private:
   using Samples = std::vector<std::int16_t>;
@@ -63,6 +66,8 @@ class MixerAudio : public AudioOutput {
   std::condition_variable m_VoiceStarted;
   bool m_IsResting = false;
   bool m_IsClosing = false;
+  int m_SilentBuffers = 0;  // mixed since the last voice ended
+  std::uint64_t m_MixedBuffers = 0;
   // A deque, so that a clip that a voice plays stays where it is as others are loaded.
   std::deque<Samples> m_Clips;
   std::array<Voice, kVoiceCount> m_Voices;
