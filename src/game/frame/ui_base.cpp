@@ -15,6 +15,8 @@ void UIBase::Show(const std::string& path, bool isPreload, const BoxedList& parm
   if (isPreload || m_IsClosing) return;
   if (!m_Content) return DoShow();
 
+  // Shown again, its card grows once more from small, and hides nothing until it is in place.
+  SetInPlace(false);
   // In the middle of an earlier show, the body is not where it rests.
   if (!m_ShowAni.IsActive()) m_RestPosition = m_Content->AnchoredPosition();
   AppendShowAnimation(m_ShowAni.Restart(*this), ShowType, GetNode(), *m_Content, m_RestPosition);

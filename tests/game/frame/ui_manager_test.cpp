@@ -36,6 +36,7 @@ class UIManagerTest : public EngineTest {
       auto& popup = root.Add<TracingPopup>(trace);
       popup.m_DialogBackground = &root.Stretch().AddChild("backdrop").Stretch().Add<DialogBackground>();
       popup.m_Content = &root.AddChild("body").SetSize({400, 600});
+      popup.m_Card = popup.m_Content;
       popup.ShowType = showType;
       popup.CloseType = closeType;
     });
@@ -156,6 +157,32 @@ TEST_F(UIManagerTest, ClosingAllIsImmediateAndSparesTheListed) {
   EXPECT_EQ(TakeTrace(), "close closed ONE ");
   Ui().CloseAllShowUI();
   EXPECT_EQ(TakeTrace(), "ALL ONE ");
+}
+
+// A card hides what lies within it once it has come into place, and no longer from when it begins to leave or
+// to show again, each change told once.
+TEST_F(UIManagerTest, ACardHidesWhatLiesWithinItOnlyWhileInPlace) {
+  Node& within = TheStage().Root().AddChild("within").SetSize({100, 100});
+  Node& beside = TheStage().Root().AddChild("beside").SetSize({100, 100}).SetAnchoredPosition({300, 0});
+  int changes = 0;
+  Ui().coverChanged.Connect(listener, [&] { ++changes; });
+  const Handle<UIBase> popup = Show();
+  EXPECT_FALSE(Ui().Hides(within));
+  Wait(0.4);
+  EXPECT_TRUE(Ui().Hides(within));
+  EXPECT_FALSE(Ui().Hides(beside));
+  EXPECT_EQ(changes, 1);
+
+  // Shown again, it grows once more from small.
+  Show();
+  EXPECT_FALSE(Ui().Hides(within));
+  Wait(0.4);
+  EXPECT_TRUE(Ui().Hides(within));
+  EXPECT_EQ(changes, 3);
+
+  popup->CloseSelf();
+  EXPECT_FALSE(Ui().Hides(within));
+  EXPECT_EQ(changes, 4);
 }
 
 TEST_F(UIManagerTest, EachCloseShowsTheNextWillingPopupOfTheQueue) {
