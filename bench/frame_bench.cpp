@@ -189,6 +189,23 @@ void LeaderboardMidScroll(benchmark::State& state, bool isWhole) {
 BENCHMARK_CAPTURE(LeaderboardMidScroll, Update, false)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(LeaderboardMidScroll, WholeFrame, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// The Home tab at rest, with the pulse of its play button and the wobble of its task button, which take a few
+// seconds to begin: a whole frame an iteration, most of which change nothing, over several cycles of both.
+void HomeAtRest(benchmark::State& state) {
+  constexpr double kUntilThePulse = 12;
+  Seated player;
+  player.driver->Wait(kUntilThePulse);
+  // The first drawing paints the whole screen.
+  player.driver->Draw();
+  FrameTimes times;
+  player.TimeFrames(times, true);
+  for (auto _ : state) player.driver->Step();
+  times.Report(state);
+  state.counters["filtered_kib"] =
+      static_cast<double>(player.driver->GetRenderer().FilteredByteCount()) / 1024;
+}
+BENCHMARK(HomeAtRest)->Unit(benchmark::kMillisecond)->Iterations(600);
+
 // Whole frames of random touches from a fresh install, or for a player whose battles and boards are open, and
 // the longest frame in the half second after each screen or popup first appears. Runs once: only a first
 // opening counts.

@@ -188,10 +188,22 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const Sprit
              : PictureOf(draw, Limited(ToPixel(command.rect.Size() * scale), kLargestPicture), scale);
     const Affine pictureToFrame = toFrame * PictureToRect(picture.Size(), command.rect);
     layer = Transformed(std::move(picture), pictureToFrame);
+    if (layer && draw.sprite) layer = Reused(std::move(*layer));
   }
   if (layer) {
     layer->grey = draw.grey;
     layer->gradient = GradientOf(draw, command.rect, toFrame);
+  }
+  return layer;
+}
+
+// The layer lies where it would be painted, pixel on pixel, and each of its pixels is the one that filtering
+// would give there.
+Layer LayerBuilder::Reused(Layer layer) const {
+  const Affine& frameToPicture = std::get<Layer::Transformed>(layer.placement).frameToPicture;
+  if (const Raster* filtered = m_Cache.OfFiltered(layer.picture, frameToPicture, layer.bounds)) {
+    layer.picture = Picture(*filtered);
+    layer.placement = Layer::Snapped{layer.bounds.Corner()};
   }
   return layer;
 }
@@ -238,7 +250,10 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const TextD
   constexpr float kUnnoticeable = 5e-3f;
   if (distortion < kUnnoticeable)
     return Snapped(Picture(raster), ToPixel(baselineToFrame.origin) - raster.anchor);
-  return Transformed(Picture(raster), baselineToFrame * Affine{.origin = -ToVec2(raster.anchor)});
+  std::optional<Layer> layer =
+      Transformed(Picture(raster), baselineToFrame * Affine{.origin = -ToVec2(raster.anchor)});
+  if (layer) layer = Reused(std::move(*layer));
+  return layer;
 }
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const MeshDraw& draw) const {

@@ -1,5 +1,7 @@
 #include "engine/platform/render/picture.h"
 
+#include <functional>
+#include <numeric>
 #include <utility>
 
 #include "engine/platform/render/pixel_quad.h"
@@ -26,6 +28,11 @@ std::vector<int> MakeTable(int sourceLength, const AxisLayout& axis) {
   std::int64_t rest = travel % denominator;
 
   std::vector<int> table(axis.length);
+  // Most pictures show their raster pixel for pixel.
+  if (axis.length == sourceLength) {
+    std::iota(table.begin(), table.end(), 0);
+    return table;
+  }
   for (int i = 0; i < axis.length; ++i) {
     const int intoMiddle = i - axis.firstBorder;
     int source = i;
@@ -45,6 +52,17 @@ std::vector<int> MakeTable(int sourceLength, const AxisLayout& axis) {
 
 // The longest run of a table's entries that lie in [first, end).
 std::pair<int, int> LongestRunWithin(const std::vector<int>& table, int first, int end) {
+  // In a table that only rises, as most do, or only falls, they are all in one run.
+  if (std::ranges::is_sorted(table)) {
+    const auto begin = std::ranges::lower_bound(table, first);
+    return {static_cast<int>(begin - table.begin()),
+            static_cast<int>(std::lower_bound(begin, table.end(), end) - table.begin())};
+  }
+  if (std::ranges::is_sorted(table, std::greater{})) {
+    const auto begin = std::ranges::upper_bound(table, end, std::greater{});
+    return {static_cast<int>(begin - table.begin()),
+            static_cast<int>(std::upper_bound(begin, table.end(), first, std::greater{}) - table.begin())};
+  }
   std::pair longest{0, 0};
   int start = 0;
   for (int i = 0; i < std::ssize(table); ++i) {
@@ -74,6 +92,24 @@ void Picture::Mirror(bool horizontally, bool vertically) {
   if (horizontally) std::ranges::reverse(m_Columns);
   if (vertically) std::ranges::reverse(m_Rows);
   m_HasPlainColumns &= !horizontally;
+  m_HasFoundRuns &= !horizontally;
+}
+
+void Picture::FindRuns() const {
+  // Shorter runs on average are quicker fetched one column at a time.
+  constexpr std::size_t kShortestAverage = 6;
+  m_HasFoundRuns = true;
+  m_Runs.clear();
+  for (int i = 0; i < std::ssize(m_Columns);) {
+    const int source = m_Columns[i];
+    const bool isRepeat = i + 1 == std::ssize(m_Columns) || m_Columns[i + 1] == source;
+    const int step = isRepeat ? 0 : 1;
+    int end = i + 1;
+    while (end < std::ssize(m_Columns) && m_Columns[end] == source + step * (end - i)) ++end;
+    m_Runs.push_back({i, source, isRepeat});
+    if (m_Runs.size() * kShortestAverage > m_Columns.size()) return m_Runs.clear();
+    i = end;
+  }
 }
 
 PixelRect Picture::OpaqueCore() const {
@@ -87,6 +123,22 @@ PixelRect Picture::OpaqueCore() const {
 const Pixel* Picture::Fetch(Vec2Int start, std::span<Pixel> scratch) const {
   const Pixel* row = m_Raster->bitmap.Row(m_Rows[start.y]);
   if (m_HasPlainColumns) return row + start.x;
+  if (!m_HasFoundRuns) FindRuns();
+  if (!m_Runs.empty()) {
+    auto run = std::ranges::upper_bound(m_Runs, start.x, {}, &Run::begin) - 1;
+    for (int x = start.x, end = start.x + static_cast<int>(scratch.size()); x < end; ++run) {
+      const int runEnd = run + 1 == m_Runs.end() ? static_cast<int>(m_Columns.size()) : run[1].begin;
+      const int count = std::min(runEnd, end) - x;
+      Pixel* out = scratch.data() + (x - start.x);
+      if (run->isRepeat) {
+        std::fill_n(out, count, row[run->source]);
+      } else {
+        std::copy_n(row + run->source + (x - run->begin), count, out);
+      }
+      x += count;
+    }
+    return scratch.data();
+  }
   const int* column = m_Columns.data() + start.x;
   for (Pixel& pixel : scratch) pixel = row[*column++];
   return scratch.data();

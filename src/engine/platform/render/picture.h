@@ -23,6 +23,11 @@ class Picture {
   Picture(const Raster& raster, const AxisLayout& across, const AxisLayout& down);
 
   Vec2Int Size() const { return {static_cast<int>(m_Columns.size()), static_cast<int>(m_Rows.size())}; }
+  const Raster& Source() const { return *m_Raster; }
+  // Which of the raster's columns and rows each of its own shows. Two pictures of one raster with the same
+  // tables show the same pixels.
+  std::span<const int> Columns() const { return m_Columns; }
+  std::span<const int> Rows() const { return m_Rows; }
   void Mirror(bool horizontally, bool vertically);
   PixelRect OpaqueCore() const;
 
@@ -31,13 +36,29 @@ class Picture {
   const Pixel* Fetch(Vec2Int start, std::span<Pixel> scratch) const;
   // Fills `out` with filtered samples along a line. Pixel centres lie at halves; outside is transparent.
   void Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const;
+  // Fills `out` with what `frameToPicture` shows of it from the frame's `pixel` rightwards.
+  void SampleRow(const Affine& frameToPicture, Vec2Int pixel, std::span<Pixel> out) const {
+    Sample(frameToPicture.Point(ToVec2(pixel) + Vec2{0.5f, 0.5f}), frameToPicture.xAxis, out);
+  }
 
  private:
+  // Columns from `begin` on show the raster's from `source` on, one apart, or all the same one.
+  struct Run {
+    int begin;
+    int source;
+    bool isRepeat;
+  };
+
   Pixel At(int x, int y) const;
+  // Finds the runs of the columns, where they are long enough to copy or fill faster than one by one.
+  void FindRuns() const;
 
   const Raster* m_Raster;
   std::vector<int> m_Columns;
   std::vector<int> m_Rows;
+  // Found when first fetched from, since a picture that is filtered never is.
+  mutable std::vector<Run> m_Runs;
+  mutable bool m_HasFoundRuns = false;
   bool m_HasPlainColumns;
 };
 
