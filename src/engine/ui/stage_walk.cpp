@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kOrdersPerLayer = 1 << 16;
 
+const Mask* MaskOf(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (component->Confines()) return static_cast<const Mask*>(component.get());
+  }
+  return nullptr;
+}
+
 class Walker {
  public:
   std::vector<PlacedNode> Walk() {
@@ -53,7 +60,7 @@ class Walker {
     m_Nodes.push_back(placed);
     if (node.ChildCount() == 0) return;
 
-    if (const Mask* mask = node.Get<Mask>(); mask && mask->IsEnabled()) {
+    if (const Mask* mask = MaskOf(node); mask && mask->IsEnabled()) {
       const Rect bounds = placed.toCanvas.Bounds(placed.rect);
       placed.clip = placed.clip.Intersection(bounds);
       if (mask->GetSprite()) placed.mask = SpriteMask{mask->GetSprite(), bounds};

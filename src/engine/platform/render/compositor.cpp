@@ -32,7 +32,7 @@ Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
 
 }  // namespace
 
-Compositor::Compositor(Bitmap& frame) : m_Frame(frame), m_Scratch(frame.Size().x) {}
+Compositor::Compositor(PixelView frame) : m_Frame(frame), m_Scratch(frame.Size().x) {}
 
 void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {
   std::vector<const Layer*> covers;

@@ -10,7 +10,7 @@ namespace sumweave {
 // Paints layers onto a frame, a row at a time.
 class Compositor {
  public:
-  explicit Compositor(Bitmap& frame);
+  explicit Compositor(PixelView frame);
 
   // Paints `area` afresh from `layers`, back to front, leaving out what later ones hide.
   void Repaint(const PixelRect& area, std::span<const Layer> layers);
@@ -25,7 +25,7 @@ class Compositor {
   const Pixel* Shade(const Layer& layer, const Pixel* pixels, const PixelRect& area, int y);
   void Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int count);
 
-  Bitmap& m_Frame;
+  PixelView m_Frame;
   std::vector<Pixel> m_Scratch;
 };
 

@@ -257,16 +257,29 @@ void RasterCache::ForgetFiltered() {
 
 void RasterCache::ForgetStaleFiltered() {
   m_LastForgetting = m_Frame;
-  const auto isStale = [&](std::uint64_t usedInFrame) {
-    return usedInFrame + kFramesToKeepFiltered < m_Frame;
+  if (m_Frame > kFramesToKeepFiltered) ForgetFilteredUnusedSince(m_Frame - kFramesToKeepFiltered);
+}
+
+void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
+  FinishSprites();
+  const auto isUnused = [&](const auto& item) {
+    const Entry& entry = item.second;
+    if (entry.isHeld || entry.usedInFrame >= frame) return false;
+    m_ByteCount -= entry.raster.bitmap.ByteCount();
+    return true;
   };
+  std::erase_if(m_Sprites, isUnused);
+  std::erase_if(m_Texts, isUnused);
+  ForgetFilteredUnusedSince(frame);
+}
+
+void RasterCache::ForgetFilteredUnusedSince(std::uint64_t frame) {
   std::erase_if(m_Filtered, [&](const auto& item) {
-    const Filtered& filtered = item.second;
-    const bool isForgotten = isStale(filtered.usedInFrame);
-    if (isForgotten) m_FilteredByteCount -= filtered.ByteCount();
+    const bool isForgotten = item.second.usedInFrame < frame;
+    if (isForgotten) m_FilteredByteCount -= item.second.ByteCount();
     return isForgotten;
   });
-  std::erase_if(m_FilteredOnce, [&](const auto& item) { return isStale(item.second); });
+  std::erase_if(m_FilteredOnce, [&](const auto& item) { return item.second < frame; });
 }
 
 std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
@@ -280,7 +293,7 @@ std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
 const Raster& RasterCache::OfText(const TextDraw& text, float scale) {
   const int size = ToPixel(text.size * scale * kStepsPerPixel);
   const int spread = ToPixel(text.spread * scale * kStepsPerPixel);
-  return Lookup(m_Texts, std::tuple(text.typeface, size, spread, text.text), [&] {
+  return Lookup(m_Texts, std::tuple(text.typeface, size, spread, text.text.Get()), [&] {
     return m_Fonts.Rasterise(text.text, text.typeface, size / kStepsPerPixel, spread / kStepsPerPixel);
   });
 }

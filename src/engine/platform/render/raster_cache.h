@@ -55,6 +55,11 @@ class RasterCache {
   void EndFrame(std::size_t byteBudget);
   std::size_t ByteCount() const { return m_ByteCount; }
   std::size_t FilteredByteCount() const { return m_FilteredByteCount; }
+  // Forgets every raster and filtered picture that no frame has used since frame number `frame`, but the
+  // rasters held for the launch.
+  void ForgetUnusedSince(std::uint64_t frame);
+  // The number of the frame being drawn, which EndFrame counts on.
+  std::uint64_t FrameNumber() const { return m_Frame; }
   // The sizes at which it has the sprite now, smallest first.
   std::vector<Vec2Int> SizesOf(const Sprite& sprite) const;
 
@@ -99,6 +104,7 @@ class RasterCache {
   // Of a picture filtered anew.
   const Raster& Keep(Filtered& filtered, Bitmap bitmap);
   void ForgetStaleFiltered();
+  void ForgetFilteredUnusedSince(std::uint64_t frame);
   // Draws those handed out blank, side by side.
   void DrawUnfinished();
   // Puts the drawings that are done, or that this frame shows, in their entries.
