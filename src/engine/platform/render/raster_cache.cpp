@@ -28,6 +28,8 @@ constexpr std::size_t kFilteredBudget = 1024 * 1024;
 constexpr int kLargestFilteredArea = 96 * 96;
 constexpr std::uint64_t kFramesToKeepFiltered = 240;
 constexpr std::uint64_t kFramesBetweenForgetting = 64;
+// Tables of the pictures' layouts, kept while frames use them.
+constexpr std::size_t kMostTables = 512;
 
 std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
   return hash ^ (value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2));
@@ -273,7 +275,26 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
   ForgetFilteredUnusedSince(frame);
 }
 
+const SharedTable& RasterCache::TableOf(int sourceLength, const AxisLayout& axis) {
+  const auto key = std::tuple(sourceLength, axis.length, axis.firstBorder, axis.lastBorder, axis.isTiled);
+  auto& [table, usedInFrame] = m_Tables[key];
+  if (!table) table = MakePictureTable(sourceLength, axis);
+  usedInFrame = m_Frame;
+  return table;
+}
+
+Picture RasterCache::PictureOf(const Raster& raster, const AxisLayout& across, const AxisLayout& down) {
+  const Vec2Int size = raster.bitmap.Size();
+  return Picture(raster, TableOf(size.x, across), TableOf(size.y, down));
+}
+
+Picture RasterCache::PictureOf(const Raster& raster) {
+  const Vec2Int size = raster.bitmap.Size();
+  return PictureOf(raster, {size.x}, {size.y});
+}
+
 void RasterCache::ForgetFilteredUnusedSince(std::uint64_t frame) {
+  std::erase_if(m_Tables, [&](const auto& item) { return item.second.second < frame; });
   std::erase_if(m_Filtered, [&](const auto& item) {
     const bool isForgotten = item.second.usedInFrame < frame;
     if (isForgotten) m_FilteredByteCount -= item.second.ByteCount();
@@ -323,6 +344,9 @@ void RasterCache::EndFrame(std::size_t byteBudget) {
   }
   m_Unpacked.clear();
   if (m_Frame % kFramesBetweenForgetting == 0) ForgetStaleFiltered();
+  // Each frame of a zoom lays its pictures out anew.
+  if (m_Tables.size() > kMostTables)
+    std::erase_if(m_Tables, [&](const auto& item) { return item.second.second < m_Frame; });
   ++m_Frame;
 }
 

@@ -48,6 +48,10 @@ class RasterCache {
   // cycle, and from its third on copies them. Absent when it is not kept: the first time, or when the raster
   // is not drawn yet, the area is large, or what is kept would go beyond its budget.
   const Raster* OfFiltered(const Picture& picture, const Affine& frameToPicture, const PixelRect& area);
+  // A picture of the raster laid out as `across` and `down` say, or pixel for pixel, with tables that are
+  // made once and kept while frames use them.
+  Picture PictureOf(const Raster& raster, const AxisLayout& across, const AxisLayout& down);
+  Picture PictureOf(const Raster& raster);
   // Forgets the filtered pictures, when nothing is likely to show them again soon.
   void ForgetFiltered();
 
@@ -104,7 +108,9 @@ class RasterCache {
   // Of a picture filtered anew.
   const Raster& Keep(Filtered& filtered, Bitmap bitmap);
   void ForgetStaleFiltered();
+  // Of the filtered pictures and the tables.
   void ForgetFilteredUnusedSince(std::uint64_t frame);
+  const SharedTable& TableOf(int sourceLength, const AxisLayout& axis);
   // Draws those handed out blank, side by side.
   void DrawUnfinished();
   // Puts the drawings that are done, or that this frame shows, in their entries.
@@ -122,6 +128,8 @@ class RasterCache {
   std::unordered_map<std::uint64_t, Filtered> m_Filtered;
   // The hashes of those asked for once, and the frame that asked.
   std::unordered_map<std::uint64_t, std::uint64_t> m_FilteredOnce;
+  // By the length laid out, the length, borders and tiling of the layout, and the frame that last used it.
+  std::map<std::tuple<int, int, int, int, bool>, std::pair<SharedTable, std::uint64_t>> m_Tables;
   // The rasters of this frame's filtered pictures.
   std::deque<Raster> m_Unpacked;
   std::uint64_t m_LastId = 0;
