@@ -173,9 +173,9 @@ void Window::Present(std::span<const PixelRect> changed) {
     return;
   }
   const Vec2Int corner = Viewport().Corner();
-  std::vector<SDL_Rect> shown;
-  for (const PixelRect& area : changed) shown.push_back(ToSdl(area.Moved(corner)));
-  SDL_UpdateWindowSurfaceRects(m_Window, shown.data(), static_cast<int>(shown.size()));
+  m_Copied.clear();
+  for (const PixelRect& area : changed) m_Copied.push_back(ToSdl(area.Moved(corner)));
+  SDL_UpdateWindowSurfaceRects(m_Window, m_Copied.data(), static_cast<int>(m_Copied.size()));
 }
 
 void Window::Present(const Bitmap& frame, std::span<const PixelRect> changed) {

@@ -58,7 +58,8 @@ class Window {
   SDL_Window* m_Window;
   Vec2Int m_Shape;
   SDL_Surface* m_Source = nullptr;  // owned
-  std::vector<SDL_Rect> m_Copied;   // kept from frame to frame, so that a present allocates nothing
+  // The areas shown, kept from frame to frame, so that a present allocates nothing.
+  std::vector<SDL_Rect> m_Copied;
   std::optional<Rect> m_TextField;
   bool m_IsIntact = false;
   // What the canvas was taken from, which SDL makes anew when the window changes its size.
