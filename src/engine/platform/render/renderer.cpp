@@ -1,5 +1,6 @@
 #include "engine/platform/render/renderer.h"
 
+#include <functional>
 #include <utility>
 
 #include "engine/platform/render/compositor.h"
@@ -19,13 +20,15 @@ Renderer::Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize)
 void Renderer::Resize(Vec2Int frameSize) {
   if (frameSize != m_Frame.Size()) m_Frame = Bitmap(frameSize);
   m_IsBlank = true;
+  m_Backdrops.Forget();
 }
 
 std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   PaintSnapshots(list);
   const std::vector<const DrawCommand*> changed = ChangedCommands(m_Shown, list);
   if (changed.empty() && !m_IsBlank) return {};
-  std::vector<PixelRect> painted = PaintOver(m_Frame, std::exchange(m_IsBlank, false), changed, list);
+  std::vector<PixelRect> painted =
+      PaintOver(m_Frame, std::exchange(m_IsBlank, false), changed, list, &m_Backdrops);
   m_Cache.EndFrame(m_Frame.ByteCount() * kCacheBudgetInFrames);
   m_Snapshots.MarkShown(list);
   m_Snapshots.EndFrame();
@@ -34,21 +37,52 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
 }
 
 std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
-                                           std::span<const DrawCommand* const> changed,
-                                           const DrawList& list) {
+                                           std::span<const DrawCommand* const> changed, const DrawList& list,
+                                           Backdrops* backdrops) {
   const LayerBuilder builder = Builder();
   Damage damage;
   if (isBlank) damage.Add(frame.Bounds());
   for (const DrawCommand* command : changed) damage.Add(builder.Reach(*command));
 
+  const std::vector<PixelRect> noReach;
+  const std::vector<PixelRect>& backdropReach = backdrops ? backdrops->Reach(damage.Areas()) : noReach;
+  std::vector<PixelRect> reaches;
+  reaches.reserve(list.size());
   std::vector<Layer> layers;
+  std::vector<std::size_t> layerCommands;
   for (const DrawCommand& command : list) {
-    if (!damage.Overlaps(builder.Reach(command))) continue;
-    if (std::optional<Layer> layer = builder.Build(command)) layers.push_back(std::move(*layer));
+    const PixelRect& reach = reaches.emplace_back(builder.Reach(command));
+    if (!damage.Overlaps(reach) &&
+        std::ranges::none_of(backdropReach, [&](const PixelRect& area) { return area.Overlaps(reach); }))
+      continue;
+    if (std::optional<Layer> layer = builder.Build(command)) {
+      layers.push_back(std::move(*layer));
+      layerCommands.push_back(reaches.size() - 1);
+    }
   }
   m_Cache.FinishSprites();
   Compositor compositor(frame);
-  for (const PixelRect& area : damage.Areas()) compositor.Repaint(area, layers);
+  if (!backdrops) {
+    for (const PixelRect& area : damage.Areas()) compositor.Repaint(area, layers);
+    return damage.Areas();
+  }
+
+  // What changed, or is drawn from whatever raster is near, or shows a snapshot, which lives only while it is
+  // shown, lies in no backdrop.
+  std::vector<char> isSteady(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto* mesh = std::get_if<MeshDraw>(&list[i].content);
+    isSteady[i] = !list[i].isResizing && !(mesh && mesh->snapshot);
+  }
+  const auto isInList = [&](const DrawCommand* command) {
+    return std::less_equal<>()(list.data(), command) && std::less<>()(command, list.data() + list.size());
+  };
+  for (const DrawCommand* command : changed) {
+    if (isInList(command)) isSteady[static_cast<std::size_t>(command - list.data())] = false;
+  }
+  const PaintedList painted{list, reaches, isSteady, layers, layerCommands};
+  for (const PixelRect& area : damage.Areas()) backdrops->Repaint(compositor, area, painted);
+  backdrops->EndFrame(damage.Areas());
   return damage.Areas();
 }
 
@@ -62,7 +96,8 @@ void Renderer::PaintSnapshots(const DrawList& list) {
     const DrawList& shown = mesh->snapshot->list;
     Bitmap picture = m_IsBlank ? Bitmap(m_Frame.Size()) : m_Frame;
     PaintOver(picture, m_IsBlank,
-              m_IsBlank ? std::vector<const DrawCommand*>() : ChangedCommands(m_Shown, shown), shown);
+              m_IsBlank ? std::vector<const DrawCommand*>() : ChangedCommands(m_Shown, shown), shown,
+              nullptr);
     m_Snapshots.Keep(mesh->snapshot, std::move(picture));
   }
 }
