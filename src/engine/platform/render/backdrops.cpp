@@ -32,66 +32,82 @@ bool Contains(const PixelRect& outer, const PixelRect& inner) { return outer.Int
 
 }  // namespace
 
-const std::vector<PixelRect>& Backdrops::Reach(std::span<const PixelRect> damage) {
+std::vector<std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, const PaintedList& commands) {
+  m_Plans.clear();
   m_Reach.clear();
-  for (const Backdrop& backdrop : m_Kept) {
-    PixelRect reach = backdrop.area;
-    for (const PixelRect& area : damage) {
-      if (area.Overlaps(backdrop.area)) reach = reach.Union(area);
+  std::vector<std::size_t> needs;
+  for (const PixelRect& area : damage) {
+    AreaPlan& plan = m_Plans.emplace_back(AreaPlan{area});
+    const auto kept = std::ranges::find_if(m_Kept, [&](const Backdrop& backdrop) {
+      return backdrop.role != Role::kStale && backdrop.area.Overlaps(area);
+    });
+    // Each backdrop has one part in a frame: painted over, or grown.
+    if (kept != m_Kept.end() && Contains(kept->area, area)) {
+      plan.top = kept->role == Role::kGrown ? std::nullopt : Top(*kept, commands);
+      // Something beneath has changed, or what came above has stopped changing and could lie beneath: the
+      // next frame makes a backdrop afresh if the area is still changing.
+      if (plan.top && *plan.top < commands.list.size() && commands.isSteady[*plan.top]) plan.top.reset();
+      if (plan.top) {
+        plan.kept = static_cast<std::size_t>(kept - m_Kept.begin());
+        kept->role = Role::kUsed;
+      } else if (kept->role != Role::kGrown) {
+        kept->role = Role::kStale;
+      }
+    } else if (kept != m_Kept.end() ? kept->role == Role::kNone : IsMoving(area)) {
+      plan.isMade = true;
+      if (kept != m_Kept.end()) {
+        plan.kept = static_cast<std::size_t>(kept - m_Kept.begin());
+        kept->role = Role::kGrown;
+      }
+      m_Reach.push_back(plan.kept ? area.Union(kept->area) : area);
     }
-    if (reach != backdrop.area) m_Reach.push_back(reach);
+    needs.push_back(plan.top.value_or(0));
   }
-  return m_Reach;
+  m_LastAreas.assign(damage.begin(), damage.end());
+  return needs;
 }
 
-void Backdrops::Repaint(Compositor& frame, const PixelRect& area, const PaintedList& painted) {
-  auto kept =
-      std::ranges::find_if(m_Kept, [&](const Backdrop& backdrop) { return backdrop.area.Overlaps(area); });
-  std::optional<std::size_t> top;
-  if (kept != m_Kept.end() && Contains(kept->area, area)) {
-    top = Top(*kept, painted);
-    // Something beneath has changed, or what came above has stopped changing and could lie beneath: the next
-    // frame makes a backdrop afresh if the area is still changing.
-    if (top && *top < painted.list.size() && painted.isSteady[*top]) top.reset();
-    if (!top) m_Kept.erase(kept), kept = m_Kept.end();
-  } else if (kept != m_Kept.end() || IsMoving(area)) {
-    const Backdrop* grown = kept != m_Kept.end() ? &*kept : nullptr;
-    const std::size_t others = ByteCountBesides(grown);
-    PixelRect wanted = grown ? area.Union(grown->area) : area;
-    // Only where the frame has its layers.
-    const bool isReached =
-        std::ranges::any_of(m_Reach, [&](const PixelRect& reach) { return Contains(reach, wanted); });
-    if (grown && (!isReached || BytesOf(wanted) + others > kMostBackdropBytes))
-      wanted = area, grown = nullptr;
-    std::optional<Backdrop> made;
-    if (BytesOf(wanted) + others <= kMostBackdropBytes) made = Make(wanted, painted, grown);
-    if (made && kept != m_Kept.end()) {
-      *kept = std::move(*made);
-    } else if (made) {
-      kept = m_Kept.insert(m_Kept.end(), std::move(*made));
-    }
-    if (made) top = Top(*kept, painted);
-  }
-  if (!top) return frame.Repaint(area, painted.layers);
+void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList& painted) {
+  AreaPlan& plan = m_Plans[index];
+  if (plan.isMade) Make(plan, painted);
+  if (!plan.top) return frame.Repaint(plan.area, painted.layers);
 
-  kept->isUsed = true;
-  frame.Copy(kept->pixels, kept->area.Corner(), area);
-  frame.PaintOver(area, painted.layers.subspan(LayersBelow(painted, *top).size()));
+  const Backdrop& kept = m_Kept[*plan.kept];
+  frame.Copy(kept.pixels, kept.area.Corner(), plan.area);
+  frame.PaintOver(plan.area, painted.layers.subspan(LayersBelow(painted, *plan.top).size()));
 }
 
-void Backdrops::EndFrame(std::span<const PixelRect> areas) {
-  std::erase_if(m_Kept, [](const Backdrop& backdrop) { return !backdrop.isUsed; });
-  for (Backdrop& backdrop : m_Kept) backdrop.isUsed = false;
-  m_LastAreas.assign(areas.begin(), areas.end());
+void Backdrops::Make(AreaPlan& plan, const PaintedList& painted) {
+  const Backdrop* grown = plan.kept ? &m_Kept[*plan.kept] : nullptr;
+  const std::size_t others = ByteCountBesides(grown);
+  PixelRect wanted = grown ? plan.area.Union(grown->area) : plan.area;
+  if (grown && BytesOf(wanted) + others > kMostBackdropBytes) wanted = plan.area, grown = nullptr;
+  if (BytesOf(wanted) + others > kMostBackdropBytes) return;
+  std::optional<Backdrop> made = Make(wanted, painted, grown);
+  if (!made) return;
+
+  made->role = Role::kUsed;
+  if (plan.kept) {
+    m_Kept[*plan.kept] = std::move(*made);
+  } else {
+    plan.kept = m_Kept.size();
+    m_Kept.push_back(std::move(*made));
+  }
+  plan.top = Top(m_Kept[*plan.kept], painted);
+}
+
+void Backdrops::EndFrame() {
+  std::erase_if(m_Kept, [](const Backdrop& backdrop) { return backdrop.role != Role::kUsed; });
+  for (Backdrop& backdrop : m_Kept) backdrop.role = Role::kNone;
+  m_Plans.clear();
 }
 
 void Backdrops::Forget() {
-  m_Kept.clear();
-  m_Kept.shrink_to_fit();
-  m_LastAreas.clear();
+  m_Kept = {};
+  m_Plans = {};
+  m_Reach = {};
+  m_LastAreas = {};
 }
-
-std::size_t Backdrops::ByteCount() const { return ByteCountBesides(nullptr); }
 
 std::optional<std::size_t> Backdrops::Top(const Backdrop& backdrop, const PaintedList& painted) {
   std::size_t matched = 0;
@@ -118,15 +134,6 @@ std::optional<Backdrops::Backdrop> Backdrops::Make(const PixelRect& area, const 
     }
   }
   if (beneath.empty() || !top) return std::nullopt;
-  // Beneath a layer that hides the whole area, only it shows, and painting it costs no more than a copy.
-  const std::span<const Layer> below = LayersBelow(painted, *top);
-  const auto shown = std::ranges::find_if(below.rbegin(), below.rend(), [&](const Layer& layer) {
-    return layer.opaque.Intersection(area) == area;
-  });
-  const auto isSeen = [&](const Layer& layer) { return layer.bounds.Overlaps(area); };
-  if (std::count_if(below.rbegin(), shown == below.rend() ? shown : std::next(shown), isSeen) < 2)
-    return std::nullopt;
-
   // What the grown one holds is kept if it was painted by the same commands.
   if (grown) {
     std::size_t matched = 0;
@@ -142,6 +149,7 @@ std::optional<Backdrops::Backdrop> Backdrops::Make(const PixelRect& area, const 
 
   Backdrop made{area, {}, Bitmap(area.Size())};
   Compositor compositor(made.pixels, area.Corner());
+  const std::span<const Layer> below = LayersBelow(painted, *top);
   if (grown) {
     compositor.Copy(grown->pixels, grown->area.Corner(), grown->area);
     for (const PixelRect& part : Around(area, grown->area)) {

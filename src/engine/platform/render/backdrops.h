@@ -10,9 +10,9 @@
 
 namespace sumweave {
 
-// A frame's draw list as the renderer paints it: each command's reach, whether it can lie in a backdrop, and
-// the layers built for the commands that reach into the damage or into `Backdrops::Reach`, in the list's
-// order, each with its command's index.
+// A frame's draw list as the renderer paints it: each command's reach and whether it can lie in a backdrop,
+// then the layers built for the commands that the frame needs, in the list's order, each with its command's
+// index.
 struct PaintedList {
   const DrawList& list;
   std::span<const PixelRect> reaches;
@@ -23,31 +23,42 @@ struct PaintedList {
 };
 
 // Keeps, for each area that changes frame after frame, what the layers beneath its first changing one paint
-// there, so that a pulsing button is painted over a copy of the page behind it rather than over the page
-// painted anew. A backdrop is checked against the commands that made it in every frame that uses it, and is
-// made again when one of them changes; it grows with its area, and is forgotten in the first frame that
-// doesn't use it, at rest, and beyond a budget of a few small areas.
+// there, so that a pulsing button is painted over a copy of the page behind it, and the page's layers are
+// neither built nor painted. A backdrop is checked against the commands that made it in every frame that uses
+// it, and is made again when one of them changes; it grows with its area, and is forgotten in the first frame
+// that doesn't use it, at rest, and beyond a budget of a few small areas.
 class Backdrops {
  public:
-  // Where, besides the damage, the frame's layers are needed: where the backdrops that the damage touches
-  // may grow. Comes before the frame's Repaints.
-  const std::vector<PixelRect>& Reach(std::span<const PixelRect> damage);
-  // Paints `area` of the frame that `frame` paints, from `painted`.
-  void Repaint(Compositor& frame, const PixelRect& area, const PaintedList& painted);
-  // Forgets the backdrops that this frame's Repaints didn't use; `areas` are the frame's damage.
-  void EndFrame(std::span<const PixelRect> areas);
+  // Decides how each area of the frame's damage is to be painted, from the list's commands alone. Returns,
+  // for each, the index of the first command whose layer it needs there.
+  std::vector<std::size_t> Plan(std::span<const PixelRect> damage, const PaintedList& commands);
+  // Where the layers of all commands are needed besides: where backdrops are to be made or grown.
+  const std::vector<PixelRect>& Reach() const { return m_Reach; }
+  // Paints the `index`th area of the damage that was planned, from `painted`, whose layers the plan asked
+  // for.
+  void Repaint(Compositor& frame, std::size_t index, const PaintedList& painted);
+  // Forgets the backdrops that this frame didn't use.
+  void EndFrame();
   void Forget();
 
-  std::size_t Count() const { return m_Kept.size(); }
-  std::size_t ByteCount() const;
+  std::size_t ByteCount() const { return ByteCountBesides(nullptr); }
 
  private:
+  enum class Role { kNone, kUsed, kGrown, kStale };
   struct Backdrop {
     PixelRect area;
     // The commands beneath, in order, that reach into the area.
     std::vector<DrawCommand> beneath;
     Bitmap pixels;
-    bool isUsed = false;
+    Role role = Role::kNone;
+  };
+  // How an area of the damage is painted: over the backdrop at `kept`, whose commands end before `top`, or,
+  // when `top` is absent, afresh, after making or growing the one at `kept`, if any.
+  struct AreaPlan {
+    PixelRect area;
+    std::optional<std::size_t> kept;
+    std::optional<std::size_t> top;
+    bool isMade = false;
   };
 
   // The index in the list of the first command above the backdrop, if the commands beneath are still those
@@ -57,12 +68,15 @@ class Backdrops {
   // when nothing in the area could lie in one, or nothing above it moves.
   static std::optional<Backdrop> Make(const PixelRect& area, const PaintedList& painted,
                                       const Backdrop* grown);
+  // Makes or grows the backdrop that the plan asks for, and plans to paint over it.
+  void Make(AreaPlan& plan, const PaintedList& painted);
   bool IsMoving(const PixelRect& area) const;
   std::size_t ByteCountBesides(const Backdrop* backdrop) const;
 
   std::vector<Backdrop> m_Kept;
-  std::vector<PixelRect> m_LastAreas;
+  std::vector<AreaPlan> m_Plans;
   std::vector<PixelRect> m_Reach;
+  std::vector<PixelRect> m_LastAreas;
 };
 
 }  // namespace sumweave

@@ -43,30 +43,11 @@ std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
   Damage damage;
   if (isBlank) damage.Add(frame.Bounds());
   for (const DrawCommand* command : changed) damage.Add(builder.Reach(*command));
+  const std::vector<PixelRect>& areas = damage.Areas();
 
-  const std::vector<PixelRect> noReach;
-  const std::vector<PixelRect>& backdropReach = backdrops ? backdrops->Reach(damage.Areas()) : noReach;
   std::vector<PixelRect> reaches;
   reaches.reserve(list.size());
-  std::vector<Layer> layers;
-  std::vector<std::size_t> layerCommands;
-  for (const DrawCommand& command : list) {
-    const PixelRect& reach = reaches.emplace_back(builder.Reach(command));
-    if (!damage.Overlaps(reach) &&
-        std::ranges::none_of(backdropReach, [&](const PixelRect& area) { return area.Overlaps(reach); }))
-      continue;
-    if (std::optional<Layer> layer = builder.Build(command)) {
-      layers.push_back(std::move(*layer));
-      layerCommands.push_back(reaches.size() - 1);
-    }
-  }
-  m_Cache.FinishSprites();
-  Compositor compositor(frame);
-  if (!backdrops) {
-    for (const PixelRect& area : damage.Areas()) compositor.Repaint(area, layers);
-    return damage.Areas();
-  }
-
+  for (const DrawCommand& command : list) reaches.push_back(builder.Reach(command));
   // What changed, or is drawn from whatever raster is near, or shows a snapshot, which lives only while it is
   // shown, lies in no backdrop.
   std::vector<char> isSteady(list.size());
@@ -80,10 +61,39 @@ std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
   for (const DrawCommand* command : changed) {
     if (isInList(command)) isSteady[static_cast<std::size_t>(command - list.data())] = false;
   }
+
+  // Each area needs the layers from the first command above its backdrop, or all of them.
+  const std::vector<std::size_t> needs =
+      backdrops ? backdrops->Plan(areas, {list, reaches, isSteady}) : std::vector<std::size_t>(areas.size());
+  const std::vector<PixelRect> noReach;
+  const std::vector<PixelRect>& wholeReach = backdrops ? backdrops->Reach() : noReach;
+  const auto isNeeded = [&](std::size_t command) {
+    const PixelRect& reach = reaches[command];
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      if (command >= needs[i] && areas[i].Overlaps(reach)) return true;
+    }
+    return std::ranges::any_of(wholeReach, [&](const PixelRect& area) { return area.Overlaps(reach); });
+  };
+  std::vector<Layer> layers;
+  std::vector<std::size_t> layerCommands;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!isNeeded(i)) continue;
+    if (std::optional<Layer> layer = builder.Build(list[i])) {
+      layers.push_back(std::move(*layer));
+      layerCommands.push_back(i);
+    }
+  }
+  m_Cache.FinishSprites();
+
+  Compositor compositor(frame);
+  if (!backdrops) {
+    for (const PixelRect& area : areas) compositor.Repaint(area, layers);
+    return areas;
+  }
   const PaintedList painted{list, reaches, isSteady, layers, layerCommands};
-  for (const PixelRect& area : damage.Areas()) backdrops->Repaint(compositor, area, painted);
-  backdrops->EndFrame(damage.Areas());
-  return damage.Areas();
+  for (std::size_t i = 0; i < areas.size(); ++i) backdrops->Repaint(compositor, i, painted);
+  backdrops->EndFrame();
+  return areas;
 }
 
 // A snapshot is mostly what the frame shows already, and is painted as the frame would be: over a copy of
