@@ -34,7 +34,6 @@ bool Contains(const PixelRect& outer, const PixelRect& inner) { return outer.Int
 
 std::vector<std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, const PaintedList& commands) {
   m_Plans.clear();
-  m_Reach.clear();
   std::vector<std::size_t> needs;
   for (const PixelRect& area : damage) {
     AreaPlan& plan = m_Plans.emplace_back(AreaPlan{area});
@@ -46,20 +45,19 @@ std::vector<std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, cons
       plan.top = kept->role == Role::kGrown ? std::nullopt : Top(*kept, commands);
       // Something beneath has changed, or what came above has stopped changing and could lie beneath: the
       // next frame makes a backdrop afresh if the area is still changing.
-      if (plan.top && *plan.top < commands.list.size() && commands.isSteady[*plan.top]) plan.top.reset();
+      if (plan.top && *plan.top < commands.list.size() && commands.IsSteady(*plan.top)) plan.top.reset();
       if (plan.top) {
         plan.kept = static_cast<std::size_t>(kept - m_Kept.begin());
         kept->role = Role::kUsed;
       } else if (kept->role != Role::kGrown) {
         kept->role = Role::kStale;
       }
-    } else if (kept != m_Kept.end() ? kept->role == Role::kNone : IsMoving(area)) {
+    } else if (kept != m_Kept.end() ? kept->role == Role::kNone && IsGrowing(*kept, area) : IsStaying(area)) {
       plan.isMade = true;
       if (kept != m_Kept.end()) {
         plan.kept = static_cast<std::size_t>(kept - m_Kept.begin());
         kept->role = Role::kGrown;
       }
-      m_Reach.push_back(plan.kept ? area.Union(kept->area) : area);
     }
     needs.push_back(plan.top.value_or(0));
   }
@@ -105,7 +103,6 @@ void Backdrops::EndFrame() {
 void Backdrops::Forget() {
   m_Kept = {};
   m_Plans = {};
-  m_Reach = {};
   m_LastAreas = {};
 }
 
@@ -127,7 +124,7 @@ std::optional<Backdrops::Backdrop> Backdrops::Make(const PixelRect& area, const 
   std::optional<std::size_t> top;
   for (std::size_t i = 0; i < painted.list.size() && !top; ++i) {
     if (!painted.reaches[i].Overlaps(area)) continue;
-    if (painted.isSteady[i]) {
+    if (painted.IsSteady(i)) {
       beneath.push_back(i);
     } else {
       top = i;
@@ -163,8 +160,18 @@ std::optional<Backdrops::Backdrop> Backdrops::Make(const PixelRect& area, const 
   return made;
 }
 
-bool Backdrops::IsMoving(const PixelRect& area) const {
-  return std::ranges::any_of(m_LastAreas, [&](const PixelRect& last) { return last.Overlaps(area); });
+bool Backdrops::IsStaying(const PixelRect& area) const {
+  // A pulse grows and shrinks about its middle, while what is carried about doesn't come back.
+  constexpr int kSlack = 2;
+  return std::ranges::any_of(m_LastAreas, [&](const PixelRect& last) {
+    return Contains(last.Grown(kSlack), area) || Contains(area.Grown(kSlack), last);
+  });
+}
+
+bool Backdrops::IsGrowing(const Backdrop& backdrop, const PixelRect& area) {
+  // The frame has layers only where it is damaged.
+  return std::ranges::all_of(Around(area.Union(backdrop.area), backdrop.area),
+                             [&](const PixelRect& part) { return part.IsEmpty() || Contains(area, part); });
 }
 
 std::size_t Backdrops::ByteCountBesides(const Backdrop* backdrop) const {

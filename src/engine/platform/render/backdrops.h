@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -16,24 +17,35 @@ namespace sumweave {
 struct PaintedList {
   const DrawList& list;
   std::span<const PixelRect> reaches;
-  // Neither changed since the previous frame, nor drawn in a way that may change while its command stays.
-  std::span<const char> isSteady;
+  std::span<const char> isChanged;  // since the previous frame
   std::span<const Layer> layers;
   std::span<const std::size_t> layerCommands;
+
+  // Neither changed, nor drawn from whatever raster is near, nor showing a snapshot, which lives only while
+  // it is shown.
+  bool IsSteady(std::size_t command) const {
+    const auto* mesh = std::get_if<MeshDraw>(&list[command].content);
+    return !isChanged[command] && !list[command].isResizing && !(mesh && mesh->snapshot);
+  }
 };
 
 // Keeps, for each area that changes frame after frame, what the layers beneath its first changing one paint
 // there, so that a pulsing button is painted over a copy of the page behind it, and the page's layers are
-// neither built nor painted. A backdrop is checked against the commands that made it in every frame that uses
-// it, and is made again when one of them changes; it grows with its area, and is forgotten in the first frame
-// that doesn't use it, at rest, and beyond a budget of a few small areas.
+// neither built nor painted. One is made for an area that lies about where the previous frame's did, checked
+// against the commands that made it in every frame that uses it, and made again when one of them changes; it
+// grows with its area, and is forgotten in the first frame that doesn't use it, at rest, and beyond a budget
+// of a few small areas. What is carried about has none.
 class Backdrops {
  public:
-  // Decides how each area of the frame's damage is to be painted, from the list's commands alone. Returns,
-  // for each, the index of the first command whose layer it needs there.
+  bool IsEmpty() const { return m_Kept.empty(); }
+  // Whether the plan paints every area afresh, with no backdrop.
+  bool IsPlain() const {
+    return std::ranges::none_of(m_Plans, [](const AreaPlan& plan) { return plan.top || plan.isMade; });
+  }
+  // Decides how each area of the frame's damage is to be painted, from the list's commands alone, whose
+  // reaches it needs only when it is not empty. Returns, for each area, the index of the first command whose
+  // layer it needs there.
   std::vector<std::size_t> Plan(std::span<const PixelRect> damage, const PaintedList& commands);
-  // Where the layers of all commands are needed besides: where backdrops are to be made or grown.
-  const std::vector<PixelRect>& Reach() const { return m_Reach; }
   // Paints the `index`th area of the damage that was planned, from `painted`, whose layers the plan asked
   // for.
   void Repaint(Compositor& frame, std::size_t index, const PaintedList& painted);
@@ -70,12 +82,14 @@ class Backdrops {
                                       const Backdrop* grown);
   // Makes or grows the backdrop that the plan asks for, and plans to paint over it.
   void Make(AreaPlan& plan, const PaintedList& painted);
-  bool IsMoving(const PixelRect& area) const;
+  // Whether the area lies about where one of the previous frame did.
+  bool IsStaying(const PixelRect& area) const;
+  // Whether the backdrop can grow to take in the area, where the frame has the layers that it needs.
+  static bool IsGrowing(const Backdrop& backdrop, const PixelRect& area);
   std::size_t ByteCountBesides(const Backdrop* backdrop) const;
 
   std::vector<Backdrop> m_Kept;
   std::vector<AreaPlan> m_Plans;
-  std::vector<PixelRect> m_Reach;
   std::vector<PixelRect> m_LastAreas;
 };
 

@@ -45,39 +45,36 @@ std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
   for (const DrawCommand* command : changed) damage.Add(builder.Reach(*command));
   const std::vector<PixelRect>& areas = damage.Areas();
 
-  std::vector<PixelRect> reaches;
-  reaches.reserve(list.size());
-  for (const DrawCommand& command : list) reaches.push_back(builder.Reach(command));
-  // What changed, or is drawn from whatever raster is near, or shows a snapshot, which lives only while it is
-  // shown, lies in no backdrop.
-  std::vector<char> isSteady(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const auto* mesh = std::get_if<MeshDraw>(&list[i].content);
-    isSteady[i] = !list[i].isResizing && !(mesh && mesh->snapshot);
-  }
+  std::vector<char> isChanged(backdrops ? list.size() : 0);
   const auto isInList = [&](const DrawCommand* command) {
     return std::less_equal<>()(list.data(), command) && std::less<>()(command, list.data() + list.size());
   };
   for (const DrawCommand* command : changed) {
-    if (isInList(command)) isSteady[static_cast<std::size_t>(command - list.data())] = false;
+    if (backdrops && isInList(command)) isChanged[static_cast<std::size_t>(command - list.data())] = true;
   }
 
-  // Each area needs the layers from the first command above its backdrop, or all of them.
+  // Each area needs the layers from the first command above its backdrop, or all of them. Only backdrops
+  // already kept are checked against the commands' reaches.
+  std::vector<PixelRect> reaches;
+  const bool isChecking = backdrops && !backdrops->IsEmpty();
+  if (isChecking) {
+    reaches.reserve(list.size());
+    for (const DrawCommand& command : list) reaches.push_back(builder.Reach(command));
+  }
   const std::vector<std::size_t> needs =
-      backdrops ? backdrops->Plan(areas, {list, reaches, isSteady}) : std::vector<std::size_t>(areas.size());
-  const std::vector<PixelRect> noReach;
-  const std::vector<PixelRect>& wholeReach = backdrops ? backdrops->Reach() : noReach;
-  const auto isNeeded = [&](std::size_t command) {
-    const PixelRect& reach = reaches[command];
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-      if (command >= needs[i] && areas[i].Overlaps(reach)) return true;
-    }
-    return std::ranges::any_of(wholeReach, [&](const PixelRect& area) { return area.Overlaps(reach); });
-  };
+      backdrops ? backdrops->Plan(areas, {list, reaches, isChanged}) : std::vector<std::size_t>(areas.size());
   std::vector<Layer> layers;
   std::vector<std::size_t> layerCommands;
+  // Where every area is painted afresh, the reaches are needed no more.
+  const bool isPlain = !backdrops || backdrops->IsPlain();
+  if (!isChecking && !isPlain) reaches.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!isNeeded(i)) continue;
+    const PixelRect reach = isChecking ? reaches[i] : builder.Reach(list[i]);
+    if (!isChecking && !isPlain) reaches.push_back(reach);
+    bool isNeeded = isPlain && damage.Overlaps(reach);
+    for (std::size_t j = 0; j < areas.size() && !isPlain && !isNeeded; ++j)
+      isNeeded = i >= needs[j] && areas[j].Overlaps(reach);
+    if (!isNeeded) continue;
     if (std::optional<Layer> layer = builder.Build(list[i])) {
       layers.push_back(std::move(*layer));
       layerCommands.push_back(i);
@@ -90,7 +87,7 @@ std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
     for (const PixelRect& area : areas) compositor.Repaint(area, layers);
     return areas;
   }
-  const PaintedList painted{list, reaches, isSteady, layers, layerCommands};
+  const PaintedList painted{list, reaches, isChanged, layers, layerCommands};
   for (std::size_t i = 0; i < areas.size(); ++i) backdrops->Repaint(compositor, i, painted);
   backdrops->EndFrame();
   return areas;
