@@ -1,6 +1,7 @@
 #include "engine/platform/render/renderer.h"
 
 #include <functional>
+#include <ranges>
 #include <utility>
 
 #include "engine/platform/render/compositor.h"
@@ -65,19 +66,28 @@ std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
       backdrops ? backdrops->Plan(areas, {list, reaches, isChanged}) : std::vector<std::size_t>(areas.size());
   std::vector<Layer> layers;
   std::vector<std::size_t> layerCommands;
-  // Where every area is painted afresh, the reaches are needed no more.
+  // Where every area is painted afresh from all its layers, nothing needs the reaches again.
   const bool isPlain = !backdrops || backdrops->IsPlain();
-  if (!isChecking && !isPlain) reaches.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const PixelRect reach = isChecking ? reaches[i] : builder.Reach(list[i]);
-    if (!isChecking && !isPlain) reaches.push_back(reach);
-    bool isNeeded = isPlain && damage.Overlaps(reach);
-    for (std::size_t j = 0; j < areas.size() && !isPlain && !isNeeded; ++j)
-      isNeeded = i >= needs[j] && areas[j].Overlaps(reach);
-    if (!isNeeded) continue;
-    if (std::optional<Layer> layer = builder.Build(list[i])) {
+  const auto build = [&](std::size_t command) {
+    if (std::optional<Layer> layer = builder.Build(list[command])) {
       layers.push_back(std::move(*layer));
-      layerCommands.push_back(i);
+      layerCommands.push_back(command);
+    }
+  };
+  if (isPlain && !isChecking) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (damage.Overlaps(builder.Reach(list[i]))) build(i);
+    }
+  } else {
+    if (!isChecking) {
+      reaches.reserve(list.size());
+      for (const DrawCommand& command : list) reaches.push_back(builder.Reach(command));
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const auto isNeededBy = [&](std::size_t area) {
+        return i >= needs[area] && areas[area].Overlaps(reaches[i]);
+      };
+      if (std::ranges::any_of(std::views::iota(std::size_t{0}, areas.size()), isNeededBy)) build(i);
     }
   }
   m_Cache.FinishSprites();
