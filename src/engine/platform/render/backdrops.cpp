@@ -10,6 +10,7 @@ namespace {
 
 // A pulsing button's area, and a few smaller ones.
 constexpr std::size_t kMostBackdropBytes = 384 * 1024;
+constexpr int kGrowthMargin = 8;
 
 std::size_t BytesOf(const PixelRect& area) { return static_cast<std::size_t>(area.Area()) * sizeof(Pixel); }
 
@@ -32,8 +33,10 @@ bool Contains(const PixelRect& outer, const PixelRect& inner) { return outer.Int
 
 }  // namespace
 
-std::vector<std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, const PaintedList& commands) {
+std::vector<std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, const PixelRect& frame,
+                                         const PaintedList& commands) {
   m_Plans.clear();
+  m_Reach.clear();
   std::vector<std::size_t> needs;
   for (const PixelRect& area : damage) {
     AreaPlan& plan = m_Plans.emplace_back(AreaPlan{area});
@@ -53,11 +56,19 @@ std::vector<std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, cons
         kept->role = Role::kStale;
       }
     } else if (kept != m_Kept.end() ? kept->role == Role::kNone && IsGrowing(*kept, area) : IsStaying(area)) {
-      plan.isMade = true;
-      if (kept != m_Kept.end()) {
+      // A little larger than needed, so that an area that grows frame after frame, as a pulse does, takes
+      // some frames to outgrow it.
+      const bool isGrown = kept != m_Kept.end();
+      plan.made = area.Grown(kGrowthMargin).Intersection(frame);
+      if (isGrown) plan.made = plan.made.Union(kept->area);
+      const std::size_t others = ByteCountBesides(isGrown ? &*kept : nullptr);
+      if (BytesOf(plan.made) + others > kMostBackdropBytes) plan.made = area;
+      plan.isMade = BytesOf(plan.made) + others <= kMostBackdropBytes;
+      if (plan.isMade && isGrown) {
         plan.kept = static_cast<std::size_t>(kept - m_Kept.begin());
         kept->role = Role::kGrown;
       }
+      if (plan.isMade) m_Reach.push_back(plan.made);
     }
     needs.push_back(plan.top.value_or(0));
   }
@@ -76,12 +87,10 @@ void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList&
 }
 
 void Backdrops::Make(AreaPlan& plan, const PaintedList& painted) {
-  const Backdrop* grown = plan.kept ? &m_Kept[*plan.kept] : nullptr;
-  const std::size_t others = ByteCountBesides(grown);
-  PixelRect wanted = grown ? plan.area.Union(grown->area) : plan.area;
-  if (grown && BytesOf(wanted) + others > kMostBackdropBytes) wanted = plan.area, grown = nullptr;
-  if (BytesOf(wanted) + others > kMostBackdropBytes) return;
-  std::optional<Backdrop> made = Make(wanted, painted, grown);
+  // The plan kept to the budget, and so does a backdrop made anew over a smaller area.
+  const Backdrop* grown =
+      plan.kept && Contains(plan.made, m_Kept[*plan.kept].area) ? &m_Kept[*plan.kept] : nullptr;
+  std::optional<Backdrop> made = Make(plan.made, painted, grown);
   if (!made) return;
 
   made->role = Role::kUsed;
@@ -103,6 +112,7 @@ void Backdrops::EndFrame() {
 void Backdrops::Forget() {
   m_Kept = {};
   m_Plans = {};
+  m_Reach = {};
   m_LastAreas = {};
 }
 
@@ -169,9 +179,8 @@ bool Backdrops::IsStaying(const PixelRect& area) const {
 }
 
 bool Backdrops::IsGrowing(const Backdrop& backdrop, const PixelRect& area) {
-  // The frame has layers only where it is damaged.
-  return std::ranges::all_of(Around(area.Union(backdrop.area), backdrop.area),
-                             [&](const PixelRect& part) { return part.IsEmpty() || Contains(area, part); });
+  // What moves on, as a dragged tile does, would have it grow without end.
+  return Contains(area.Grown(2 * kGrowthMargin), backdrop.area);
 }
 
 std::size_t Backdrops::ByteCountBesides(const Backdrop* backdrop) const {

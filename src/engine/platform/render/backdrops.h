@@ -45,7 +45,10 @@ class Backdrops {
   // Decides how each area of the frame's damage is to be painted, from the list's commands alone, whose
   // reaches it needs only when it is not empty. Returns, for each area, the index of the first command whose
   // layer it needs there.
-  std::vector<std::size_t> Plan(std::span<const PixelRect> damage, const PaintedList& commands);
+  std::vector<std::size_t> Plan(std::span<const PixelRect> damage, const PixelRect& frame,
+                                const PaintedList& commands);
+  // Where the layers of all commands are needed besides: where the plan makes or grows a backdrop.
+  const std::vector<PixelRect>& Reach() const { return m_Reach; }
   // Paints the `index`th area of the damage that was planned, from `painted`, whose layers the plan asked
   // for.
   void Repaint(Compositor& frame, std::size_t index, const PaintedList& painted);
@@ -71,6 +74,7 @@ class Backdrops {
     std::optional<std::size_t> kept;
     std::optional<std::size_t> top;
     bool isMade = false;
+    PixelRect made;  // the area of the backdrop made
   };
 
   // The index in the list of the first command above the backdrop, if the commands beneath are still those
@@ -84,12 +88,13 @@ class Backdrops {
   void Make(AreaPlan& plan, const PaintedList& painted);
   // Whether the area lies about where one of the previous frame did.
   bool IsStaying(const PixelRect& area) const;
-  // Whether the backdrop can grow to take in the area, where the frame has the layers that it needs.
+  // Whether the backdrop may grow to take in the area.
   static bool IsGrowing(const Backdrop& backdrop, const PixelRect& area);
   std::size_t ByteCountBesides(const Backdrop* backdrop) const;
 
   std::vector<Backdrop> m_Kept;
   std::vector<AreaPlan> m_Plans;
+  std::vector<PixelRect> m_Reach;
   std::vector<PixelRect> m_LastAreas;
 };
 

@@ -63,7 +63,8 @@ std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
     for (const DrawCommand& command : list) reaches.push_back(builder.Reach(command));
   }
   const std::vector<std::size_t> needs =
-      backdrops ? backdrops->Plan(areas, {list, reaches, isChanged}) : std::vector<std::size_t>(areas.size());
+      backdrops ? backdrops->Plan(areas, frame.Bounds(), {list, reaches, isChanged})
+                : std::vector<std::size_t>(areas.size());
   std::vector<Layer> layers;
   std::vector<std::size_t> layerCommands;
   // Where every area is painted afresh from all its layers, nothing needs the reaches again.
@@ -87,7 +88,10 @@ std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
       const auto isNeededBy = [&](std::size_t area) {
         return i >= needs[area] && areas[area].Overlaps(reaches[i]);
       };
-      if (std::ranges::any_of(std::views::iota(std::size_t{0}, areas.size()), isNeededBy)) build(i);
+      const auto isReached = [&](const PixelRect& area) { return area.Overlaps(reaches[i]); };
+      if (std::ranges::any_of(std::views::iota(std::size_t{0}, areas.size()), isNeededBy) ||
+          std::ranges::any_of(backdrops->Reach(), isReached))
+        build(i);
     }
   }
   m_Cache.FinishSprites();
