@@ -9,6 +9,9 @@ inline constexpr std::string_view UI_EVENT_EXIST_SHOW_DIALOG = "UI_EVENT_EXIST_S
 inline constexpr std::string_view UI_EVENT_CLOSE_ALL_DIALOG = "UI_EVENT_CLOSE_ALL_DIALOG";
 inline constexpr std::string_view UI_EVENT_CLOSE_DIALOG = "UI_EVENT_CLOSE_DIALOG";
 inline constexpr std::string_view DialogList = "DialogList";
+// A page or an opaque card has come into place, or begins to leave, so what it hides changes
+// (UIManager::Hides).
+inline constexpr std::string_view CoverChanged = "CoverChanged";
 inline constexpr std::string_view OnRewardPanelClose = "OnRewardPanelClose";
 inline constexpr std::string_view SCENE_CHANGED = "SCENE_CHANGED";
 inline constexpr std::string_view LoginRetry = "LoginRetry";

@@ -46,13 +46,24 @@ std::vector<std::string_view> LevelAssetLines(std::string_view levelAsset) {
   return lines;
 }
 
-LevelLines SplitLevelAsset(std::string_view levelAsset) {
-  LevelLines levels;
-  int number = 0;
-  for (const std::string_view line : LevelAssetLines(levelAsset))
-    levels.emplace_hint(levels.end(), ++number, line);
-  return levels;
+LevelLines::LevelLines(const std::vector<std::string_view>& lines) {
+  std::size_t length = 0;
+  for (const std::string_view line : lines) length += line.size();
+  m_Text.reserve(length);
+  m_Ends.reserve(lines.size());
+  for (const std::string_view line : lines) {
+    m_Text += line;
+    m_Ends.push_back(static_cast<std::uint32_t>(m_Text.size()));
+  }
 }
+
+std::string_view LevelLines::Line(int number) const {
+  if (!contains(number)) return {};
+  const std::uint32_t begin = number == 1 ? 0 : m_Ends[number - 2];
+  return std::string_view(m_Text).substr(begin, m_Ends[number - 1] - begin);
+}
+
+LevelLines SplitLevelAsset(std::string_view levelAsset) { return LevelLines(LevelAssetLines(levelAsset)); }
 
 BattleLevelLines SplitBattleLevelAsset(std::string_view levelAsset) {
   BattleLevelLines battle{SplitLevelAsset(levelAsset)};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -159,8 +160,51 @@ std::optional<std::vector<IntVector<N>>> SplitVectorList(std::string_view config
 // written on another system), and with the empty ones left out.
 std::vector<std::string_view> LevelAssetLines(std::string_view levelAsset);
 
-// The non-empty lines of a level file by their number, from 1.
-using LevelLines = std::map<int, std::string>;
+// The non-empty lines of a level file by their number, from 1. They are kept end to end in one text, since a
+// file holds thousands and the game reads a few.
+class LevelLines {
+ public:
+  LevelLines() = default;
+  explicit LevelLines(const std::vector<std::string_view>& lines);
+
+  std::size_t size() const { return m_Ends.size(); }
+  bool empty() const { return m_Ends.empty(); }
+  bool contains(int number) const { return number >= 1 && number <= std::ssize(m_Ends); }
+  // "" for a number that has no line.
+  std::string_view Line(int number) const;
+  std::string at(int number) const { return std::string(Line(number)); }
+
+  // Each line with its number.
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = std::pair<int, std::string_view>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = value_type;
+
+    Iterator() = default;
+    Iterator(const LevelLines& lines, int number) : m_Lines(&lines), m_Number(number) {}
+    std::pair<int, std::string_view> operator*() const { return {m_Number, m_Lines->Line(m_Number)}; }
+    Iterator& operator++() {
+      ++m_Number;
+      return *this;
+    }
+    Iterator operator++(int) { return {*m_Lines, m_Number++}; }
+    friend bool operator==(const Iterator&, const Iterator&) = default;
+
+   private:
+    const LevelLines* m_Lines = nullptr;
+    int m_Number = 0;
+  };
+  Iterator begin() const { return {*this, 1}; }
+  Iterator end() const { return {*this, static_cast<int>(size()) + 1}; }
+
+ private:
+  std::string m_Text;
+  // Where each line ends in the text, and so where the next begins.
+  std::vector<std::uint32_t> m_Ends;
+};
 LevelLines SplitLevelAsset(std::string_view levelAsset);
 
 struct BattleLevelLines {

@@ -54,6 +54,21 @@ TEST(SplitUtil, VectorsNeedExactlyTheirParts) {
   EXPECT_THAT(SplitVectorList<2>("").value(), IsEmpty());
 }
 
+TEST(SplitUtil, LevelLinesAreNumberedFromOneWithoutEmptyLinesOrCarriageReturns) {
+  const LevelLines levels = SplitLevelAsset("a;1\r\n\n\nbb;2\nc;3");
+  EXPECT_EQ(levels.size(), 3);
+  EXPECT_EQ(levels.at(1), "a;1");
+  EXPECT_EQ(levels.Line(2), "bb;2");
+  EXPECT_EQ(levels.Line(3), "c;3");
+  for (const int none : {0, 4, -1}) {
+    EXPECT_FALSE(levels.contains(none)) << none;
+    EXPECT_EQ(levels.Line(none), "") << none;
+  }
+  std::vector<std::pair<int, std::string_view>> all(levels.begin(), levels.end());
+  EXPECT_THAT(all, ElementsAre(Pair(1, "a;1"), Pair(2, "bb;2"), Pair(3, "c;3")));
+  EXPECT_TRUE(SplitLevelAsset("\n\r\n").empty());
+}
+
 TEST(SplitUtil, BattleLevelsAreFiledFromTheEleventhNonEmptyLine) {
   std::string file;
   for (int i = 0; i < 11; ++i) file += "m;0;t;a,b,c\n\n";

@@ -4,6 +4,7 @@
 #include "engine/platform/render/renderer.h"
 #include "engine/ui/sprite.h"
 #include "game/economy/player_module.h"
+#include "game/frame/ui_manager.h"
 #include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
 
@@ -275,6 +276,71 @@ TEST_F(HomeJourney, ThePlayButtonPulsesAfterTenIdleSecondsUntilATouch) {
   WaitForNoPopup();
   EXPECT_EQ(PulseIn(9), 0);
   EXPECT_GT(PulseIn(2), 0.02f);
+}
+
+// A page that hides the whole screen, or a dialog's card over a part of it, stops what loops beneath it: the
+// task button's wobble, and on the Battle tab the badge's shine and the pennant's sparkles. Each goes on once
+// the popup begins to leave; what a card leaves in sight goes on all the while.
+TEST_F(HomeJourney, WhatLoopsOnATabRestsWhileAPopupHidesIt) {
+  // Whether what `place` reads changes within so many seconds.
+  const auto movesIn = [this](double seconds, const std::function<float()>& place) {
+    const float first = place();
+    bool hasMoved = false;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+      Wait(0.05);
+      hasMoved |= place() != first;
+    }
+    return hasMoved;
+  };
+  const auto wobbles = [this] { return FindAll("m_IconRect").front().node->Rotation(); };
+  const auto shines = [this] {
+    const auto shine = FindAll("m_SweepImage");
+    return shine.empty() ? 0 : shine.front().node->AnchoredPosition().y;
+  };
+  const auto open = [this](std::string_view button, Panel panel) {
+    Tap(button);
+    WaitForPopup(UIPath::GetPath(panel));
+    Wait(1);
+  };
+  const auto close = [this](std::string_view button) {
+    if (button.empty()) {
+      driver->Tap({20, 940});
+    } else {
+      Tap(button);
+    }
+    WaitForNoPopup();
+  };
+  LaunchHome(30);
+  EXPECT_TRUE(movesIn(3, wobbles));
+  open("m_ProfileBtn", Panel::Profile);
+  EXPECT_FALSE(movesIn(6, wobbles));
+  close("m_CloseBtn");
+  EXPECT_TRUE(movesIn(3, wobbles));
+  // The settings' card stands clear of the button.
+  Tap("m_SettingBtn");
+  WaitFor("m_VersionText");
+  Wait(1);
+  EXPECT_TRUE(movesIn(3, wobbles));
+  close("m_CloseBtn");
+
+  TurnTo("m_BattleBar");
+  EXPECT_TRUE(movesIn(3, shines));
+  EXPECT_TRUE(Sees("Pennant/Sparkles"));
+  for (const auto& [button, panel] :
+       {std::pair{"m_ProfileBtn", Panel::Profile}, std::pair{"m_ManualBtn", Panel::BattleManual}}) {
+    SCOPED_TRACE(button);
+    open(button, panel);
+    EXPECT_FALSE(movesIn(6, shines));
+    EXPECT_FALSE(Sees("Pennant/Sparkles"));
+    // The rules close with a tap anywhere.
+    close(panel == Panel::Profile ? "m_CloseBtn" : "");
+    EXPECT_TRUE(movesIn(3, shines));
+    EXPECT_TRUE(Sees("Pennant/Sparkles"));
+  }
+
+  // The Home tab, hidden while the page came and went, wobbles again when it comes back.
+  TurnTo("m_HomeBar");
+  EXPECT_TRUE(movesIn(3, wobbles));
 }
 
 TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {

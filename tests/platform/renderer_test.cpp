@@ -12,6 +12,9 @@
 namespace sumweave {
 namespace {
 
+using testing::ElementsAre;
+using testing::SizeIs;
+
 constexpr Vec2Int kFrameSize{200, 200};
 constexpr Rect kCanvas{{-100, -100}, {100, 100}};
 constexpr Pixel kBlack = 0xFF000000, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
@@ -314,6 +317,79 @@ TEST_F(RendererTest, APreparedCommandIsDrawnFromItsRasterWhichOutlivesTheBudget)
   renderer.Render({atRest});
   EXPECT_EQ(renderer.CachedSizesOf(*framed), prepared);
   EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
+}
+
+// As into the part of a window that shows the frame: rows further apart than the frame is wide.
+TEST_F(RendererTest, PaintsIntoAnothersPixelsAsIntoItsOwnFrameAndTouchesNothingAround) {
+  constexpr Pixel kAround = 0xFF123456;
+  constexpr int kPitch = kFrameSize.x + 30;
+  std::vector<Pixel> window(static_cast<std::size_t>(kPitch) * (kFrameSize.y + 20), kAround);
+  const PixelView canvas(window.data() + 10 * kPitch + 15, kFrameSize, kPitch);
+  const auto matches = [&](const Bitmap& frame) {
+    for (int y = 0; y < kFrameSize.y; ++y) {
+      if (!std::equal(frame.Row(y), frame.Row(y) + kFrameSize.x, canvas.Row(y))) return false;
+    }
+    return std::ranges::count(window, kAround) == std::ssize(window) - kFrameSize.x * kFrameSize.y;
+  };
+  DrawList list{At({-20, 30, 120, 110}, SpriteDraw{framed}), At({60, 60, 260, 140}, SpriteDraw{disc}),
+                At({20, 150, 80, 180}, TextDraw{U"12", Typeface::Numbers, 20})};
+  Renderer own(*fonts, kCanvas.Size(), kFrameSize);
+
+  renderer.PaintInto(canvas, false);
+  for (int round = 0; round < 3; ++round) {
+    list[1].toCanvas.origin += {7, -5};
+    own.Render(list);
+    EXPECT_FALSE(renderer.Render(list).empty());
+    EXPECT_TRUE(renderer.Frame().Size() == Vec2Int{}) << "it keeps no frame of its own";
+    EXPECT_TRUE(matches(own.Frame())) << "in round " << round;
+  }
+  // Pixels that were lost are painted afresh, and only when they were.
+  std::fill_n(canvas.Row(0), kFrameSize.x, kRed);
+  renderer.PaintInto(canvas, false);
+  EXPECT_TRUE(renderer.Render(list).empty());
+  renderer.PaintInto(canvas, true);
+  EXPECT_THAT(renderer.Render(list), ElementsAre(canvas.Bounds()));
+  EXPECT_TRUE(matches(own.Frame()));
+  renderer.Resize(kFrameSize);
+  renderer.Render(list);
+  EXPECT_TRUE(renderer.Frame() == own.Frame());
+}
+
+// At rest, the cache keeps what the frame shows, what a loop used since the last rest, and what was prepared.
+TEST_F(RendererTest, AtRestForgetsWhatIsNoLongerShownAndStillPaintsTheNextFrameAlike) {
+  const DrawCommand prepared = At({0, 0, 120, 60}, SpriteDraw{halves});
+  renderer.Prepare(prepared);
+  renderer.Render(
+      {At({0, 0, 150, 150}, SpriteDraw{disc}), At({0, 0, 60, 30}, TextDraw{U"77", Typeface::Numbers, 24})});
+  const std::uint64_t lastRest = renderer.FrameNumber();
+  // A pulse that comes round again, and the screen that it rests on.
+  const DrawList shown{At({10, 10, 90, 70}, SpriteDraw{framed}), At({100, 100, 140, 140}, SpriteDraw{disc}),
+                       At({20, 150, 80, 180}, TextDraw{U"12", Typeface::Numbers, 20})};
+  DrawList pulsing = shown;
+  for (const int side : {44, 48, 40}) {
+    pulsing[1] = At({100, 100, 100 + side, 100 + side}, SpriteDraw{disc});
+    renderer.Render(pulsing);
+  }
+  renderer.Render(shown);
+  const std::size_t before = renderer.CachedByteCount();
+
+  renderer.ForgetUnused(lastRest);
+  EXPECT_THAT(renderer.CachedSizesOf(*disc), ElementsAre(Vec2Int{40, 40}, Vec2Int{44, 44}, Vec2Int{48, 48}));
+  EXPECT_THAT(renderer.CachedSizesOf(*halves), SizeIs(1));
+  EXPECT_LT(renderer.CachedByteCount(), before - 150 * 150 * sizeof(Pixel));
+  // A rest with nothing drawn since the last keeps only what is shown.
+  renderer.ForgetUnused(renderer.FrameNumber());
+  EXPECT_THAT(renderer.CachedSizesOf(*disc), ElementsAre(Vec2Int{40, 40}));
+  EXPECT_THAT(renderer.CachedSizesOf(*halves), SizeIs(1));
+
+  DrawList next = shown;
+  next.push_back(At({0, 0, 150, 150}, SpriteDraw{disc}, {1, 1, 1, 0.5f}));
+  next.push_back(prepared);
+  next[2].content = TextDraw{U"77", Typeface::Numbers, 24};
+  renderer.Render(next);
+  Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+  reference.Render(next);
+  EXPECT_TRUE(renderer.Frame() == reference.Frame());
 }
 
 TEST_F(RendererTest, KeepsItsCacheBoundedAndSurvivesAbsurdPlacements) {

@@ -118,6 +118,36 @@ std::filesystem::path WriteShortWav(const std::filesystem::path& folder) {
   return file;
 }
 
+// Waits up to a second for the sound thread to come to `resting`.
+bool Rests(const MixerAudio& audio, bool resting) {
+  for (int wait = 0; wait < 100 && audio.IsResting() != resting; ++wait) std::this_thread::sleep_for(10ms);
+  return audio.IsResting() == resting;
+}
+
+TEST(MixerAudioTest, TheSoundThreadSleepsWhileNoVoicePlays) {
+  const TemporaryFolder folder;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MixerAudio audio;
+  const AudioOutput::ClipId clip = audio.Load(WriteShortWav(folder.Path())).value();
+  EXPECT_TRUE(Rests(audio, true));
+  // A clip that ends by itself.
+  audio.Play(3, clip, false);
+  for (int wait = 0; wait < 100 && audio.IsPlaying(3); ++wait) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(audio.IsPlaying(3));
+  EXPECT_TRUE(Rests(audio, true));
+
+  // A loop, paused, resumed and stopped.
+  audio.Play(5, clip, true);
+  EXPECT_TRUE(Rests(audio, false));
+  audio.SetPaused(5, true);
+  EXPECT_TRUE(Rests(audio, true));
+  audio.SetPaused(5, false);
+  EXPECT_TRUE(Rests(audio, false));
+  audio.Stop(5);
+  EXPECT_TRUE(Rests(audio, true));
+  // Closing wakes it, so that it can end.
+}
+
 TEST(MixerAudioTest, AClipEndsOnItsOwnUnlessItLoops) {
   const TemporaryFolder folder;
   setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -232,7 +232,7 @@ TEST_F(LevelFilesTest, NoLevelOccursTwice) {
   std::set<std::string> seen;
   for (const LevelFile& file : {kRelaxFile, kExpert, kDaily, kBattle}) {
     for (const auto& [level, text] : ReadLevels(file)) {
-      ASSERT_TRUE(seen.insert(text.substr(text.rfind(';'))).second) << text;
+      ASSERT_TRUE(seen.insert(std::string(text.substr(text.rfind(';')))).second) << text;
     }
   }
 }

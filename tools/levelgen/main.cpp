@@ -54,7 +54,7 @@ bool WriteLevelFiles(const std::filesystem::path& root, std::uint64_t seed) {
   for (const auto& text : texts) {
     if (!text) return false;
     for (const auto& [level, levelString] : SplitUtil::SplitLevelAsset(*text)) {
-      if (!boards.insert(levelString.substr(levelString.rfind(';'))).second) {
+      if (!boards.insert(std::string(levelString.substr(levelString.rfind(';')))).second) {
         fmt::print(stderr, "Two files share the level {}.\n", levelString);
         return false;
       }

@@ -30,6 +30,8 @@ class Component : public Object {
   // Whether it draws, that is whether it is a graphic: a question that each frame asks of every component
   // shown, and is cheaper to answer so than by its type.
   virtual bool Draws() const { return false; }
+  // Likewise whether it is a mask, which each frame asks of every node shown that has children.
+  virtual bool Confines() const { return false; }
 
  protected:
   // At once when added, even to an inactive node; inside Node::Assemble, when the assembly is complete.

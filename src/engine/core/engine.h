@@ -72,6 +72,10 @@ class Engine {
   // Seconds since the launch, pauses included.
   double RealTime() const { return m_Host.clock.RealSeconds() - m_LaunchRealSeconds; }
   std::uint64_t FrameCount() const { return m_FrameCount; }
+  // Grows whenever a node's size, anchors, pivot, children, components or activity change, so that while it
+  // stays the same, so do all that a layout reads.
+  std::uint64_t TreeChanges() const { return m_TreeChanges; }
+  void NoteTreeChange() { ++m_TreeChanges; }
 
   // Queues a call for the start of the next frame, paused or not. Calls run in the order posted.
   void Post(const Object& owner, Action action);
@@ -115,6 +119,7 @@ class Engine {
   double m_Time = 0;
   float m_DeltaTime = 0;
   std::uint64_t m_FrameCount = 0;
+  std::uint64_t m_TreeChanges = 0;
   int m_TargetFrameRate = 60;
   int m_PauseReasons = 0;
   bool m_AnnouncedPaused = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/stage.h"
 
 namespace sumweave {
@@ -33,6 +34,7 @@ std::string Node::Path() const {
 }
 
 Node& Node::AddChild(std::string name) {
+  Engine::Get().NoteTreeChange();
   return *m_Children.emplace_back(std::make_unique<Node>(Key(), std::move(name), this));
 }
 
@@ -71,7 +73,10 @@ void Node::ExpireTree() {
   for (const auto& child : m_Children) child->ExpireTree();
 }
 
-std::unique_ptr<Node> Node::Detach() { return Extract(m_Parent->m_Children, this); }
+std::unique_ptr<Node> Node::Detach() {
+  Engine::Get().NoteTreeChange();
+  return Extract(m_Parent->m_Children, this);
+}
 
 Node& Node::SetParent(Node& parent, Keep keep) {
   assert(!parent.IsInside(*this));
@@ -127,7 +132,7 @@ void Node::SetSiblingIndex(int index) {
 }
 
 Node& Node::SetActive(bool active) {
-  m_IsActiveSelf = active;
+  if (std::exchange(m_IsActiveSelf, active) != active) Engine::Get().NoteTreeChange();
   RefreshActivation();
   return *this;
 }
@@ -154,12 +159,14 @@ void Node::SpreadActivation() {
 bool Node::RunsWhilePaused() const { return IsInside(TheStage().Overlay()); }
 
 void Node::Attach(std::unique_ptr<Component> component) {
+  Engine::Get().NoteTreeChange();
   Component& attached = *m_Components.emplace_back(std::move(component));
   attached.m_Node = this;
   if (!IsBeingAssembled()) attached.Create();
 }
 
 std::unique_ptr<Component> Node::Release(const Component& component) {
+  Engine::Get().NoteTreeChange();
   return Extract(m_Components, &component);
 }
 

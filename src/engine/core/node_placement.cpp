@@ -7,13 +7,15 @@
 namespace sumweave {
 
 Node& Node::SetAnchors(Vec2 min, Vec2 max) {
+  if (min == m_AnchorMin && max == m_AnchorMax) return *this;
   m_AnchorMin = min;
   m_AnchorMax = max;
+  Engine::Get().NoteTreeChange();
   return *this;
 }
 
 Node& Node::SetPivot(Vec2 pivot) {
-  m_Pivot = pivot;
+  if (std::exchange(m_Pivot, pivot) != pivot) Engine::Get().NoteTreeChange();
   return *this;
 }
 
@@ -23,7 +25,10 @@ Node& Node::SetAnchoredPosition(Vec2 position) {
 }
 
 Node& Node::SetSizeDelta(Vec2 sizeDelta) {
-  if (std::exchange(m_SizeDelta, sizeDelta) != sizeDelta) m_ResizedInFrame = Engine::Get().FrameCount();
+  if (std::exchange(m_SizeDelta, sizeDelta) == sizeDelta) return *this;
+  Engine& engine = Engine::Get();
+  m_ResizedInFrame = engine.FrameCount();
+  engine.NoteTreeChange();
   return *this;
 }
 

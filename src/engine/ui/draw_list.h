@@ -9,6 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/ui/fonts.h"
+#include "engine/ui/shared_text.h"
 #include "engine/ui/sprite.h"
 
 namespace sumweave {
@@ -29,7 +30,7 @@ struct SpriteDraw {
 
 // One line in one colour. The command's rectangle holds all its ink.
 struct TextDraw {
-  std::u32string text;
+  SharedText text;
   Typeface typeface = Typeface::Words;
   float size = 0;
   Vec2 baseline;     // the middle of the line's advance, on the baseline

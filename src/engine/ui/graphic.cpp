@@ -41,7 +41,7 @@ void Painter::Draw(decltype(DrawCommand::content) content, const Rect& rect, Col
   }
   if (strongest < kFaintest || rect.IsEmpty() || m_ToCanvas.Bounds(rect).Intersection(m_Clip).IsEmpty())
     return;
-  m_List.push_back({std::move(content), m_ToCanvas, rect, color, m_Clip, m_Placed.mask, m_IsResizing});
+  m_List.emplace_back(std::move(content), m_ToCanvas, rect, color, m_Clip, m_Placed.mask, m_IsResizing);
 }
 
 Tween TweenColor(Graphic& graphic, Color to, float duration) {

@@ -1,5 +1,6 @@
 #include "engine/ui/layout_group.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/stage.h"
 
 namespace sumweave {
@@ -35,6 +36,16 @@ void LayoutGroup::OnCreate() {
 }
 
 void LayoutGroup::Rebuild() {
+  Engine& engine = Engine::Get();
+  if (m_ArrangedAt == engine.TreeChanges() && m_ArrangedWith == settings) return;
+  ++m_Arrangements;
+  Arrange();
+  // Its own size may have changed meanwhile.
+  m_ArrangedAt = engine.TreeChanges();
+  m_ArrangedWith = settings;
+}
+
+void LayoutGroup::Arrange() {
   Node& node = GetNode();
   const std::vector<LaidRow> rows = RowsOf(node, settings);
   Vec2 size{0, rows.empty() ? 0 : -settings.spacing.y};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,8 @@ class LayoutGroup : public Component {
     // Whether the node takes the size of what it holds.
     bool fitsWidth = false;
     bool fitsHeight = false;
+
+    bool operator==(const Settings&) const = default;
   };
 
   static Settings Row(float spacing, Vec2 alignment = Anchor::kCenter) {
@@ -34,15 +38,23 @@ class LayoutGroup : public Component {
   explicit LayoutGroup(const Settings& initial) : settings(initial) {}
 
   // Happens by itself before each frame is drawn; call it to read positions or sizes sooner. Children are
-  // moved only when the arrangement has changed, so in between they can be animated.
+  // moved only when the arrangement has changed, so in between they can be animated. While no node's size,
+  // anchors, pivot, children, components or activity has changed, nor the settings, nothing is worked out.
   void Rebuild();
+  // How many times the arrangement has been worked out.
+  int Arrangements() const { return m_Arrangements; }
 
   Settings settings;
 
  private:
   void OnCreate() override;
+  void Arrange();
 
   std::vector<std::pair<Node*, Vec2>> m_Arrangement;
+  // What the last arrangement was worked out from.
+  std::optional<std::uint64_t> m_ArrangedAt;
+  Settings m_ArrangedWith;
+  int m_Arrangements = 0;
 };
 
 // Keeps its node out of the parent's LayoutGroup, as a background or a badge wants.

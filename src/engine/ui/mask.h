@@ -7,9 +7,11 @@ namespace sumweave {
 
 // Confines the node's descendants, in drawing and in touch, to its rectangle, which should be upright. Given
 // a sprite, it lets them show only where that is opaque. The mask itself draws nothing.
-class Mask : public Component {
+class Mask final : public Component {
  public:
   explicit Mask(const Sprite* sprite = nullptr) : m_Sprite(sprite) {}
+
+  bool Confines() const override { return true; }
 
   const Sprite* GetSprite() const { return m_Sprite; }
   void SetSprite(const Sprite* sprite) { m_Sprite = sprite; }

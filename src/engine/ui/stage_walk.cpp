@@ -13,6 +13,15 @@ namespace sumweave {
 namespace {
 
 constexpr int kOrdersPerLayer = 1 << 16;
+// How many sorting depths a stage shows at most, as a rule.
+constexpr std::size_t kUsualDepths = 8;
+
+const Mask* MaskOf(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (component->Confines()) return static_cast<const Mask*>(component.get());
+  }
+  return nullptr;
+}
 
 class Walker {
  public:
@@ -23,19 +32,38 @@ class Walker {
     s_LastCount = m_Nodes.size();
     if (std::ranges::is_sorted(m_Nodes, {}, &PlacedNode::depth)) return std::move(m_Nodes);
 
-    // Sorting the nodes themselves would move each of them many times. Their depths and places are sorted
-    // instead, which keeps the nodes of one depth in their order, and then each node moves once.
-    std::vector<std::pair<int, int>> order;
-    order.reserve(m_Nodes.size());
-    for (int i = 0; i < std::ssize(m_Nodes); ++i) order.emplace_back(m_Nodes[i].depth, i);
-    std::ranges::sort(order);
-    std::vector<PlacedNode> sorted;
-    sorted.reserve(m_Nodes.size());
-    for (const auto& [depth, i] : order) sorted.push_back(std::move(m_Nodes[i]));
+    // A stage has a handful of depths, each in runs of many nodes. So the nodes are counted by depth, and
+    // then each moves once, straight to its place, keeping the nodes of one depth in their order.
+    std::vector<Bucket> buckets;
+    buckets.reserve(kUsualDepths);
+    std::size_t at = 0;
+    for (const PlacedNode& placed : m_Nodes) {
+      if (buckets.empty() || buckets[at].depth != placed.depth) at = BucketOf(buckets, placed.depth);
+      ++buckets[at].count;
+    }
+    std::size_t start = 0;
+    for (Bucket& bucket : buckets) start += std::exchange(bucket.count, start);
+    std::vector<PlacedNode> sorted(m_Nodes.size());
+    for (PlacedNode& placed : m_Nodes) {
+      if (buckets[at].depth != placed.depth) at = BucketOf(buckets, placed.depth);
+      sorted[buckets[at].count++] = std::move(placed);
+    }
     return sorted;
   }
 
  private:
+  struct Bucket {
+    int depth = 0;
+    std::size_t count = 0;  // then where its next node goes
+  };
+
+  // Where the bucket of `depth` is among the buckets, in order of depth; made if there is none.
+  static std::size_t BucketOf(std::vector<Bucket>& buckets, int depth) {
+    auto found = std::ranges::lower_bound(buckets, depth, {}, &Bucket::depth);
+    if (found == buckets.end() || found->depth != depth) found = buckets.insert(found, {depth});
+    return static_cast<std::size_t>(found - buckets.begin());
+  }
+
   void Visit(Node& node, const PlacedNode& parent) {
     PlacedNode placed = parent;
     placed.node = &node;
@@ -53,7 +81,7 @@ class Walker {
     m_Nodes.push_back(placed);
     if (node.ChildCount() == 0) return;
 
-    if (const Mask* mask = node.Get<Mask>(); mask && mask->IsEnabled()) {
+    if (const Mask* mask = MaskOf(node); mask && mask->IsEnabled()) {
       const Rect bounds = placed.toCanvas.Bounds(placed.rect);
       placed.clip = placed.clip.Intersection(bounds);
       if (mask->GetSprite()) placed.mask = SpriteMask{mask->GetSprite(), bounds};

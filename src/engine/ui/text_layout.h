@@ -7,6 +7,7 @@
 #include "engine/core/geometry.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/shared_text.h"
 
 namespace sumweave {
 
@@ -32,7 +33,7 @@ struct TextStyle {
 struct TextLayout {
   // A stretch of one line in one style.
   struct Run {
-    std::u32string text;
+    SharedText text;
     RichText::Style style;
     Rect box;  // its advance by the font size
     float baseline = 0;

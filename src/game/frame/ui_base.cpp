@@ -23,6 +23,7 @@ void UIBase::Show(const std::string& path, bool isPreload, const BoxedList& parm
 
 void UIBase::DoShow() {
   GetNode().SetInteractable(true);
+  SetInPlace(HasTitleBar || m_Card);
   if (m_DialogBackground) m_DialogBackground->SetClickAction([this] { CloseSelf(); });
   OnShowOver();
   std::exchange(OnShowOverEvent, {}).Emit();
@@ -50,7 +51,21 @@ bool UIBase::BeginClosing() {
   if (std::exchange(m_IsClosing, true)) return false;
   m_ShowAni.Kill();
   GetNode().SetInteractable(false);
+  SetInPlace(false);
   return true;
+}
+
+void UIBase::SetInPlace(bool isInPlace) {
+  if (std::exchange(m_IsInPlace, isInPlace) != isInPlace)
+    EventManager::Instance().TriggerEvent(EventName::CoverChanged);
+}
+
+bool UIBase::Hides(const Node& node, float margin) const {
+  if (!m_IsInPlace) return false;
+  if (HasTitleBar) return true;
+  const Rect card = m_Card->LocalToCanvas().Bounds(m_Card->LocalRect());
+  const Rect shown = node.LocalToCanvas().Bounds(node.LocalRect().Inset(Edges::All(-margin)));
+  return card.Contains(shown.min) && card.Contains(shown.max);
 }
 
 void UIBase::DoClose() {

@@ -20,6 +20,9 @@ class UIBase : public Component {
   // The way a popup closes itself. A second close is ignored.
   void CloseSelf();
   bool IsClosing() const { return m_IsClosing; }
+  // A page with a title bar hides the whole screen from the end of its show until its close begins, and an
+  // opaque card what lies within it. `margin` widens the node's rectangle on every side, in its own units.
+  bool Hides(const Node& node, float margin = 0) const;
   const std::string& PanelPath() const { return m_PanelPath; }
 
   // Each is emitted once and then cleared.
@@ -32,6 +35,8 @@ class UIBase : public Component {
   UIType UiType = UIType::Dialog;
   // A page whose title stands in a bar along the top of the screen.
   bool HasTitleBar = false;
+  // An opaque card, which hides what lies wholly within its rectangle; may be left out.
+  Node* m_Card = nullptr;
   DialogBackground* m_DialogBackground = nullptr;
   Node* m_Content = nullptr;
 
@@ -53,12 +58,14 @@ class UIBase : public Component {
   void Close();
   void CloseImmediate();
   bool BeginClosing();
+  void SetInPlace(bool isInPlace);
   void DoClose();
 
   std::string m_PanelPath;
   Sequence m_ShowAni;
   Vec2 m_RestPosition;
   bool m_IsClosing = false;
+  bool m_IsInPlace = false;  // a page or a card, from the end of its show until its close begins
 };
 
 }  // namespace sumweave

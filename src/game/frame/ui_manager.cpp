@@ -64,6 +64,13 @@ UIBase* UIManager::GetUI(const std::string& panelPath) const {
 
 bool UIManager::HasUIShow(Panel panel) const { return Contains(m_UIList, UIPath::GetPath(panel)); }
 
+bool UIManager::Hides(const Node& node, float margin) const {
+  return std::ranges::any_of(m_UIList, [&](const std::string& path) {
+    const UIBase* popup = GetUI(path);
+    return popup && popup->Hides(node, margin);
+  });
+}
+
 void UIManager::CloseUI(UIBase* uiBase) {
   if (!uiBase) return;
   // By now the path may belong to a newer instance.

@@ -46,6 +46,8 @@ class UIManager : public MonoSingleton<UIManager> {
   UIBase* GetLastOpenUI() const { return m_UIList.empty() ? nullptr : GetUI(m_UIList.front()); }
   bool HasOpenDailogOrPanel() const { return !m_UIList.empty(); }
   bool HasUIShow(Panel panel) const;
+  // Whether an open page or card hides the node, so that what moves on it is unseen (UIBase::Hides).
+  bool Hides(const Node& node, float margin = 0) const;
   // The paths of the open popups, the one shown last first.
   const std::vector<std::string>& OpenPaths() const { return m_UIList; }
 

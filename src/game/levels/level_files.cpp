@@ -102,8 +102,7 @@ std::string LevelFiles::GetLevelConfig(const SplitUtil::LevelLines& levelDic, in
     const int loopStart = std::clamp(turnLevel, 1, count);
     key = loopStart + (key - loopStart) % (count + 1 - loopStart);
   }
-  const auto found = levelDic.find(key);
-  return found != levelDic.end() ? found->second : std::string();
+  return levelDic.at(key);
 }
 
 std::string LevelFiles::GetLevelConfig(int modeType, int level) const {

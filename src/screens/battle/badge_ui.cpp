@@ -111,7 +111,9 @@ Tween BadgeUI::PlaySweepAni() {
       .Insert(Frames(47), TweenOpacity(*m_SweepImage, 0.4f, Frames(8)))
       .Insert(Frames(55), TweenOpacity(*m_SweepImage, 0.11247f, Frames(8)))
       .Insert(Frames(63), TweenOpacity(*m_SweepImage, 0, Frames(6)))
-      .InsertCallback(Frames(80), [this] { m_BadgeMaskImage->GetNode().SetActive(false); });
+      .InsertCallback(Frames(80), [this] { EndSweep(); });
 }
+
+void BadgeUI::EndSweep() { m_BadgeMaskImage->GetNode().SetActive(false); }
 
 }  // namespace sumweave

@@ -31,6 +31,8 @@ class BadgeUI : public Component {
   Tween PlayLevelUpNewAni();
   // A shine that crosses the badge.
   Tween PlaySweepAni();
+  // Takes the shine away, as at the end of its sweep, when the sweep is stopped midway.
+  void EndSweep();
 
   // Set by the template.
   Node* m_ScaleRect = nullptr;

@@ -49,6 +49,7 @@ void FillRulePanel(RulePanel& view, const RuleTerms& terms, bool hasRival) {
   const DialogParts card = AddDialogFrame(body, terms.title, Leaving::ByChoice);
   card.body.Get<TouchArea>()->Remove();
   view.m_CardObj = &card.body;
+  view.m_Card = &card.body;
   view.m_TitleText = &card.title;
 
   Node& first = AddGroup(In(card.body, "Rule1").Height(kRuleRowHeight));

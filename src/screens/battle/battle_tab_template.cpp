@@ -66,7 +66,7 @@ void AddPennant(Node& page, BattleUI& view) {
   }
   view.m_SeasonMonthText = &AddRibbon(In(pennant, "Month").Top(24).Width(600), kCoral).label;
   view.m_SeasonCDText = &AddChip(In(pennant, "SeasonTime").Top(196), kPennantNight, "glyph/timer").label;
-  AddSparkles(In(pennant, "Sparkles").Top(245).Bottom(185).Width(660), kGold.light);
+  view.m_SparklesObj = &AddSparkles(In(pennant, "Sparkles").Top(245).Bottom(185).Width(660), kGold.light);
   // Midway between the chip and the point, wherever the point has gone.
   Node& badge = AddGroup(In(pennant, "Badge").Y(-100).Size(0));
   badge.SetScale(1 + SpareHeight() * kBadgeGrowth);

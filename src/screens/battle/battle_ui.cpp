@@ -64,6 +64,7 @@ void BattleUI::ShowUI() {
 void BattleUI::HideUI() {
   ModeUIBase::HideUI();
   StopBadgeLoopAni();
+  m_IsBadgeLoopDue = false;
   if (!EventManager::CheckInstance()) return;
   EventManager::Instance().RemoveEvent(EventName::UpdateCDUI, *this);
   EventManager::Instance().RemoveEvent(EventName::UpdateSeasonData, *this);
@@ -113,6 +114,24 @@ void BattleUI::PlayBadgeLoopAni() {
       .Insert(0, m_BadgeUI->PlaySweepAni())
       .InsertCallback(kBadgeLoopTime, [] {})
       .SetLoops(Tween::kForever);
+}
+
+void BattleUI::FollowCover() {
+  // A sparkle may stand out of its emitter's rectangle by half its size.
+  constexpr float kSparkleReach = 26;
+  const UIManager& popups = UIManager::Instance();
+  m_SparklesObj->SetActive(!popups.Hides(*m_SparklesObj, kSparkleReach));
+  if (popups.Hides(m_BadgeUI->GetNode())) {
+    m_IsBadgeLoopDue |= m_BadgeAni.IsActive();
+    StopBadgeLoopAni();
+  } else if (std::exchange(m_IsBadgeLoopDue, false)) {
+    PlayBadgeLoopAni();
+  }
+}
+
+void BattleUI::StopBadgeLoopAni() {
+  m_BadgeAni.Kill();
+  m_BadgeUI->EndSweep();
 }
 
 void BattleUI::GuideClickPlay() { m_GuideHandUI->Show(m_PlayBtnContent->WorldPosition(), true, 0); }

@@ -29,6 +29,7 @@ class BattleUI : public ModeUIBase {
   void HideUI() override;
   void OnShowOver() override;
   void TipPlayBtn(bool isShow) override;
+  void FollowCover() override;
 
   // Set by the template.
   ButtonTouchEffect* m_ProfileBtn = nullptr;
@@ -51,13 +52,14 @@ class BattleUI : public ModeUIBase {
   Image* m_HeartImage = nullptr;
   Label* m_SpendNumText = nullptr;
   GuideHandUI* m_GuideHandUI = nullptr;
+  Node* m_SparklesObj = nullptr;  // over the pennant
 
  private:
   void OnStart() override;
   void UpdateSeasonUI();
   void UpdateSeasonTime();
   void PlayBadgeLoopAni();
-  void StopBadgeLoopAni() { m_BadgeAni.Kill(); }
+  void StopBadgeLoopAni();
   void GuideClickPlay();
 
   void OnClickProfileBtn();
@@ -70,6 +72,7 @@ class BattleUI : public ModeUIBase {
   std::shared_ptr<BattleSeasonData> m_SeasonData;
   DateTime m_EndDate;
   Sequence m_BadgeAni;
+  bool m_IsBadgeLoopDue = false;  // once the tab is no longer covered
 };
 
 }  // namespace sumweave

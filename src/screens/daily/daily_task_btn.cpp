@@ -126,6 +126,7 @@ void DailyTaskBtn::UpdateDailyTaskUI() {
 
 void DailyTaskBtn::InitAni(bool isInit) {
   m_Ani.Kill();
+  m_IsWobbling = m_IsWobbleDue = false;
   if (isInit) m_Ani.Restart(*this);
 }
 
@@ -133,7 +134,22 @@ void DailyTaskBtn::PlayLoopAni() {
   // A new day's tasks can come before the button was ever shown.
   InitData();
   InitAni(true);
+  if (m_IsCovered) {
+    m_IsWobbleDue = true;
+    return;
+  }
   m_Ani.Append(ExtensionMethodMotix::DOFrameGroup(*m_LoopAni)).SetLoops(Tween::kForever);
+  m_IsWobbling = true;
+}
+
+void DailyTaskBtn::SetCovered(bool isCovered) {
+  if (std::exchange(m_IsCovered, isCovered) == isCovered) return;
+  if (isCovered && m_IsWobbling) {
+    InitAni(false);
+    m_IsWobbleDue = true;
+  } else if (!isCovered && m_IsWobbleDue && !m_IsDone && GetNode().IsActiveInHierarchy()) {
+    PlayLoopAni();
+  }
 }
 
 void DailyTaskBtn::OnDayTaskDone() {

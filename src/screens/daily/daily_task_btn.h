@@ -18,6 +18,8 @@ class DailyTaskBtn : public Component {
   void ShowUI(bool isDone);
   void HideUI() { GetNode().SetActive(false); }
   void PlayIdleAni();
+  // Under a page that hides the screen, the wobble rests, and it begins again when the page leaves.
+  void SetCovered(bool isCovered);
   // Ticks the button off, then opens the task dialog.
   void OnDayTaskDone();
 
@@ -50,6 +52,9 @@ class DailyTaskBtn : public Component {
   void OnClickBtn();
 
   bool m_IsDone = false;
+  bool m_IsCovered = false;
+  bool m_IsWobbling = false;
+  bool m_IsWobbleDue = false;  // once it is no longer covered
   Sequence m_Ani;
   std::optional<FrameGroupData> m_LoopAni;
   std::optional<FrameGroupData> m_DoneAni;

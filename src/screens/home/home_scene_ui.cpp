@@ -63,14 +63,15 @@ void HomeSceneUI::OnEnable() {
   events.RegisterEvent(EventName::UI_EVENT_CLOSE_ALL_DIALOG, *this, &HomeSceneUI::CloseAllDialog);
   events.RegisterEvent(EventName::RankSeasonEnd, *this, &HomeSceneUI::RankSeasonEnd);
   events.RegisterEvent(EventName::UpdateRedPoint_NewMode, *this, &HomeSceneUI::UpdateNewModeRedPoint);
+  events.RegisterEvent(EventName::CoverChanged, *this, &HomeSceneUI::CoverChanged);
 }
 
 void HomeSceneUI::OnDisable() {
   if (!EventManager::CheckInstance()) return;
   EventManager& events = EventManager::Instance();
-  for (const std::string_view event :
-       {EventName::DOHomeFlipPage, EventName::UI_EVENT_EXIST_SHOW_DIALOG,
-        EventName::UI_EVENT_CLOSE_ALL_DIALOG, EventName::RankSeasonEnd, EventName::UpdateRedPoint_NewMode}) {
+  for (const std::string_view event : {EventName::DOHomeFlipPage, EventName::UI_EVENT_EXIST_SHOW_DIALOG,
+                                       EventName::UI_EVENT_CLOSE_ALL_DIALOG, EventName::RankSeasonEnd,
+                                       EventName::UpdateRedPoint_NewMode, EventName::CoverChanged}) {
     events.RemoveEvent(event, *this);
   }
 }
@@ -162,6 +163,10 @@ void HomeSceneUI::CloseAllDialog() {
 }
 
 void HomeSceneUI::ExistShowDialog() { StopTipPlay(); }
+
+void HomeSceneUI::CoverChanged() {
+  for (const HomeBarType tab : HomeTypeList) GetPage(tab)->FollowCover();
+}
 
 // The idle pulse
 

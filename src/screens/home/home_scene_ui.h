@@ -62,6 +62,7 @@ class HomeSceneUI : public SceneUIBase {
   void UpdateNewModeRedPoint(const EventInfo& info);
   void ExistShowDialog();
   void CloseAllDialog();
+  void CoverChanged();
   void RankSeasonEnd(const EventInfo& info);
 
   void UpdateRankData(RankType rankType);

@@ -79,6 +79,10 @@ void HomeUI::OnShowOver() {
   CheckShowModeGuide();
 }
 
+void HomeUI::FollowCover() {
+  m_DailyTaskBtn->SetCovered(UIManager::Instance().Hides(m_DailyTaskBtn->GetNode()));
+}
+
 void HomeUI::UpdateModeRedPoint() {
   ModeUIBase::UpdateModeRedPoint();
   m_ChallengeUI->UpdateModeRedPoint();

@@ -27,6 +27,7 @@ class HomeUI : public ModeUIBase {
   void ShowUI() override;
   void HideUI() override;
   void OnShowOver() override;
+  void FollowCover() override;
   void UpdateModeRedPoint() override;
   void Init(std::function<void()> challengeAction);
 

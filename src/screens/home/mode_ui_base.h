@@ -20,6 +20,9 @@ class ModeUIBase : public TabUIBase {
   virtual void OnShowOver() = 0;
   virtual void TipPlayBtn(bool isShow);
   virtual void UpdateModeRedPoint();
+  // What loops on the tab rests while a popup hides it (UIManager::Hides), and goes on once it no longer
+  // does.
+  virtual void FollowCover() {}
 
   // Set by the template.
   Node* m_PlayBtnContent = nullptr;   // pulses; it rests at the anchored position (0, 0)

@@ -39,6 +39,7 @@ Node& SetBody(UIBase& popup, Node& body, UIType type, PanelShowType show, PanelC
 DialogParts BuildDialog(UIBase& popup, const Words& title, Leaving leaving) {
   AddBackdrop(popup, kScrim, leaving == Leaving::Freely);
   const DialogParts dialog = AddDialogFrame(popup.GetNode(), title, leaving);
+  popup.m_Card = &dialog.body;
   SetBody(popup, dialog.body, UIType::Dialog, PanelShowType::Largen, PanelCloseType::Largen);
   return dialog;
 }

@@ -1,3 +1,7 @@
+#include <functional>
+#include <map>
+#include <string>
+
 #include "engine/core/node.h"
 #include "engine/core/stage.h"
 #include "engine/ui/layout_group.h"
@@ -51,6 +55,41 @@ TEST_F(PlacementTest, NestedLayoutGroupsFitTheirActiveChildren) {
   EXPECT_EQ(column.Height(), 270);
   EXPECT_EQ(title.LocalPosition(), (Vec2{0, 110}));
   EXPECT_EQ(grid.Child(3).LocalPosition(), (Vec2{-55, -55}));
+}
+
+// A steady frame works nothing out again; each change that a layout reads makes it arrange once more.
+TEST_F(PlacementTest, ALayoutIsWorkedOutAgainOnlyWhenWhatItReadsChanges) {
+  Node& holder = TheStage().Root().AddChild("").SetSize({400, 200});
+  Node& row = holder.AddChild("").Stretch();
+  auto& layout = row.Add<LayoutGroup>(LayoutGroup::Row(10));
+  Node& first = row.AddChild("").SetSize({50, 50});
+  Node& second = row.AddChild("").SetSize({30, 30});
+  const std::map<std::string, std::function<void()>> changes = {
+      {"a child's size", [&] { second.SetWidth(70); }},
+      {"a child's pivot", [&] { first.SetPivot(Anchor::kLeft); }},
+      {"a child hidden", [&] { first.SetActive(false); }},
+      {"a child added",
+       [&] {
+         row.AddChild("").SetSize({20, 20});
+       }},
+      {"the children's order", [&] { second.SetAsFirstSibling(); }},
+      {"a child kept out", [&] { second.Add<IgnoreLayout>(); }},
+      {"the settings", [&] { layout.settings.spacing.x = 40; }},
+      {"a grandparent's size", [&] { holder.SetWidth(300); }},
+  };
+  Step();
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const int before = layout.Arrangements();
+    // What moves without changing sizes is left alone.
+    first.SetScale(1.5f).SetRotation(10);
+    second.SetAnchoredPosition(second.AnchoredPosition() + Vec2{3, 0});
+    Step();
+    EXPECT_EQ(layout.Arrangements(), before);
+    change();
+    Step();
+    EXPECT_EQ(layout.Arrangements(), before + 1);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/stage_walk.h"
 #include "engine/ui/text_input.h"
 #include "support/engine_test.h"
 #include "support/touches.h"
@@ -58,6 +59,26 @@ TEST_F(InputTest, TheTopmostTargetGetsTheTouch) {
   EXPECT_EQ(Tap({30, 0}), "under");
   under.SetSorting(Sorting{SortingLayer::UI, 1});
   EXPECT_EQ(Tap(), "under");
+}
+
+// Drawing and touches go by the walk's order: by sorting layer and order, and in the tree's order within one.
+TEST_F(InputTest, TheWalkOrdersNodesByDepthAndKeepsTheTreesOrderWithinOne) {
+  Node& root = TheStage().Root();
+  const auto add = [](Node& parent, const std::string& name,
+                      std::optional<Sorting> sorting = std::nullopt) -> Node& {
+    return parent.AddChild(name).SetSorting(sorting);
+  };
+  add(root, "a");
+  add(add(root, "b", Sorting{SortingLayer::UI, 2}), "b1");
+  add(root, "c", Sorting{SortingLayer::UI, -1});
+  Node& d = add(root, "d");
+  add(add(d, "d1", Sorting{SortingLayer::UI, 2}), "d2");
+  add(d, "d3").SetActive(false);
+  add(root, "e", Sorting{SortingLayer::Dialog});
+  add(d, "d4");
+  std::vector<std::string> names;
+  for (const PlacedNode& placed : WalkStage()) names.push_back(placed.node->Name());
+  EXPECT_THAT(names, testing::ElementsAre("c", "", "a", "d", "d4", "b", "b1", "d1", "d2", "e", "Overlay"));
 }
 
 TEST_F(InputTest, UnderAnAdOnlyTheOverlayTakesTouches) {

@@ -38,9 +38,9 @@ TEST_F(LevelFilesTest, LevelsPastTheEndLoopOverTheLaterPart) {
   } cases[] = {{1000, 1000, 1000}, {1000, 1001, 400}, {1000, 1601, 1000}, {1000, 1602, 400},
                {300, 301, 300},    {300, 5000, 300},  {1000, -4, 1},      {1000, INT_MAX, 664}};
   for (const auto [count, level, plays] : cases) {
-    SplitUtil::LevelLines lines;
-    for (int i = 1; i <= count; ++i) lines[i] = std::to_string(i);
-    EXPECT_EQ(LevelFiles::GetLevelConfig(lines, level, 400), std::to_string(plays))
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += std::to_string(i) + "\n";
+    EXPECT_EQ(LevelFiles::GetLevelConfig(SplitUtil::SplitLevelAsset(text), level, 400), std::to_string(plays))
         << level << " of " << count;
   }
   EXPECT_EQ(LevelFiles::GetLevelConfig({}, 1, 400), "");

@@ -155,7 +155,7 @@ std::optional<Backdrops::Backdrop> Backdrops::Make(const PixelRect& area, const 
   }
 
   Backdrop made{area, {}, Bitmap(area.Size())};
-  Compositor compositor(made.pixels, area.Corner());
+  Compositor compositor(made.pixels.View(), area.Corner());
   const std::span<const Layer> below = LayersBelow(painted, *top);
   if (grown) {
     compositor.Copy(grown->pixels, grown->area.Corner(), grown->area);

@@ -1,6 +1,12 @@
 #include "engine/platform/render/bitmap.h"
 
+#include <algorithm>
+
 namespace sumweave {
+
+Bitmap::Bitmap(const PixelView& pixels) : Bitmap(pixels.Size()) {
+  for (int y = 0; y < m_Size.y; ++y) std::copy_n(pixels.Row(y), m_Size.x, Row(y));
+}
 
 PixelRect Bitmap::FindOpaqueCore() const {
   if (m_Pixels.empty()) return {};

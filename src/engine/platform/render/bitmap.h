@@ -14,17 +14,35 @@ using Pixel = std::uint32_t;
 inline constexpr Pixel kWhitePixel = 0xFFFFFFFF;
 constexpr bool IsOpaque(Pixel pixel) { return pixel >= 0xFF000000; }
 
+// Rows of pixels that another owns, such as the part of a window that shows the frame: `pitch` pixels apart.
+class PixelView {
+ public:
+  PixelView(Pixel* first, Vec2Int size, int pitch) : m_First(first), m_Size(size), m_Pitch(pitch) {}
+
+  Vec2Int Size() const { return m_Size; }
+  PixelRect Bounds() const { return PixelRect::At({}, m_Size); }
+  Pixel* Row(int y) const { return m_First + static_cast<std::ptrdiff_t>(y) * m_Pitch; }
+
+ private:
+  Pixel* m_First;
+  Vec2Int m_Size;
+  int m_Pitch;
+};
+
 class Bitmap {
  public:
   Bitmap() = default;
   explicit Bitmap(Vec2Int size, Pixel fill = 0)
       : m_Size(size), m_Pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
+  // A copy of what the view shows.
+  explicit Bitmap(const PixelView& pixels);
 
   Vec2Int Size() const { return m_Size; }
   PixelRect Bounds() const { return PixelRect::At({}, m_Size); }
   std::size_t ByteCount() const { return m_Pixels.size() * sizeof(Pixel); }
   Pixel* Row(int y) { return m_Pixels.data() + static_cast<std::size_t>(y) * m_Size.x; }
   const Pixel* Row(int y) const { return m_Pixels.data() + static_cast<std::size_t>(y) * m_Size.x; }
+  PixelView View() { return {m_Pixels.data(), m_Size, m_Size.x}; }
 
   // A large rectangle around the middle in which every pixel is opaque; empty when the middle is not.
   PixelRect FindOpaqueCore() const;

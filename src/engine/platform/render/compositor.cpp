@@ -32,7 +32,7 @@ Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
 
 }  // namespace
 
-Compositor::Compositor(Bitmap& target, Vec2Int corner)
+Compositor::Compositor(PixelView target, Vec2Int corner)
     : m_Target(target), m_Corner(corner), m_Scratch(target.Size().x) {}
 
 void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {

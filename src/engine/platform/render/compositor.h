@@ -12,7 +12,7 @@ class Compositor {
  public:
   // The frame's pixel at `corner` is `target`'s first; areas are given in the frame's pixels, and must lie
   // within the target.
-  explicit Compositor(Bitmap& target, Vec2Int corner = {});
+  explicit Compositor(PixelView target, Vec2Int corner = {});
 
   // Paints `area` afresh from `layers`, back to front, leaving out what later ones hide.
   void Repaint(const PixelRect& area, std::span<const Layer> layers);
@@ -32,7 +32,7 @@ class Compositor {
   void Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int count);
   Pixel* Out(Vec2Int pixel) { return m_Target.Row(pixel.y - m_Corner.y) + (pixel.x - m_Corner.x); }
 
-  Bitmap& m_Target;
+  PixelView m_Target;
   Vec2Int m_Corner;
   std::vector<Pixel> m_Scratch;
 };

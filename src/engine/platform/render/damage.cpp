@@ -32,6 +32,7 @@ std::vector<const DrawCommand*> ChangedCommands(const DrawList& before, const Dr
   }
 
   std::vector<const DrawCommand*> changed;
+  changed.reserve(old.size() + fresh.size());
   const auto take = [&](Commands& commands, std::size_t count) {
     for (const DrawCommand& command : commands.first(count)) changed.push_back(&command);
     commands = commands.subspan(count);

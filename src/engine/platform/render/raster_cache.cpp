@@ -142,6 +142,18 @@ const Raster* RasterCache::FindNear(const Sprite& sprite, Vec2 size) {
   return nullptr;
 }
 
+void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
+  FinishSprites();
+  const auto isUnused = [&](const auto& item) {
+    const Entry& entry = item.second;
+    if (entry.isHeld || entry.usedInFrame >= frame) return false;
+    m_ByteCount -= entry.raster.bitmap.ByteCount();
+    return true;
+  };
+  std::erase_if(m_Sprites, isUnused);
+  std::erase_if(m_Texts, isUnused);
+}
+
 std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
   std::vector<Vec2Int> sizes;
   for (auto it = m_Sprites.lower_bound({&sprite, {}}); it != m_Sprites.end() && it->first.first == &sprite;
@@ -153,7 +165,7 @@ std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
 const Raster& RasterCache::OfText(const TextDraw& text, float scale) {
   const int size = ToPixel(text.size * scale * kStepsPerPixel);
   const int spread = ToPixel(text.spread * scale * kStepsPerPixel);
-  return Lookup(m_Texts, std::tuple(text.typeface, size, spread, text.text), [&] {
+  return Lookup(m_Texts, std::tuple(text.typeface, size, spread, text.text.Get()), [&] {
     return m_Fonts.Rasterise(text.text, text.typeface, size / kStepsPerPixel, spread / kStepsPerPixel);
   });
 }

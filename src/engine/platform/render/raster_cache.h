@@ -44,6 +44,10 @@ class RasterCache {
   // Forgets the longest unused rasters beyond `byteBudget`, but none that this frame used.
   void EndFrame(std::size_t byteBudget);
   std::size_t ByteCount() const { return m_ByteCount; }
+  // Forgets every raster that no frame has used since frame number `frame`, but those held for the launch.
+  void ForgetUnusedSince(std::uint64_t frame);
+  // The number of the frame being drawn, which EndFrame counts on.
+  std::uint64_t FrameNumber() const { return m_Frame; }
   // The sizes at which it has the sprite now, smallest first.
   std::vector<Vec2Int> SizesOf(const Sprite& sprite) const;
 

@@ -20,8 +20,16 @@ Renderer::Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize)
 
 void Renderer::Resize(Vec2Int frameSize) {
   if (frameSize != m_Frame.Size()) m_Frame = Bitmap(frameSize);
+  m_Canvas.reset();
   m_IsBlank = true;
   m_Backdrops.Forget();
+}
+
+void Renderer::PaintInto(PixelView canvas, bool isFresh) {
+  if (canvas.Size() != FrameSize()) m_Backdrops.Forget();
+  m_IsBlank |= isFresh || !m_Canvas || canvas.Size() != m_Canvas->Size();
+  m_Canvas = canvas;
+  m_Frame = Bitmap();
 }
 
 std::vector<PixelRect> Renderer::Render(const DrawList& list) {
@@ -29,15 +37,16 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   const std::vector<const DrawCommand*> changed = ChangedCommands(m_Shown, list);
   if (changed.empty() && !m_IsBlank) return {};
   std::vector<PixelRect> painted =
-      PaintOver(m_Frame, std::exchange(m_IsBlank, false), changed, list, &m_Backdrops);
-  m_Cache.EndFrame(m_Frame.ByteCount() * kCacheBudgetInFrames);
+      PaintOver(Canvas(), std::exchange(m_IsBlank, false), changed, list, &m_Backdrops);
+  const Vec2Int size = FrameSize();
+  m_Cache.EndFrame(static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel) * kCacheBudgetInFrames);
   m_Snapshots.MarkShown(list);
   m_Snapshots.EndFrame();
   m_Shown = list;
   return painted;
 }
 
-std::vector<PixelRect> Renderer::PaintOver(Bitmap& frame, bool isBlank,
+std::vector<PixelRect> Renderer::PaintOver(PixelView frame, bool isBlank,
                                            std::span<const DrawCommand* const> changed, const DrawList& list,
                                            Backdrops* backdrops) {
   const LayerBuilder builder = Builder();
@@ -115,12 +124,21 @@ void Renderer::PaintSnapshots(const DrawList& list) {
     if (!mesh || !mesh->snapshot || m_Snapshots.Has(*mesh->snapshot)) continue;
     // Snapshots that only it shows are left out of it: the builder lacks them.
     const DrawList& shown = mesh->snapshot->list;
-    Bitmap picture = m_IsBlank ? Bitmap(m_Frame.Size()) : m_Frame;
-    PaintOver(picture, m_IsBlank,
+    Bitmap picture = m_IsBlank ? Bitmap(FrameSize()) : Bitmap(Canvas());
+    PaintOver(picture.View(), m_IsBlank,
               m_IsBlank ? std::vector<const DrawCommand*>() : ChangedCommands(m_Shown, shown), shown,
               nullptr);
     m_Snapshots.Keep(mesh->snapshot, std::move(picture));
   }
+}
+
+void Renderer::ForgetUnused(std::uint64_t frame) {
+  // What the frame shows is what a change to it will need first.
+  const LayerBuilder builder = Builder();
+  for (const DrawCommand& command : m_Shown) {
+    if (!builder.Reach(command).IsEmpty()) builder.Build(command);
+  }
+  m_Cache.ForgetUnusedSince(frame);
 }
 
 void Renderer::Prepare(std::span<const ScaledSprite> sprites) {

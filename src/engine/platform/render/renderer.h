@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,14 +28,24 @@ class Renderer {
 
   // The next Render paints everything.
   void Resize(Vec2Int frameSize);
+  // From now on paints into pixels that another owns, such as the part of a window that shows the frame, with
+  // no frame of its own. They hold what it painted there last, unless `isFresh`. Resize takes it back to a
+  // frame of its own.
+  void PaintInto(PixelView canvas, bool isFresh);
   // Returns the areas of the frame that it painted: none when the list equals the previous one.
   std::vector<PixelRect> Render(const DrawList& list);
+  // Empty while it paints into another's pixels.
   const Bitmap& Frame() const { return m_Frame; }
+  Vec2Int FrameSize() const { return m_Canvas ? m_Canvas->Size() : m_Frame.Size(); }
 
   // Rasterises on helper threads what a frame would otherwise rasterise when it first shows these sprites or
   // this command at rest, and holds it for the rest of the launch. A frame that needs it sooner waits for it.
   void Prepare(std::span<const ScaledSprite> sprites);
   void Prepare(DrawCommand command);
+  // At rest: forgets the rasters that neither the frame shown nor any frame since frame number `frame` used,
+  // but those prepared for the launch. A loop that comes round again finds its own.
+  void ForgetUnused(std::uint64_t frame);
+  std::uint64_t FrameNumber() const { return m_Cache.FrameNumber(); }
   std::size_t CachedByteCount() const { return m_Cache.ByteCount(); }
   std::vector<Vec2Int> CachedSizesOf(const Sprite& sprite) const { return m_Cache.SizesOf(sprite); }
   // The snapshots' pictures held for the frames that show them.
@@ -45,10 +56,11 @@ class Renderer {
   void Rest() { m_Backdrops.Forget(); }
 
  private:
-  LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, m_Frame.Size(), &m_Snapshots); }
+  LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, FrameSize(), &m_Snapshots); }
+  PixelView Canvas() { return m_Canvas ? *m_Canvas : m_Frame.View(); }
   // Paints what `list` shows onto `frame` where the `changed` commands reach, or everywhere on a blank one,
   // keeping `backdrops` for the areas that go on changing, if given. Returns the areas painted.
-  std::vector<PixelRect> PaintOver(Bitmap& frame, bool isBlank, std::span<const DrawCommand* const> changed,
+  std::vector<PixelRect> PaintOver(PixelView frame, bool isBlank, std::span<const DrawCommand* const> changed,
                                    const DrawList& list, Backdrops* backdrops);
   // Paints each snapshot that `list` shows for the first time.
   void PaintSnapshots(const DrawList& list);
@@ -58,6 +70,7 @@ class Renderer {
   Backdrops m_Backdrops;
   Vec2 m_CanvasSize;
   Bitmap m_Frame;
+  std::optional<PixelView> m_Canvas;
   DrawList m_Shown;
   bool m_IsBlank = true;
 };

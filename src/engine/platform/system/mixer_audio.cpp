@@ -19,29 +19,22 @@ constexpr int kChannels = 1;
 constexpr int kSamplesPerBuffer = 1024;
 
 void MixVoices(void* audio, Uint8* stream, int bytes) {
-  static_cast<MixerAudio*>(audio)->Mix(reinterpret_cast<std::int16_t*>(stream),
-                                       bytes / static_cast<int>(sizeof(std::int16_t)));
+  auto& mixer = *static_cast<MixerAudio*>(audio);
+  mixer.AwaitVoice();
+  mixer.Mix(reinterpret_cast<std::int16_t*>(stream), bytes / static_cast<int>(sizeof(std::int16_t)));
 }
+
+using VoicesLock = std::lock_guard<std::mutex>;
 
 }  // namespace
 
-class MixerAudio::Lock {
- public:
-  explicit Lock(const MixerAudio& audio) : m_Device(static_cast<SDL_AudioDeviceID>(audio.m_Device)) {
-    if (m_Device) SDL_LockAudioDevice(m_Device);
-  }
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
-  ~Lock() {
-    if (m_Device) SDL_UnlockAudioDevice(m_Device);
-  }
-
- private:
-  SDL_AudioDeviceID m_Device;
-};
-
 MixerAudio::~MixerAudio() {
   if (!IsOpen()) return;
+  {
+    const VoicesLock lock(m_Mutex);
+    m_IsClosing = true;
+  }
+  Wake();
   SDL_CloseAudioDevice(m_Device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -98,7 +91,7 @@ std::optional<AudioOutput::ClipId> MixerAudio::Load(const std::filesystem::path&
 
   Samples samples(buffer.size() / sizeof(std::int16_t));
   std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
-  const Lock lock(*this);
+  const VoicesLock lock(m_Mutex);
   m_Clips.push_back(std::move(samples));
   return static_cast<ClipId>(m_Clips.size() - 1);
 }
@@ -108,36 +101,60 @@ float MixerAudio::Length(ClipId clip) const {
 }
 
 void MixerAudio::Play(int voice, ClipId clip, bool loop) {
-  const Lock lock(*this);
-  Voice& playing = m_Voices[voice];
-  playing.clip = &m_Clips[clip];
-  playing.position = 0;
-  playing.loops = loop;
-  playing.isPaused = false;
+  {
+    const VoicesLock lock(m_Mutex);
+    Voice& playing = m_Voices[voice];
+    playing.clip = &m_Clips[clip];
+    playing.position = 0;
+    playing.loops = loop;
+    playing.isPaused = false;
+  }
+  Wake();
 }
 
 void MixerAudio::Stop(int voice) {
-  const Lock lock(*this);
+  const VoicesLock lock(m_Mutex);
   m_Voices[voice].clip = nullptr;
   m_Voices[voice].isPaused = false;
 }
 
 void MixerAudio::SetPaused(int voice, bool paused) {
-  const Lock lock(*this);
-  m_Voices[voice].isPaused = paused;
+  {
+    const VoicesLock lock(m_Mutex);
+    m_Voices[voice].isPaused = paused;
+  }
+  if (!paused) Wake();
 }
 
 void MixerAudio::SetVolume(int voice, float volume) {
-  const Lock lock(*this);
+  const VoicesLock lock(m_Mutex);
   m_Voices[voice].volume = Clamp01(volume);
 }
 
 bool MixerAudio::IsPlaying(int voice) const {
-  const Lock lock(*this);
+  const VoicesLock lock(m_Mutex);
   return m_Voices[voice].clip && !m_Voices[voice].isPaused;
 }
 
+bool MixerAudio::HasVoice() const {
+  return std::ranges::any_of(m_Voices, [](const Voice& voice) { return voice.clip && !voice.isPaused; });
+}
+
+void MixerAudio::AwaitVoice() {
+  std::unique_lock lock(m_Mutex);
+  if (m_IsClosing || HasVoice()) return;
+  m_IsResting = true;
+  m_VoiceStarted.wait(lock, [this] { return m_IsClosing || HasVoice(); });
+  m_IsResting = false;
+}
+
+bool MixerAudio::IsResting() const {
+  const VoicesLock lock(m_Mutex);
+  return m_IsResting;
+}
+
 void MixerAudio::Mix(std::int16_t* out, int count) {
+  const VoicesLock lock(m_Mutex);
   // Summed at a higher precision, then clipped once.
   constexpr int kUnity = 1 << 12;
   std::vector<std::int32_t>& sum = m_Sum;

@@ -46,11 +46,20 @@ void MainLoop::Run() {
 }
 
 void MainLoop::Draw() {
-  const Vec2Int size = m_Window.Viewport().Size();
-  if (size != m_Renderer.Frame().Size()) m_Renderer.Resize(size);
+  // Straight into the window's pixels where it can, which spares a frame's memory and a copy.
+  const std::optional<Window::Canvas> canvas = m_Window.PaintableCanvas();
+  if (canvas) {
+    m_Renderer.PaintInto(canvas->pixels, canvas->isNew);
+  } else if (const Vec2Int size = m_Window.Viewport().Size(); size != m_Renderer.Frame().Size()) {
+    m_Renderer.Resize(size);
+  }
   BuildDrawList(m_DrawList);
   const std::vector<PixelRect> changed = m_Renderer.Render(m_DrawList);
-  m_Window.Present(m_Renderer.Frame(), changed);
+  if (canvas) {
+    m_Window.Present(changed);
+  } else {
+    m_Window.Present(m_Renderer.Frame(), changed);
+  }
   m_IsSettling = !changed.empty() && std::ranges::any_of(m_DrawList, &DrawCommand::isResizing);
   m_HasDrawnSinceTrim |= !changed.empty();
 }
@@ -60,6 +69,8 @@ void MainLoop::TrimMemory(double idle) {
   if (idle < kRestSeconds || !m_HasDrawnSinceTrim || now - m_LastTrim < kSecondsBetweenTrims) return;
   // The heap, and the arenas of the threads that draw sprites, would otherwise keep all that the busiest
   // screen ever needed.
+  m_Renderer.ForgetUnused(m_FrameAtTrim);
+  m_FrameAtTrim = m_Renderer.FrameNumber();
   malloc_trim(0);
   m_HasDrawnSinceTrim = false;
   m_LastTrim = now;

@@ -38,6 +38,7 @@ class MainLoop {
   // Something was drawn from a makeshift raster, which the next frame replaces if it has come to rest.
   bool m_IsSettling = false;
   bool m_HasDrawnSinceTrim = false;
+  std::uint64_t m_FrameAtTrim = 0;
   double m_LastTrim = -std::numeric_limits<double>::infinity();
 };
 

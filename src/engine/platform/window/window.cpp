@@ -101,6 +101,7 @@ Opened<Window> Window::Open(const std::string& title, std::optional<Vec2Int> siz
 Window::Window(SDL_Window* window, Vec2Int shape) : m_Window(window), m_Shape(shape) { SDL_StopTextInput(); }
 
 Window::~Window() {
+  SDL_FreeSurface(m_Source);
   SDL_DestroyWindow(m_Window);
   SDL_Quit();
 }
@@ -141,16 +142,54 @@ Vec2 Window::ToCanvas(Vec2Int point, Vec2 canvasSize) const {
   return CanvasToDesktop(canvasSize).Inverse().value_or(Affine{}).Point(ToVec2(point));
 }
 
+std::optional<Window::Canvas> Window::PaintableCanvas() {
+  SDL_Surface* screen = SDL_GetWindowSurface(m_Window);
+  // A pixel of the frame is 0xAARRGGBB, and the alpha of an opaque one does no harm.
+  const bool isLikeAFrame = screen && screen->pixels && !SDL_MUSTLOCK(screen) &&
+                            screen->pitch % sizeof(Pixel) == 0 &&
+                            (screen->format->format == SDL_PIXELFORMAT_XRGB8888 ||
+                             screen->format->format == SDL_PIXELFORMAT_ARGB8888);
+  const PixelRect viewport = Viewport();
+  if (!isLikeAFrame || viewport.Intersection(PixelRect::At({}, {screen->w, screen->h})) != viewport) {
+    m_Surface = {};
+    return std::nullopt;
+  }
+  const Surface surface{screen, screen->pixels, screen->w, screen->h, screen->pitch};
+  const bool isNew = std::exchange(m_Surface, surface) != surface;
+  if (isNew) {
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, kLetterbox.r, kLetterbox.g, kLetterbox.b));
+    m_IsIntact = false;
+  }
+  const int pitch = screen->pitch / static_cast<int>(sizeof(Pixel));
+  Pixel* first =
+      static_cast<Pixel*>(screen->pixels) + static_cast<std::ptrdiff_t>(viewport.top) * pitch + viewport.left;
+  return Canvas{PixelView(first, viewport.Size(), pitch), isNew};
+}
+
+void Window::Present(std::span<const PixelRect> changed) {
+  if (m_IsIntact && changed.empty()) return;
+  if (!std::exchange(m_IsIntact, true)) {
+    SDL_UpdateWindowSurface(m_Window);
+    return;
+  }
+  const Vec2Int corner = Viewport().Corner();
+  m_Copied.clear();
+  for (const PixelRect& area : changed) m_Copied.push_back(ToSdl(area.Moved(corner)));
+  SDL_UpdateWindowSurfaceRects(m_Window, m_Copied.data(), static_cast<int>(m_Copied.size()));
+}
+
 void Window::Present(const Bitmap& frame, std::span<const PixelRect> changed) {
+  m_Surface = {};
   if (m_IsIntact && changed.empty()) return;
   SDL_Surface* screen = SDL_GetWindowSurface(m_Window);
   if (!screen) return;
-  const SdlSurface source = AsSurface(frame);
+  SDL_Surface* source = SourceOf(frame);
+  if (!source) return;
   const Vec2Int corner = Viewport().Corner();
   const auto copy = [&](const PixelRect& area) {
     const SDL_Rect from = ToSdl(area);
     SDL_Rect to = ToSdl(area.Moved(corner));
-    SDL_BlitSurface(source.get(), &from, screen, &to);
+    SDL_BlitSurface(source, &from, screen, &to);
     return to;
   };
 
@@ -160,9 +199,19 @@ void Window::Present(const Bitmap& frame, std::span<const PixelRect> changed) {
     SDL_UpdateWindowSurface(m_Window);
     return;
   }
-  std::vector<SDL_Rect> copied;
-  for (const PixelRect& area : changed) copied.push_back(copy(area));
-  SDL_UpdateWindowSurfaceRects(m_Window, copied.data(), static_cast<int>(copied.size()));
+  m_Copied.clear();
+  for (const PixelRect& area : changed) m_Copied.push_back(copy(area));
+  SDL_UpdateWindowSurfaceRects(m_Window, m_Copied.data(), static_cast<int>(m_Copied.size()));
+}
+
+SDL_Surface* Window::SourceOf(const Bitmap& frame) {
+  const bool isSame = m_Source && m_Source->pixels == frame.Row(0) && m_Source->w == frame.Size().x &&
+                      m_Source->h == frame.Size().y;
+  if (!isSame) {
+    SDL_FreeSurface(m_Source);
+    m_Source = AsSurface(frame).release();
+  }
+  return m_Source;
 }
 
 void Window::SetTextField(const std::optional<Rect>& field, Vec2 canvasSize) {

@@ -1,0 +1,96 @@
+#include "engine/core/signal.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+namespace sumweave {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// Three receivers, a, b and c; `act` runs inside b's call during the first emission. Each case gives who is
+// called in that emission and in the next.
+TEST(SignalTest, WhatAReceiverChangesCountsFromTheNextEmission) {
+  struct Case {
+    std::function<void(Signal<int>&, Object& a, Object& b, Object& c, std::vector<std::string>& calls)> act;
+    std::vector<std::string> first, next;
+  };
+  const std::map<std::string, Case> cases = {
+      {"disconnects itself",
+       {[](Signal<int>& signal, Object&, Object& b, Object&, auto&) { signal.Disconnect(b); },
+        {"a0", "b0", "c0"},
+        {"a1", "c1"}}},
+      {"disconnects an earlier and a later one",
+       {[](Signal<int>& signal, Object& a, Object&, Object& c, auto&) {
+          signal.Disconnect(a);
+          signal.DisconnectLast(c);
+        },
+        {"a0", "b0", "c0"},
+        {"b1"}}},
+      {"connects another",
+       {[](Signal<int>& signal, Object&, Object& b, Object&, auto& calls) {
+          signal.Connect(b, [&calls](int round) { calls.push_back("d" + std::to_string(round)); });
+        },
+        {"a0", "b0", "c0"},
+        {"a1", "b1", "c1", "d1"}}},
+      {"clears the signal", {[](Signal<int>& signal, auto&...) { signal.Clear(); }, {"a0", "b0", "c0"}, {}}},
+      {"disconnects and emits again",
+       {[](Signal<int>& signal, Object&, Object& b, Object& c, auto&) {
+          signal.Disconnect(c);
+          signal.Disconnect(b);
+          signal.Emit(9);
+        },
+        {"a0", "b0", "a9", "c0"},
+        {"a1"}}},
+  };
+  for (const auto& [name, test] : cases) {
+    SCOPED_TRACE(name);
+    Signal<int> signal;
+    Object a, b, c;
+    std::vector<std::string> calls;
+    bool hasActed = false;
+    const auto record = [&calls](std::string who) {
+      return [&calls, who](int round) { calls.push_back(who + std::to_string(round)); };
+    };
+    signal.Connect(a, record("a"));
+    signal.Connect(b, [&, inner = record("b")](int round) {
+      inner(round);
+      if (!std::exchange(hasActed, true)) test.act(signal, a, b, c, calls);
+    });
+    signal.Connect(c, record("c"));
+    signal.Emit(0);
+    EXPECT_THAT(calls, ElementsAreArray(test.first));
+    calls.clear();
+    signal.Emit(1);
+    EXPECT_THAT(calls, ElementsAreArray(test.next));
+  }
+}
+
+TEST(SignalTest, AReceiverMayDestroyTheSignalAndAGoneOwnerIsSkipped) {
+  auto signal = std::make_unique<Signal<>>();
+  Object keeper;
+  auto gone = std::make_unique<Object>();
+  std::vector<std::string> calls;
+  signal->Connect(keeper, [&] {
+    calls.push_back("outer");
+    if (calls.size() == 1) signal->Emit();
+  });
+  signal->Connect(keeper, [&, text = std::string(64, 'x')] {
+    calls.push_back("destroys");
+    signal.reset();
+    // Still alive, as is what it captured, until the emissions return.
+    calls.push_back(text.substr(0, 1));
+  });
+  signal->Connect(*gone, [&] { calls.push_back("gone"); });
+  gone.reset();
+  EXPECT_EQ(signal->Count(), 2u);
+  signal->Emit();
+  EXPECT_FALSE(signal);
+  EXPECT_THAT(calls, ElementsAre("outer", "outer", "destroys", "x"));
+}
+
+}  // namespace
+}  // namespace sumweave
