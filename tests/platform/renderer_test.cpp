@@ -235,6 +235,53 @@ TEST_F(RendererTest, RepaintingChangesAndSkippingTheHiddenGiveThePixelsOfAFullPa
   }
 }
 
+// A framed button pulses over a card on a page, as Home's play button does. Part-way through, the card turns
+// red and back, a dot beneath the button's middle turns blue for a while, and a badge is put beneath where
+// the button has grown: each frame must look as a full paint of its list does, which it can't if the layers
+// beneath come from a stale backdrop.
+TEST_F(RendererTest, WhatMovesIsPaintedOverAKeptBackdropWithThePixelsOfAFullPaint) {
+  const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{framed}, Color{}.WithAlpha(0.8f));
+  const DrawCommand card = At({20, 60, 180, 140}, SpriteDraw{disc}, Color::Hex(0xFFFFFF, 0.9f));
+  const DrawCommand badge = At({30, 70, 60, 100}, SpriteDraw{halves});
+  const DrawCommand dot = At({95, 95, 105, 105}, SpriteDraw{disc});
+  DrawCommand button = At({60, 80, 140, 120}, SpriteDraw{framed}, Color{}.WithAlpha(0.7f));
+  const DrawCommand label = At({80, 85, 120, 115}, TextDraw{U"12", Typeface::Numbers, 20});
+
+  std::size_t mostKept = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const float scale = 1 + 0.3f * std::sin(frame * 0.2f);
+    button.toCanvas.xAxis = {scale, 0};
+    button.toCanvas.yAxis = {0, scale};
+    button.isResizing = true;
+    DrawList list{page, card, dot, button, label};
+    if (frame >= 8 && frame < 12) list[1].color = Color::Hex(0xFF0000, 0.9f);
+    if (frame >= 15 && frame < 22) list[2].color = Color::Hex(0x0000FF);
+    if (frame >= 25) list.insert(list.begin() + 2, badge);
+    renderer.Render(list);
+
+    Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+    reference.Render(list);
+    ASSERT_TRUE(renderer.Frame() == reference.Frame()) << "in frame " << frame;
+    mostKept = std::max(mostKept, renderer.BackdropByteCount());
+    EXPECT_LE(renderer.BackdropByteCount(), 200 * 100 * sizeof(Pixel));
+  }
+  EXPECT_GT(mostKept, 0u);
+
+  // Rest frees it, and so does a frame in which the button stays as it was.
+  renderer.Rest();
+  EXPECT_EQ(renderer.BackdropByteCount(), 0u);
+  DrawList list{page, card, button, label};
+  for (const float scale : {1.1f, 1.2f, 1.3f}) {
+    button.toCanvas.xAxis = {scale, 0};
+    list[2] = button;
+    renderer.Render(list);
+  }
+  EXPECT_GT(renderer.BackdropByteCount(), 0u);
+  list.push_back(At({0, 0, 10, 10}, SpriteDraw{}));
+  renderer.Render(list);
+  EXPECT_EQ(renderer.BackdropByteCount(), 0u);
+}
+
 // New sprites of one frame are drawn together, after the layers that show them have been worked out.
 TEST_F(RendererTest, ManySpritesFirstShownInOneFrameGiveThePixelsOfOneAFrame) {
   DrawList list;
@@ -270,6 +317,49 @@ TEST_F(RendererTest, APreparedCommandIsDrawnFromItsRasterWhichOutlivesTheBudget)
   renderer.Render({atRest});
   EXPECT_EQ(renderer.CachedSizesOf(*framed), prepared);
   EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
+}
+
+// A loop shows the same scales in each cycle. From the third on, what was filtered is copied, and must give
+// the pixels of a fresh filtering; a frame that differs by a hair is filtered afresh.
+TEST_F(RendererTest, ALoopCopiesWhatItFilteredBeforeAndGivesThePixelsOfAFreshFiltering) {
+  const Sprite* badge = MakeSprite(R"(<rect width="20" height="20" fill="#F00"/><circle cx="8" cy="11" r="6")"
+                                   R"( fill="#00F"/>)");
+  const auto frameOf = [&](float scale, float turn) {
+    DrawList list{At({0, 0, 200, 200}, SpriteDraw{framed})};
+    for (const auto& [place, content] :
+         {std::pair{PixelRect{30, 40, 70, 80}, decltype(DrawCommand::content){SpriteDraw{disc}}},
+          std::pair{PixelRect{90, 40, 130, 80}, decltype(DrawCommand::content){SpriteDraw{badge}}},
+          std::pair{PixelRect{40, 120, 160, 160},
+                    decltype(DrawCommand::content){TextDraw{U"Level 31", Typeface::Numbers, 24}}}}) {
+      DrawCommand& command = list.emplace_back(At(place, content, Color{}.WithAlpha(0.9f)));
+      command.toCanvas = command.toCanvas * Affine::From({}, turn, {scale, scale});
+      command.isResizing = true;
+    }
+    return list;
+  };
+  const std::pair<float, float> cycle[] = {{1.05f, 0}, {0.96f, 0}, {1.02f, 4}, {1.0f, -3}, {1.0f, 0}};
+  constexpr float kLarger = 0.962f;
+  for (int round = 0; round < 4; ++round) {
+    for (const auto& [scale, turn] : cycle) {
+      // In the last round, one frame is a little larger than before.
+      const float shown = round == 3 && scale == 0.96f ? kLarger : scale;
+      renderer.Render(frameOf(shown, turn));
+      Renderer fresh(*fonts, kCanvas.Size(), kFrameSize);
+      fresh.Render(frameOf(shown, turn));
+      ASSERT_TRUE(renderer.Frame() == fresh.Frame()) << "round " << round << ", scale " << shown;
+      EXPECT_EQ(fresh.FilteredByteCount(), 0);
+    }
+    if (round == 1) {
+      EXPECT_GT(renderer.FilteredByteCount(), 0);
+    }
+  }
+  // It shows otherwise than the frame that it replaced.
+  Renderer larger(*fonts, kCanvas.Size(), kFrameSize), before(*fonts, kCanvas.Size(), kFrameSize);
+  larger.Render(frameOf(kLarger, 0));
+  before.Render(frameOf(0.96f, 0));
+  EXPECT_FALSE(larger.Frame() == before.Frame());
+  renderer.ForgetFiltered();
+  EXPECT_EQ(renderer.FilteredByteCount(), 0);
 }
 
 // As into the part of a window that shows the frame: rows further apart than the frame is wide.
