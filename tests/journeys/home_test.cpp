@@ -375,7 +375,8 @@ TEST_F(HomeJourney, WhatRestedUnderAPopupKeepsItsBeat) {
   float height = 0;
   const auto shineBegins = [&] {
     const auto shine = FindAll("m_SweepImage");
-    const float last = std::exchange(height, shine.empty() ? height : shine.front().node->AnchoredPosition().y);
+    const float last =
+        std::exchange(height, shine.empty() ? height : shine.front().node->AnchoredPosition().y);
     return height < last;
   };
 

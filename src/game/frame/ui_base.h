@@ -21,7 +21,8 @@ class UIBase : public Component {
   void CloseSelf();
   bool IsClosing() const { return m_IsClosing; }
   // A page with a title bar hides the whole screen from the end of its show until its close or another show
-  // begins, and an opaque card what lies within it. `margin` widens the node's rectangle on every side, in its own units.
+  // begins, and an opaque card what lies within it. `margin` widens the node's rectangle on every side, in
+  // its own units.
   bool Hides(const Node& node, float margin = 0) const;
   const std::string& PanelPath() const { return m_PanelPath; }
 

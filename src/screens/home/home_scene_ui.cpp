@@ -70,9 +70,9 @@ void HomeSceneUI::OnDisable() {
   if (UIManager::CheckInstance()) UIManager::Instance().coverChanged.Disconnect(*this);
   if (!EventManager::CheckInstance()) return;
   EventManager& events = EventManager::Instance();
-  for (const std::string_view event : {EventName::DOHomeFlipPage, EventName::UI_EVENT_EXIST_SHOW_DIALOG,
-                                       EventName::UI_EVENT_CLOSE_ALL_DIALOG, EventName::RankSeasonEnd,
-                                       EventName::UpdateRedPoint_NewMode}) {
+  for (const std::string_view event :
+       {EventName::DOHomeFlipPage, EventName::UI_EVENT_EXIST_SHOW_DIALOG,
+        EventName::UI_EVENT_CLOSE_ALL_DIALOG, EventName::RankSeasonEnd, EventName::UpdateRedPoint_NewMode}) {
     events.RemoveEvent(event, *this);
   }
 }
