@@ -62,8 +62,8 @@ Tween& Tween::SetLoops(int count) {
   return *this;
 }
 
-Tween& Tween::StartAhead(float seconds) {
-  if (m_State) m_State->lead = std::max(seconds, 0.0f);
+Tween& Tween::StartAhead(double seconds) {
+  if (m_State) m_State->lead = std::max(seconds, 0.0);
   return *this;
 }
 

@@ -34,8 +34,9 @@ class Tween {
   // Plays `count` times, or kForever, going back to the start values each time. Nested, kForever plays once.
   Tween& SetLoops(int count);
   // Starts as though it had been playing for `seconds` already, running on the way all that those seconds
-  // would have run: the way to take a loop up again where it would be by now. Set up before it starts.
-  Tween& StartAhead(float seconds);
+  // would have run: the way to take a loop up again where it would be by now. Set up before it starts. In
+  // double precision, so that a loop whose length is a whole number of ticks keeps to them.
+  Tween& StartAhead(double seconds);
   // Each replaces the callback set before.
   Tween& OnStart(Action callback);
   Tween& OnUpdate(Action callback);

@@ -124,7 +124,7 @@ void BattleUI::StartBadgeLoopAni() {
       .Insert(0, m_BadgeUI->PlaySweepAni())
       .InsertCallback(kBadgeLoopTime, [] {})
       .SetLoops(Tween::kForever)
-      .StartAhead(static_cast<float>(played));
+      .StartAhead(played);
 }
 
 void BattleUI::FollowCover() {

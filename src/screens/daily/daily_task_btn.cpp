@@ -151,7 +151,7 @@ void DailyTaskBtn::StartWobble() {
   // Taken up again where it would be by now, had it gone on all the while.
   const double cycle = wobble.Duration();
   const double played = cycle > 0 ? std::fmod(Engine::Get().Time() - m_WobbleStart, cycle) : 0;
-  m_Ani.Append(wobble).SetLoops(Tween::kForever).StartAhead(static_cast<float>(played));
+  m_Ani.Append(wobble).SetLoops(Tween::kForever).StartAhead(played);
   m_IsWobbling = true;
 }
 
