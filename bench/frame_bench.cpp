@@ -189,6 +189,33 @@ void LeaderboardMidScroll(benchmark::State& state, bool isWhole) {
 BENCHMARK_CAPTURE(LeaderboardMidScroll, Update, false)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(LeaderboardMidScroll, WholeFrame, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// Apart, so that a profiler can be told to count only these frames (valgrind's
+// --toggle-collect='*RunFrames*').
+[[gnu::noinline]] void RunFrames(benchmark::State& state, Driver& driver) {
+  for (auto _ : state) driver.Step();
+}
+
+// Whole frames of a screen left alone, with its loops and tips running: Home with the play button's pulse and
+// the task button's idle, or a relax board once the hint button's tip has begun to hop. Frames that show no
+// change cost next to nothing, so the mean is what the moving ones cost over a while.
+void AtRest(benchmark::State& state, bool onBoard) {
+  constexpr double kTipSeconds = 21;
+  Seated player;
+  if (onBoard) {
+    PlayerModule::Instance().EnterLevel(GameConst::RelaxModeType, EnterCode::kNewFromHome);
+    player.driver->Wait(kTipSeconds);
+    if (!FindBoard()) return state.SkipWithError("no board came up");
+  }
+  player.driver->Draw();
+  FrameTimes times;
+  player.TimeFrames(times, true);
+  RunFrames(state, *player.driver);
+  times.Report(state);
+  player.Shot(onBoard ? "board_at_rest" : "home_at_rest");
+}
+BENCHMARK_CAPTURE(AtRest, Home, false)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(AtRest, Board, true)->Unit(benchmark::kMillisecond)->Iterations(600);
+
 // Whole frames of random touches from a fresh install, or for a player whose battles and boards are open, and
 // the longest frame in the half second after each screen or popup first appears. Runs once: only a first
 // opening counts.

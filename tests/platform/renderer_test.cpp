@@ -235,6 +235,53 @@ TEST_F(RendererTest, RepaintingChangesAndSkippingTheHiddenGiveThePixelsOfAFullPa
   }
 }
 
+// A framed button pulses over a card on a page, as Home's play button does. Part-way through, the card turns
+// red and back, a dot beneath the button's middle turns blue for a while, and a badge is put beneath where
+// the button has grown: each frame must look as a full paint of its list does, which it can't if the layers
+// beneath come from a stale backdrop.
+TEST_F(RendererTest, WhatMovesIsPaintedOverAKeptBackdropWithThePixelsOfAFullPaint) {
+  const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{framed}, Color{}.WithAlpha(0.8f));
+  const DrawCommand card = At({20, 60, 180, 140}, SpriteDraw{disc}, Color::Hex(0xFFFFFF, 0.9f));
+  const DrawCommand badge = At({30, 70, 60, 100}, SpriteDraw{halves});
+  const DrawCommand dot = At({95, 95, 105, 105}, SpriteDraw{disc});
+  DrawCommand button = At({60, 80, 140, 120}, SpriteDraw{framed}, Color{}.WithAlpha(0.7f));
+  const DrawCommand label = At({80, 85, 120, 115}, TextDraw{U"12", Typeface::Numbers, 20});
+
+  std::size_t mostKept = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const float scale = 1 + 0.3f * std::sin(frame * 0.2f);
+    button.toCanvas.xAxis = {scale, 0};
+    button.toCanvas.yAxis = {0, scale};
+    button.isResizing = true;
+    DrawList list{page, card, dot, button, label};
+    if (frame >= 8 && frame < 12) list[1].color = Color::Hex(0xFF0000, 0.9f);
+    if (frame >= 15 && frame < 22) list[2].color = Color::Hex(0x0000FF);
+    if (frame >= 25) list.insert(list.begin() + 2, badge);
+    renderer.Render(list);
+
+    Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+    reference.Render(list);
+    ASSERT_TRUE(renderer.Frame() == reference.Frame()) << "in frame " << frame;
+    mostKept = std::max(mostKept, renderer.BackdropByteCount());
+    EXPECT_LE(renderer.BackdropByteCount(), 200 * 100 * sizeof(Pixel));
+  }
+  EXPECT_GT(mostKept, 0u);
+
+  // Rest frees it, and so does a frame in which the button stays as it was.
+  renderer.Rest();
+  EXPECT_EQ(renderer.BackdropByteCount(), 0u);
+  DrawList list{page, card, button, label};
+  for (const float scale : {1.1f, 1.2f, 1.3f}) {
+    button.toCanvas.xAxis = {scale, 0};
+    list[2] = button;
+    renderer.Render(list);
+  }
+  EXPECT_GT(renderer.BackdropByteCount(), 0u);
+  list.push_back(At({0, 0, 10, 10}, SpriteDraw{}));
+  renderer.Render(list);
+  EXPECT_EQ(renderer.BackdropByteCount(), 0u);
+}
+
 // New sprites of one frame are drawn together, after the layers that show them have been worked out.
 TEST_F(RendererTest, ManySpritesFirstShownInOneFrameGiveThePixelsOfOneAFrame) {
   DrawList list;

@@ -32,25 +32,34 @@ Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
 
 }  // namespace
 
-Compositor::Compositor(PixelView frame) : m_Frame(frame), m_Scratch(frame.Size().x) {}
+Compositor::Compositor(PixelView target, Vec2Int corner)
+    : m_Target(target), m_Corner(corner), m_Scratch(target.Size().x) {}
 
 void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {
+  // What an opaque layer hides entirely needs no backdrop.
+  const bool isCovered = std::ranges::any_of(
+      layers, [&](const Layer& layer) { return layer.opaque.Intersection(area) == area; });
+  if (!isCovered) {
+    for (int y = area.top; y < area.bottom; ++y) std::fill_n(Out({area.left, y}), area.Width(), kBackdrop);
+  }
+  PaintOver(area, layers);
+}
+
+void Compositor::PaintOver(const PixelRect& area, std::span<const Layer> layers) {
   std::vector<const Layer*> covers;
-  bool isCovered = false;
   for (const Layer& layer : layers) {
     if (layer.opaque.Area() >= kSmallestCover && layer.opaque.Overlaps(area)) covers.push_back(&layer);
-    isCovered |= layer.opaque.Intersection(area) == area;
-  }
-  // What an opaque layer hides entirely needs no backdrop.
-  if (!isCovered) {
-    for (int y = area.top; y < area.bottom; ++y)
-      std::fill_n(m_Frame.Row(y) + area.left, area.Width(), kBackdrop);
   }
   std::span<const Layer* const> above = covers;
   for (const Layer& layer : layers) {
     if (!above.empty() && above.front() == &layer) above = above.subspan(1);
     PaintAround(layer, area.Intersection(layer.bounds), above);
   }
+}
+
+void Compositor::Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& area) {
+  for (int y = area.top; y < area.bottom; ++y)
+    std::copy_n(pixels.Row(y - corner.y) + (area.left - corner.x), area.Width(), Out({area.left, y}));
 }
 
 void Compositor::PaintAround(const Layer& layer, const PixelRect& area,
@@ -150,7 +159,7 @@ void Compositor::Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int
     Spans::Mask(layer.mask->bitmap->Row(inMask.y) + inMask.x, scratch, count);
   }
 
-  Pixel* out = m_Frame.Row(start.y) + start.x;
+  Pixel* out = Out(start);
   const PixelRect solid = layer.opaque.Intersection(PixelRect::At(start, {count, 1}));
   if (solid.IsEmpty()) return Spans::Blend(pixels, out, count);
   const int first = solid.left - start.x;

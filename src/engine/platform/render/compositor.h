@@ -7,13 +7,19 @@
 
 namespace sumweave {
 
-// Paints layers onto a frame, a row at a time.
+// Paints layers onto a frame, or onto a part of one, a row at a time.
 class Compositor {
  public:
-  explicit Compositor(PixelView frame);
+  // The frame's pixel at `corner` is `target`'s first; areas are given in the frame's pixels, and must lie
+  // within the target.
+  explicit Compositor(PixelView target, Vec2Int corner = {});
 
   // Paints `area` afresh from `layers`, back to front, leaving out what later ones hide.
   void Repaint(const PixelRect& area, std::span<const Layer> layers);
+  // The same, over what the area shows already.
+  void PaintOver(const PixelRect& area, std::span<const Layer> layers);
+  // Copies `area` from `pixels`, whose first pixel is the frame's pixel at `corner`.
+  void Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& area);
 
  private:
   void PaintAround(const Layer& layer, const PixelRect& area, std::span<const Layer* const> covers);
@@ -24,8 +30,10 @@ class Compositor {
   // Applies the layer's grey and tint to the row of `area` at `y`.
   const Pixel* Shade(const Layer& layer, const Pixel* pixels, const PixelRect& area, int y);
   void Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int count);
+  Pixel* Out(Vec2Int pixel) { return m_Target.Row(pixel.y - m_Corner.y) + (pixel.x - m_Corner.x); }
 
-  PixelView m_Frame;
+  PixelView m_Target;
+  Vec2Int m_Corner;
   std::vector<Pixel> m_Scratch;
 };
 

@@ -11,22 +11,22 @@ using Commands = std::span<const DrawCommand>;
 constexpr std::size_t kLookAhead = 24;
 constexpr std::size_t kMostAreas = 12;
 
-bool IsSame(const DrawCommand& a, const DrawCommand& b) { return a.toCanvas == b.toCanvas && a == b; }
-
 // How many of `commands` come before `wanted`; 0 when it isn't near the front.
 std::size_t DistanceTo(const DrawCommand& wanted, Commands commands) {
   for (std::size_t i = 1; i < std::min(commands.size(), kLookAhead); ++i) {
-    if (IsSame(commands[i], wanted)) return i;
+    if (LooksSame(commands[i], wanted)) return i;
   }
   return 0;
 }
 
 }  // namespace
 
+bool LooksSame(const DrawCommand& a, const DrawCommand& b) { return a.toCanvas == b.toCanvas && a == b; }
+
 std::vector<const DrawCommand*> ChangedCommands(const DrawList& before, const DrawList& after) {
   Commands old = before;
   Commands fresh = after;
-  while (!old.empty() && !fresh.empty() && IsSame(old.back(), fresh.back())) {
+  while (!old.empty() && !fresh.empty() && LooksSame(old.back(), fresh.back())) {
     old = old.first(old.size() - 1);
     fresh = fresh.first(fresh.size() - 1);
   }
@@ -38,7 +38,7 @@ std::vector<const DrawCommand*> ChangedCommands(const DrawList& before, const Dr
     commands = commands.subspan(count);
   };
   while (!old.empty() && !fresh.empty()) {
-    if (IsSame(old.front(), fresh.front())) {
+    if (LooksSame(old.front(), fresh.front())) {
       old = old.subspan(1);
       fresh = fresh.subspan(1);
     } else if (const std::size_t removed = DistanceTo(fresh.front(), old)) {

@@ -7,6 +7,9 @@
 
 namespace sumweave {
 
+// Whether the two draw the same pixels.
+bool LooksSame(const DrawCommand& a, const DrawCommand& b);
+
 // The commands of either list that the other doesn't have in the same order. Wherever none of them
 // reaches, the two lists look the same.
 std::vector<const DrawCommand*> ChangedCommands(const DrawList& before, const DrawList& after);

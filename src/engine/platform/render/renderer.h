@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/platform/render/backdrops.h"
 #include "engine/platform/render/layer_builder.h"
 #include "engine/platform/render/raster_cache.h"
 #include "engine/platform/render/snapshot_rasters.h"
@@ -49,19 +50,24 @@ class Renderer {
   std::vector<Vec2Int> CachedSizesOf(const Sprite& sprite) const { return m_Cache.SizesOf(sprite); }
   // The snapshots' pictures held for the frames that show them.
   std::size_t SnapshotCount() const { return m_Snapshots.Count(); }
+  // What lies beneath the areas that have been changing, kept for their next frames.
+  std::size_t BackdropByteCount() const { return m_Backdrops.ByteCount(); }
+  // Nothing is changing for a while: frees what only helps from one changing frame to the next.
+  void Rest() { m_Backdrops.Forget(); }
 
  private:
   LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, FrameSize(), &m_Snapshots); }
   PixelView Canvas() { return m_Canvas ? *m_Canvas : m_Frame.View(); }
-  // Paints what `list` shows onto `frame` where the `changed` commands reach, or everywhere on a blank one.
-  // Returns the areas painted.
+  // Paints what `list` shows onto `frame` where the `changed` commands reach, or everywhere on a blank one,
+  // keeping `backdrops` for the areas that go on changing, if given. Returns the areas painted.
   std::vector<PixelRect> PaintOver(PixelView frame, bool isBlank, std::span<const DrawCommand* const> changed,
-                                   const DrawList& list);
+                                   const DrawList& list, Backdrops* backdrops);
   // Paints each snapshot that `list` shows for the first time.
   void PaintSnapshots(const DrawList& list);
 
   RasterCache m_Cache;
   SnapshotRasters m_Snapshots;
+  Backdrops m_Backdrops;
   Vec2 m_CanvasSize;
   Bitmap m_Frame;
   std::optional<PixelView> m_Canvas;

@@ -2,6 +2,8 @@
 
 #include "engine/platform/render/pixel_quad.h"
 
+#include <cstring>
+
 namespace sumweave::Spans {
 namespace {
 
@@ -16,6 +18,37 @@ Pixel Pack(const Color& color) {
 }
 
 PixelQuad Premultiplied(PixelQuad quad) { return Fade(quad | kAlphaBits, quad >> 24); }
+
+// What four pixels of a layer do to what lies beneath them.
+enum class Cover { kNone, kPart, kAll };
+
+Cover CoverOf(const Pixel* quad) {
+  constexpr std::uint64_t kOpaquePair = std::uint64_t{kAlphaBits} << 32 | kAlphaBits;
+  std::uint64_t pairs[2];
+  std::memcpy(pairs, quad, sizeof pairs);
+  if ((pairs[0] | pairs[1]) == 0) return Cover::kNone;
+  return (pairs[0] & pairs[1] & kOpaquePair) == kOpaquePair ? Cover::kAll : Cover::kPart;
+}
+
+// As CombineQuads, for a `combine` that, when `isOver`, leaves `out` as it is under a transparent quad of
+// `in` and replaces it with an opaque one, or else leaves a transparent one transparent. Most pixels of a
+// sprite or of text are transparent or opaque, and skipping their arithmetic more than pays for telling them
+// apart.
+void CombineCoveringQuads(const Pixel* in, Pixel* out, int count, bool isOver, auto combine) {
+  int done = 0;
+  for (; done + kQuadLength <= count; done += kQuadLength) {
+    const Cover cover = CoverOf(in + done);
+    // Laid over `out`, a transparent quad leaves it and an opaque one replaces it; otherwise, what is
+    // transparent stays so.
+    if (isOver && cover == Cover::kNone) continue;
+    if (cover != (isOver ? Cover::kAll : Cover::kNone)) {
+      CombineQuads(in + done, out + done, kQuadLength, combine);
+    } else if (in != out) {
+      std::memcpy(out + done, in + done, kQuadLength * sizeof(Pixel));
+    }
+  }
+  if (done < count) CombineQuads(in + done, out + done, count - done, combine);
+}
 
 }  // namespace
 
@@ -36,7 +69,8 @@ void Tint(const Pixel* in, Pixel* out, int count, const Color& first, const Colo
   const PixelQuad to = PixelQuad{} + Pack(last);
   if (from[0] == to[0]) {
     const PixelQuad tint = Premultiplied(from);
-    return CombineQuads(in, out, count, [&](PixelQuad quad, PixelQuad) { return Multiply(quad, tint); });
+    return CombineCoveringQuads(in, out, count, false,
+                                [&](PixelQuad quad, PixelQuad) { return Multiply(quad, tint); });
   }
 
   const Pixel step = (256 << 16) / count;
@@ -53,8 +87,8 @@ void Mask(const Pixel* mask, Pixel* out, int count) {
 }
 
 void Blend(const Pixel* in, Pixel* out, int count) {
-  CombineQuads(in, out, count,
-               [](PixelQuad above, PixelQuad below) { return above + Fade(below, ~above >> 24); });
+  CombineCoveringQuads(in, out, count, true,
+                       [](PixelQuad above, PixelQuad below) { return above + Fade(below, ~above >> 24); });
 }
 
 }  // namespace sumweave::Spans

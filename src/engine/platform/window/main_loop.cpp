@@ -81,6 +81,7 @@ void MainLoop::AwaitNextFrame() {
   const bool isBusy = m_IsSettling || !m_WarmUps.empty() || Input::Get().HasPendingEvents();
   const double idle = isBusy ? 0 : m_Engine.IdleSeconds();
   m_Timer.PlanSleep(std::max(idle, shortestFrame));
+  if (idle >= kRestSeconds) m_Renderer.Rest();
   TrimMemory(idle);
 
   std::this_thread::sleep_for(std::chrono::duration<double>(shortestFrame - m_Timer.SinceFrameStart()));

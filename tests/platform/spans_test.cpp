@@ -1,0 +1,68 @@
+#include "engine/platform/render/spans.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/random.h"
+
+namespace sumweave {
+namespace {
+
+// Runs of transparent, opaque and partly covering pixels of every length, as sprites and text have them.
+std::vector<Pixel> Runs(Random& random, int count) {
+  std::vector<Pixel> pixels;
+  while (static_cast<int>(pixels.size()) < count) {
+    const int kind = random.Range(0, 3);
+    for (int length = random.Range(1, 9); length > 0; --length) {
+      const auto alpha = static_cast<Pixel>(kind == 0 ? 0 : kind == 1 ? 255 : random.Range(1, 255));
+      const auto channel = [&] { return static_cast<Pixel>(random.Range(0, static_cast<int>(alpha))); };
+      pixels.push_back(alpha << 24 | channel() << 16 | channel() << 8 | channel());
+    }
+  }
+  pixels.resize(count);
+  return pixels;
+}
+
+Pixel Channel(Pixel pixel, int shift) { return pixel >> shift & 0xFF; }
+
+// Each channel of `a` times `b` over 255, rounded.
+Pixel Scaled(Pixel a, Pixel b) { return (a * b + 127) / 255; }
+
+// The pixel formulas, one pixel at a time, against the spans, which take shortcuts over runs.
+TEST(SpansTest, BlendAndTintGiveWhatEachPixelsFormulaGivesWhateverItsCover) {
+  Random random(11);
+  for (int round = 0; round < 50; ++round) {
+    const int count = random.Range(1, 70);
+    const std::vector<Pixel> above = Runs(random, count);
+    const std::vector<Pixel> below = Runs(random, count);
+
+    std::vector<Pixel> blended = below;
+    Spans::Blend(above.data(), blended.data(), count);
+    const Color tint{0.5f, 1, 0.25f, 0.75f};
+    std::vector<Pixel> tinted(count, 0x12345678);
+    Spans::Tint(above.data(), tinted.data(), count, tint, tint);
+    std::vector<Pixel> tintedInPlace = above;
+    Spans::Tint(tintedInPlace.data(), tintedInPlace.data(), count, tint, tint);
+
+    for (int i = 0; i < count; ++i) {
+      const Pixel rest = 255 - Channel(above[i], 24);
+      for (const int shift : {0, 8, 16, 24}) {
+        ASSERT_EQ(Channel(blended[i], shift),
+                  Channel(above[i], shift) + Scaled(Channel(below[i], shift), rest))
+            << "round " << round << ", pixel " << i;
+      }
+      // Blue, green, red and alpha of the tint, premultiplied.
+      const Pixel tintChannels[] = {Scaled(64, 191), Scaled(255, 191), Scaled(128, 191), 191};
+      for (int channel = 0; channel < 4; ++channel) {
+        ASSERT_EQ(Channel(tinted[i], channel * 8),
+                  Scaled(Channel(above[i], channel * 8), tintChannels[channel]))
+            << "round " << round << ", pixel " << i;
+      }
+      ASSERT_EQ(tintedInPlace[i], tinted[i]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sumweave
