@@ -20,10 +20,13 @@ using namespace Kit;
 constexpr float kSideWidth = 360;
 constexpr float kBattleAvatar = 200;
 constexpr float kResultAvatar = 300;
-// The light behind the result and the count turns three of its spokes' spacing as it comes, at a turn in
-// 12 s at first, and stands still by the time the count is done.
-constexpr float kRaysTurn = 60;
-constexpr float kRaysSettle = 4;
+// The light behind the count turns three of its spokes' spacing, at a turn in 12 s at first, and stands still
+// by the time the count is done. Behind the result, which stays until a tap, it turns two as the crown lands:
+// a turning light is filtered afresh in every frame, and the still one costs nothing.
+constexpr float kCountRaysTurn = 60;
+constexpr float kCountRaysSettle = 4;
+constexpr float kResultRaysTurn = 40;
+constexpr float kResultRaysSettle = 2;
 // Long enough to see the crown land.
 constexpr float kResultSparkles = 2.5f;
 constexpr float kOverColumnTop = 540;
@@ -80,7 +83,8 @@ BattleResultUI& AddResultUI(Node& parent) {
   view.m_BGImage = &AddFill(In(root, "m_BGImage").Fill(-400), kScrim.WithAlpha(0.94f));
   // Light behind the two players, which comes and goes with the backdrop.
   Node& light = AddGroup(In(view.m_BGImage->GetNode(), "Light").Y(20).Size(0));
-  TurnAndSettle(AddRays(In(light).Size(1100), kGold.base.WithAlpha(0.3f)).GetNode(), kRaysTurn, kRaysSettle);
+  TurnAndSettle(AddRays(In(light).Size(1100), kGold.base.WithAlpha(0.3f)).GetNode(), kResultRaysTurn,
+                kResultRaysSettle);
   AddSparkles(In(light).Size(1000, 700), kGold.light, kResultSparkles);
   view.m_Btn = &root.Add<Button>();
   view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -420});
@@ -171,8 +175,8 @@ GameBattleUI& BuildGameBattleUI(Node& parent) {
   view.m_StartBGCG = &AddFill(In(countdown, "m_StartBGCG").Fill(-400), kScrim).GetNode();
   countdown.Add<TouchArea>();
   // The count stands on a plum seal in a burst of light.
-  TurnAndSettle(AddRays(In(countdown, "Rays").Size(900), kGold.light.WithAlpha(0.45f)).GetNode(), kRaysTurn,
-                kRaysSettle);
+  TurnAndSettle(AddRays(In(countdown, "Rays").Size(900), kGold.light.WithAlpha(0.45f)).GetNode(),
+                kCountRaysTurn, kCountRaysSettle);
   AddCircle(In(countdown, "Seal").Size(392), kWhite);
   AddCircle(In(countdown, "SealFace").Size(368), kPlum.base);
   AddCircle(In(countdown, "SealRing").Size(312), kPlum.light.WithAlpha(0.35f));
