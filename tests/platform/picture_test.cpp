@@ -76,5 +76,55 @@ TEST(PictureTest, ABorderedStretchOrTilingShowsTheSourceNearestEachPixelsCentre)
   }
 }
 
+// Runs of columns are copied or filled at once, which must give what fetching them one by one gives, from any
+// column onwards and for any length, mirrored or not.
+TEST(PictureTest, FetchingRunsOfColumnsGivesWhatTheTableSays) {
+  Raster raster{Bitmap({30, 1})};
+  for (int x = 0; x < 30; ++x) raster.bitmap.Row(0)[x] = static_cast<Pixel>(x + 1);
+  const AxisLayout cases[] = {{400, 8, 8}, {31, 2, 2}, {100, 0, 0, true}, {90, 5, 9, true}, {29}, {200}};
+  for (const AxisLayout& axis : cases) {
+    for (const bool isMirrored : {false, true}) {
+      Picture picture(raster, axis, {1});
+      picture.Mirror(isMirrored, false);
+      const std::span<const int> columns = picture.Columns();
+      for (int start = 0; start < axis.length; start += 7) {
+        std::vector<Pixel> scratch(axis.length - start);
+        const Pixel* shown = picture.Fetch({start, 0}, scratch);
+        for (int i = 0; i < std::ssize(scratch); ++i)
+          ASSERT_EQ(shown[i], static_cast<Pixel>(columns[start + i] + 1)) << axis.length << " from " << start;
+      }
+    }
+  }
+}
+
+// The opaque core of a picture is the largest rectangle of its pixels that show the raster's opaque core.
+TEST(PictureTest, TheOpaqueCoreIsTheLongestRunOfColumnsAndRowsThatShowTheRastersCore) {
+  Raster raster{Bitmap({30, 20}), {4, 3, 26, 15}};
+  const std::pair<AxisLayout, AxisLayout> cases[] = {
+      {{30}, {20}}, {{400, 8, 8}, {61, 5, 5}}, {{12, 2, 2}, {9}}, {{100, 0, 0, true}, {90, 4, 6, true}}};
+  const auto longestRun = [](std::span<const int> table, int first, int end) {
+    std::pair longest{0, 0};
+    for (int start = 0, i = 0; i < std::ssize(table); ++i) {
+      if (table[i] < first || table[i] >= end) start = i + 1;
+      if (i + 1 - start > longest.second - longest.first) longest = {start, i + 1};
+    }
+    return longest;
+  };
+  for (const auto& [across, down] : cases) {
+    for (const bool isMirrored : {false, true}) {
+      Picture picture(raster, across, down);
+      picture.Mirror(isMirrored, isMirrored);
+      const auto [left, right] = longestRun(picture.Columns(), 4, 26);
+      const auto [top, bottom] = longestRun(picture.Rows(), 3, 15);
+      const PixelRect core = picture.OpaqueCore();
+      const PixelRect expected{left, top, right, bottom};
+      EXPECT_EQ(core.Area(), expected.Area()) << across.length << isMirrored;
+      if (!core.IsEmpty()) {
+        EXPECT_EQ(core, expected) << across.length << isMirrored;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sumweave

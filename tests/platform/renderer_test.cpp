@@ -319,6 +319,49 @@ TEST_F(RendererTest, APreparedCommandIsDrawnFromItsRasterWhichOutlivesTheBudget)
   EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
 }
 
+// A loop shows the same scales in each cycle. From the third on, what was filtered is copied, and must give
+// the pixels of a fresh filtering; a frame that differs by a hair is filtered afresh.
+TEST_F(RendererTest, ALoopCopiesWhatItFilteredBeforeAndGivesThePixelsOfAFreshFiltering) {
+  const Sprite* badge = MakeSprite(R"(<rect width="20" height="20" fill="#F00"/><circle cx="8" cy="11" r="6")"
+                                   R"( fill="#00F"/>)");
+  const auto frameOf = [&](float scale, float turn) {
+    DrawList list{At({0, 0, 200, 200}, SpriteDraw{framed})};
+    for (const auto& [place, content] :
+         {std::pair{PixelRect{30, 40, 70, 80}, decltype(DrawCommand::content){SpriteDraw{disc}}},
+          std::pair{PixelRect{90, 40, 130, 80}, decltype(DrawCommand::content){SpriteDraw{badge}}},
+          std::pair{PixelRect{40, 120, 160, 160},
+                    decltype(DrawCommand::content){TextDraw{U"Level 31", Typeface::Numbers, 24}}}}) {
+      DrawCommand& command = list.emplace_back(At(place, content, Color{}.WithAlpha(0.9f)));
+      command.toCanvas = command.toCanvas * Affine::From({}, turn, {scale, scale});
+      command.isResizing = true;
+    }
+    return list;
+  };
+  const std::pair<float, float> cycle[] = {{1.05f, 0}, {0.96f, 0}, {1.02f, 4}, {1.0f, -3}, {1.0f, 0}};
+  constexpr float kLarger = 0.962f;
+  for (int round = 0; round < 4; ++round) {
+    for (const auto& [scale, turn] : cycle) {
+      // In the last round, one frame is a little larger than before.
+      const float shown = round == 3 && scale == 0.96f ? kLarger : scale;
+      renderer.Render(frameOf(shown, turn));
+      Renderer fresh(*fonts, kCanvas.Size(), kFrameSize);
+      fresh.Render(frameOf(shown, turn));
+      ASSERT_TRUE(renderer.Frame() == fresh.Frame()) << "round " << round << ", scale " << shown;
+      EXPECT_EQ(fresh.FilteredByteCount(), 0);
+    }
+    if (round == 1) {
+      EXPECT_GT(renderer.FilteredByteCount(), 0);
+    }
+  }
+  // It shows otherwise than the frame that it replaced.
+  Renderer larger(*fonts, kCanvas.Size(), kFrameSize), before(*fonts, kCanvas.Size(), kFrameSize);
+  larger.Render(frameOf(kLarger, 0));
+  before.Render(frameOf(0.96f, 0));
+  EXPECT_FALSE(larger.Frame() == before.Frame());
+  renderer.ForgetFiltered();
+  EXPECT_EQ(renderer.FilteredByteCount(), 0);
+}
+
 // As into the part of a window that shows the frame: rows further apart than the frame is wide.
 TEST_F(RendererTest, PaintsIntoAnothersPixelsAsIntoItsOwnFrameAndTouchesNothingAround) {
   constexpr Pixel kAround = 0xFF123456;

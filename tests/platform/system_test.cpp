@@ -49,9 +49,48 @@ TEST(FrameTimerTest, CountsAPlannedSleepInFullAndCapsAStall) {
     clock.Advance(passed);
     return timer.BeginFrame();
   };
-  EXPECT_DOUBLE_EQ(frameAfter(30, 30), 30);
-  EXPECT_DOUBLE_EQ(frameAfter(30, 4), 4);
-  EXPECT_DOUBLE_EQ(frameAfter(1, 3600), 1 + FrameTimer::kLongestStall);
+  constexpr double kTick = FrameTimer::kTick;
+  EXPECT_NEAR(frameAfter(30, 30), 30, kTick);
+  EXPECT_NEAR(frameAfter(30, 4), 4, kTick);
+  EXPECT_NEAR(frameAfter(1, 3600), 1 + FrameTimer::kLongestStall, kTick);
+  // What a stall has lost is not made up later.
+  EXPECT_EQ(frameAfter(0, kTick), kTick);
+}
+
+TEST(FrameTimerTest, GivesWholeTicksThatKeepToTheRealTime) {
+  ManualClock clock({});
+  FrameTimer timer(clock);
+  constexpr double kTick = FrameTimer::kTick;
+  // Uneven frames, as a busy machine gives them: late, early, a hair short of a tick, a few at once.
+  constexpr double kPassed[] = {0.0091, 0.0075, 0.0123, 0.0001, 0.0002, kTick - 1e-7, 0.0334,
+                                0.0087, kTick,  0.0080, 0.0500, 0.0004, 0.0163,       0.0085};
+  double real = 0;
+  double game = 0;
+  for (const double passed : kPassed) {
+    timer.PlanSleep(kTick);
+    clock.Advance(passed);
+    real += passed;
+    const double delta = timer.BeginFrame();
+    game += delta;
+    const double ticks = std::round(delta / kTick);
+    EXPECT_EQ(delta, ticks * kTick) << passed;
+    EXPECT_GE(real - game, -1e-9) << passed;
+    EXPECT_LT(real - game, kTick) << passed;
+    // Until the next tick is owed.
+    EXPECT_NEAR(timer.Until(kTick), kTick - (real - game), 1e-9) << passed;
+  }
+}
+
+TEST(FrameTimerTest, FramesAtTheTickRateAreAllTheSameLength) {
+  ManualClock clock({});
+  FrameTimer timer(clock);
+  constexpr double kTick = FrameTimer::kTick;
+  // Each wait overshoots what it was asked a little, as a sleep does, and the next one makes up for it.
+  for (int frame = 0; frame < 1000; ++frame) {
+    timer.PlanSleep(kTick);
+    clock.Advance(timer.Until(kTick) + 1e-4);
+    ASSERT_EQ(static_cast<float>(timer.BeginFrame()), static_cast<float>(kTick)) << frame;
+  }
 }
 
 TEST(LinkOpenerTest, PassesALinkAsOneArgumentAndRefusesAnythingElse) {

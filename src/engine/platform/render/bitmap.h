@@ -13,6 +13,8 @@ using Pixel = std::uint32_t;
 
 inline constexpr Pixel kWhitePixel = 0xFFFFFFFF;
 constexpr bool IsOpaque(Pixel pixel) { return pixel >= 0xFF000000; }
+// White, or white faded: each channel equals the alpha.
+constexpr bool IsWhite(Pixel pixel) { return pixel == (pixel >> 24) * 0x01010101u; }
 
 // Rows of pixels that another owns, such as the part of a window that shows the frame: `pitch` pixels apart.
 class PixelView {
@@ -59,6 +61,8 @@ struct Raster {
   Bitmap bitmap;
   PixelRect opaqueCore;
   Vec2Int anchor;  // of a text: where the middle of its baseline lies in the bitmap
+  // Tells apart the rasters of a cache, for what is made from them; 0 when it is none of a cache's.
+  std::uint64_t id = 0;
 };
 
 }  // namespace sumweave

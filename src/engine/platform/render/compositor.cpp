@@ -97,7 +97,7 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
   const Affine& map = placement.frameToPicture;
   const std::span scratch(m_Scratch.data(), area.Width());
   for (int y = area.top; y < area.bottom; ++y) {
-    layer.picture.Sample(map.Point(CenterOf(area.left, y)), map.xAxis, scratch);
+    layer.picture.SampleRow(map, {area.left, y}, scratch);
     Put(layer, Shade(layer, scratch.data(), area, y), {area.left, y}, area.Width());
   }
 }

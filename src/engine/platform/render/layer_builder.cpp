@@ -184,10 +184,11 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const Sprit
                              ? nullptr
                              : m_Cache.FindNear(*draw.sprite, command.rect.Size() * toFrame.Scale());
     Picture picture =
-        near ? Picture(*near)
+        near ? m_Cache.PictureOf(*near)
              : PictureOf(draw, Limited(ToPixel(command.rect.Size() * scale), kLargestPicture), scale);
     const Affine pictureToFrame = toFrame * PictureToRect(picture.Size(), command.rect);
     layer = Transformed(std::move(picture), pictureToFrame);
+    if (layer && draw.sprite) layer = Reused(std::move(*layer));
   }
   if (layer) {
     layer->grey = draw.grey;
@@ -196,9 +197,20 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const Sprit
   return layer;
 }
 
+// The layer lies where it would be painted, pixel on pixel, and each of its pixels is the one that filtering
+// would give there.
+Layer LayerBuilder::Reused(Layer layer) const {
+  const Affine& frameToPicture = std::get<Layer::Transformed>(layer.placement).frameToPicture;
+  if (const Raster* filtered = m_Cache.OfFiltered(layer.picture, frameToPicture, layer.bounds)) {
+    layer.picture = m_Cache.PictureOf(*filtered);
+    layer.placement = Layer::Snapped{layer.bounds.Corner()};
+  }
+  return layer;
+}
+
 Picture LayerBuilder::PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit,
                                 std::optional<Vec2Int> rasterSize) const {
-  if (!draw.sprite) return Picture(m_Cache.Plain(), {size.x}, {size.y});
+  if (!draw.sprite) return m_Cache.PictureOf(m_Cache.Plain(), {size.x}, {size.y});
   const Sprite& sprite = *draw.sprite;
   const Edges slice = sprite.slice.value_or(Edges{});
   const Vec2 borders{slice.left + slice.right, slice.top + slice.bottom};
@@ -219,9 +231,9 @@ Picture LayerBuilder::PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixel
     return AxisLayout{length, ToPixel(first * pixelsPerSpriteUnit), ToPixel(last * pixelsPerSpriteUnit),
                       sprite.isTiled};
   };
-  return Picture(m_Cache.OfSprite(sprite, *rasterSize),
-                 axis(size.x, slice.left, slice.right, rasterSize->x / sprite.size.x),
-                 axis(size.y, slice.top, slice.bottom, rasterSize->y / sprite.size.y));
+  return m_Cache.PictureOf(m_Cache.OfSprite(sprite, *rasterSize),
+                           axis(size.x, slice.left, slice.right, rasterSize->x / sprite.size.x),
+                           axis(size.y, slice.top, slice.bottom, rasterSize->y / sprite.size.y));
 }
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const TextDraw& draw) const {
@@ -237,8 +249,11 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const TextD
   // Rounding the frame's size may leave its pixels not quite square, which is no reason to blur the text.
   constexpr float kUnnoticeable = 5e-3f;
   if (distortion < kUnnoticeable)
-    return Snapped(Picture(raster), ToPixel(baselineToFrame.origin) - raster.anchor);
-  return Transformed(Picture(raster), baselineToFrame * Affine{.origin = -ToVec2(raster.anchor)});
+    return Snapped(m_Cache.PictureOf(raster), ToPixel(baselineToFrame.origin) - raster.anchor);
+  std::optional<Layer> layer =
+      Transformed(m_Cache.PictureOf(raster), baselineToFrame * Affine{.origin = -ToVec2(raster.anchor)});
+  if (layer) layer = Reused(std::move(*layer));
+  return layer;
 }
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const MeshDraw& draw) const {

@@ -27,6 +27,8 @@ class LayerBuilder {
   std::optional<Layer> Build(const DrawCommand& command, const SpriteDraw& draw) const;
   std::optional<Layer> Build(const DrawCommand& command, const TextDraw& draw) const;
   std::optional<Layer> Build(const DrawCommand& command, const MeshDraw& draw) const;
+  // A filtered layer, taken from a picture filtered the same way before when there is one.
+  Layer Reused(Layer layer) const;
   // Shown at `size`. Where the sprite has no borders, its raster spans `rasterSize`, or else `size`.
   Picture PictureOf(const SpriteDraw& draw, Vec2Int size, Vec2 pixelsPerUnit,
                     std::optional<Vec2Int> rasterSize = std::nullopt) const;

@@ -1,5 +1,7 @@
 #include "engine/platform/render/picture.h"
 
+#include <functional>
+#include <numeric>
 #include <utility>
 
 #include "engine/platform/render/pixel_quad.h"
@@ -7,7 +9,7 @@
 namespace sumweave {
 namespace {
 
-std::vector<int> MakeTable(int sourceLength, const AxisLayout& axis) {
+std::vector<int> MakeEntries(int sourceLength, const AxisLayout& axis) {
   const int borders = axis.firstBorder + axis.lastBorder;
   const int sourceMiddle = std::max(sourceLength - borders, 1);
   const std::int64_t middle = axis.length - borders;
@@ -26,6 +28,11 @@ std::vector<int> MakeTable(int sourceLength, const AxisLayout& axis) {
   std::int64_t rest = travel % denominator;
 
   std::vector<int> table(axis.length);
+  // Most pictures show their raster pixel for pixel.
+  if (axis.length == sourceLength) {
+    std::iota(table.begin(), table.end(), 0);
+    return table;
+  }
   for (int i = 0; i < axis.length; ++i) {
     const int intoMiddle = i - axis.firstBorder;
     int source = i;
@@ -44,11 +51,22 @@ std::vector<int> MakeTable(int sourceLength, const AxisLayout& axis) {
 }
 
 // The longest run of a table's entries that lie in [first, end).
-std::pair<int, int> LongestRunWithin(const std::vector<int>& table, int first, int end) {
+std::pair<int, int> LongestRunWithin(const PictureTable& table, int first, int end) {
+  const std::vector<int>& entries = table.entries;
+  const auto index = [&](auto it) { return static_cast<int>(it - entries.begin()); };
+  // In a table that only rises, as most do, or only falls, they are all in one run.
+  if (table.isRising) {
+    const auto begin = std::ranges::lower_bound(entries, first);
+    return {index(begin), index(std::lower_bound(begin, entries.end(), end))};
+  }
+  if (table.isFalling) {
+    const auto begin = std::ranges::upper_bound(entries, end, std::greater{});
+    return {index(begin), index(std::upper_bound(begin, entries.end(), first, std::greater{}))};
+  }
   std::pair longest{0, 0};
   int start = 0;
-  for (int i = 0; i < std::ssize(table); ++i) {
-    if (table[i] < first || table[i] >= end) start = i + 1;
+  for (int i = 0; i < std::ssize(entries); ++i) {
+    if (entries[i] < first || entries[i] >= end) start = i + 1;
     if (i + 1 - start > longest.second - longest.first) longest = {start, i + 1};
   }
   return longest;
@@ -61,47 +79,99 @@ std::int64_t ToFixed(float value) {
 
 }  // namespace
 
+SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis) {
+  PictureTable table{MakeEntries(sourceLength, axis)};
+  table.isRising = std::ranges::is_sorted(table.entries);
+  return std::make_shared<const PictureTable>(std::move(table));
+}
+
 Picture::Picture(const Raster& raster)
     : Picture(raster, {raster.bitmap.Size().x}, {raster.bitmap.Size().y}) {}
 
 Picture::Picture(const Raster& raster, const AxisLayout& across, const AxisLayout& down)
+    : Picture(raster, MakePictureTable(raster.bitmap.Size().x, across),
+              MakePictureTable(raster.bitmap.Size().y, down)) {}
+
+Picture::Picture(const Raster& raster, SharedTable columns, SharedTable rows)
     : m_Raster(&raster),
-      m_Columns(MakeTable(raster.bitmap.Size().x, across)),
-      m_Rows(MakeTable(raster.bitmap.Size().y, down)),
-      m_HasPlainColumns(across.length == raster.bitmap.Size().x) {}
+      m_ColumnTable(std::move(columns)),
+      m_RowTable(std::move(rows)),
+      m_HasPlainColumns(std::ssize(m_ColumnTable->entries) == raster.bitmap.Size().x) {}
 
 void Picture::Mirror(bool horizontally, bool vertically) {
-  if (horizontally) std::ranges::reverse(m_Columns);
-  if (vertically) std::ranges::reverse(m_Rows);
+  const auto reversed = [](const PictureTable& table) {
+    return std::make_shared<const PictureTable>(
+        PictureTable{{table.entries.rbegin(), table.entries.rend()}, table.isFalling, table.isRising});
+  };
+  if (horizontally) m_ColumnTable = reversed(*m_ColumnTable);
+  if (vertically) m_RowTable = reversed(*m_RowTable);
   m_HasPlainColumns &= !horizontally;
+  m_HasFoundRuns &= !horizontally;
+}
+
+void Picture::FindRuns() const {
+  // Shorter runs on average are quicker fetched one column at a time.
+  constexpr std::size_t kShortestAverage = 6;
+  m_HasFoundRuns = true;
+  m_Runs.clear();
+  for (int i = 0; i < std::ssize(m_ColumnTable->entries);) {
+    const int source = m_ColumnTable->entries[i];
+    const bool isRepeat =
+        i + 1 == std::ssize(m_ColumnTable->entries) || m_ColumnTable->entries[i + 1] == source;
+    const int step = isRepeat ? 0 : 1;
+    int end = i + 1;
+    while (end < std::ssize(m_ColumnTable->entries) &&
+           m_ColumnTable->entries[end] == source + step * (end - i))
+      ++end;
+    m_Runs.push_back({i, source, isRepeat});
+    if (m_Runs.size() * kShortestAverage > m_ColumnTable->entries.size()) return m_Runs.clear();
+    i = end;
+  }
 }
 
 PixelRect Picture::OpaqueCore() const {
   const PixelRect& core = m_Raster->opaqueCore;
   if (core.IsEmpty()) return {};
-  const auto [left, right] = LongestRunWithin(m_Columns, core.left, core.right);
-  const auto [top, bottom] = LongestRunWithin(m_Rows, core.top, core.bottom);
+  const auto [left, right] = LongestRunWithin(*m_ColumnTable, core.left, core.right);
+  const auto [top, bottom] = LongestRunWithin(*m_RowTable, core.top, core.bottom);
   return {left, top, right, bottom};
 }
 
 const Pixel* Picture::Fetch(Vec2Int start, std::span<Pixel> scratch) const {
-  const Pixel* row = m_Raster->bitmap.Row(m_Rows[start.y]);
+  const Pixel* row = m_Raster->bitmap.Row(m_RowTable->entries[start.y]);
   if (m_HasPlainColumns) return row + start.x;
-  const int* column = m_Columns.data() + start.x;
+  if (!m_HasFoundRuns) FindRuns();
+  if (!m_Runs.empty()) {
+    auto run = std::ranges::upper_bound(m_Runs, start.x, {}, &Run::begin) - 1;
+    for (int x = start.x, end = start.x + static_cast<int>(scratch.size()); x < end; ++run) {
+      const int runEnd =
+          run + 1 == m_Runs.end() ? static_cast<int>(m_ColumnTable->entries.size()) : run[1].begin;
+      const int count = std::min(runEnd, end) - x;
+      Pixel* out = scratch.data() + (x - start.x);
+      if (run->isRepeat) {
+        std::fill_n(out, count, row[run->source]);
+      } else {
+        std::copy_n(row + run->source + (x - run->begin), count, out);
+      }
+      x += count;
+    }
+    return scratch.data();
+  }
+  const int* column = m_ColumnTable->entries.data() + start.x;
   for (Pixel& pixel : scratch) pixel = row[*column++];
   return scratch.data();
 }
 
 Pixel Picture::At(int x, int y) const {
   const bool isInside = x >= 0 && y >= 0 && x < Size().x && y < Size().y;
-  return isInside ? m_Raster->bitmap.Row(m_Rows[y])[m_Columns[x]] : 0;
+  return isInside ? m_Raster->bitmap.Row(m_RowTable->entries[y])[m_ColumnTable->entries[x]] : 0;
 }
 
 void Picture::Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const {
   const Bitmap& bitmap = m_Raster->bitmap;
   const Vec2Int size = Size();
-  const int* columns = m_Columns.data();
-  const int* rows = m_Rows.data();
+  const int* columns = m_ColumnTable->entries.data();
+  const int* rows = m_RowTable->entries.data();
   std::int64_t x = ToFixed(start.x - 0.5f);
   std::int64_t y = ToFixed(start.y - 0.5f);
   const std::int64_t stepX = ToFixed(step.x);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -15,29 +16,66 @@ struct AxisLayout {
   bool isTiled = false;  // what lies between the borders repeats instead of stretching
 };
 
+// Which of a raster's columns, or rows, each column or row of a picture shows.
+struct PictureTable {
+  std::vector<int> entries;
+  // Each entry is at least, or at most, the one before.
+  bool isRising = false;
+  bool isFalling = false;
+};
+using SharedTable = std::shared_ptr<const PictureTable>;
+
+// Lays out `sourceLength` columns or rows as `axis` says.
+SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis);
+
 // A raster seen through two tables that say which of its columns and rows each column and row shows.
 // That one device stretches, slices, tiles and mirrors, with no seams and no copy of the pixels.
 class Picture {
  public:
   explicit Picture(const Raster& raster);
   Picture(const Raster& raster, const AxisLayout& across, const AxisLayout& down);
+  // With tables made before by MakePictureTable, as a cache keeps them.
+  Picture(const Raster& raster, SharedTable columns, SharedTable rows);
 
-  Vec2Int Size() const { return {static_cast<int>(m_Columns.size()), static_cast<int>(m_Rows.size())}; }
+  Vec2Int Size() const {
+    return {static_cast<int>(m_ColumnTable->entries.size()), static_cast<int>(m_RowTable->entries.size())};
+  }
+  const Raster& Source() const { return *m_Raster; }
+  // Which of the raster's columns and rows each of its own shows. Two pictures of one raster with the same
+  // tables show the same pixels.
+  std::span<const int> Columns() const { return m_ColumnTable->entries; }
+  std::span<const int> Rows() const { return m_RowTable->entries; }
   void Mirror(bool horizontally, bool vertically);
   PixelRect OpaqueCore() const;
 
-  bool RepeatsRowAbove(int y) const { return y > 0 && m_Rows[y] == m_Rows[y - 1]; }
+  bool RepeatsRowAbove(int y) const { return y > 0 && m_RowTable->entries[y] == m_RowTable->entries[y - 1]; }
   // As many pixels from `start` rightwards as `scratch` holds, copied there only if they must be.
   const Pixel* Fetch(Vec2Int start, std::span<Pixel> scratch) const;
   // Fills `out` with filtered samples along a line. Pixel centres lie at halves; outside is transparent.
   void Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const;
+  // Fills `out` with what `frameToPicture` shows of it from the frame's `pixel` rightwards.
+  void SampleRow(const Affine& frameToPicture, Vec2Int pixel, std::span<Pixel> out) const {
+    Sample(frameToPicture.Point(ToVec2(pixel) + Vec2{0.5f, 0.5f}), frameToPicture.xAxis, out);
+  }
 
  private:
+  // Columns from `begin` on show the raster's from `source` on, one apart, or all the same one.
+  struct Run {
+    int begin;
+    int source;
+    bool isRepeat;
+  };
+
   Pixel At(int x, int y) const;
+  // Finds the runs of the columns, where they are long enough to copy or fill faster than one by one.
+  void FindRuns() const;
 
   const Raster* m_Raster;
-  std::vector<int> m_Columns;
-  std::vector<int> m_Rows;
+  SharedTable m_ColumnTable;
+  SharedTable m_RowTable;
+  // Found when first fetched from, since a picture that is filtered never is.
+  mutable std::vector<Run> m_Runs;
+  mutable bool m_HasFoundRuns = false;
   bool m_HasPlainColumns;
 };
 

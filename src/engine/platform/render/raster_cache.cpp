@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <limits>
 #include <thread>
 
@@ -19,6 +20,35 @@ constexpr float kStepsPerPixel = 8;
 // Beside the main thread, when a frame shows several new sprites.
 constexpr unsigned kMostHelpers = 3;
 constexpr std::uint64_t kNeverShown = std::numeric_limits<std::uint64_t>::max();
+// Filtered pictures are kept for small things that loop, such as the children of a pulsing button: each at
+// most the size of a large icon, and forgotten when no frame of the last few seconds of movement showed them.
+// The budget holds most of the pictures of one cycle of the Home tab's pulse at 120 frames a second, its
+// label's among them.
+constexpr std::size_t kFilteredBudget = 1024 * 1024;
+constexpr int kLargestFilteredArea = 96 * 96;
+constexpr std::uint64_t kFramesToKeepFiltered = 240;
+constexpr std::uint64_t kFramesBetweenForgetting = 64;
+// Tables of the pictures' layouts, kept while frames use them.
+constexpr std::size_t kMostTables = 512;
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+  return hash ^ (value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2));
+}
+
+// Equal numbers, 0 and -0 among them, have equal bits.
+std::uint64_t BitsOf(float value) { return std::bit_cast<std::uint32_t>(value + 0.0f); }
+
+std::uint64_t HashOf(std::uint64_t source, const Picture& picture, const Affine& map, const PixelRect& area) {
+  std::uint64_t hash = source;
+  for (const std::span<const int> table : {picture.Columns(), picture.Rows()}) {
+    hash = Mixed(hash, table.size());
+    for (const int entry : table) hash = Mixed(hash, entry);
+  }
+  for (const float number : {map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y})
+    hash = Mixed(hash, BitsOf(number));
+  for (const int edge : {area.left, area.top, area.right, area.bottom}) hash = Mixed(hash, edge);
+  return hash;
+}
 
 // Runs `job(i)` for each i below `count`, sharing them out among the main thread and a few helpers.
 void InParallel(std::size_t count, const auto& job) {
@@ -43,6 +73,7 @@ const Raster& RasterCache::Lookup(auto& entries, const auto& key, auto rasterise
   Entry& entry = found->second;
   if (isNew) {
     entry.raster = rasterise();
+    entry.raster.id = ++m_LastId;
     m_ByteCount += entry.raster.bitmap.ByteCount();
   }
   entry.usedInFrame = m_Frame;
@@ -90,7 +121,7 @@ void RasterCache::DrawUnfinished() {
   for (std::size_t i = 0; i < m_Unfinished.size(); ++i) {
     const auto& [key, raster] = m_Unfinished[i];
     if (rasters[i]) {
-      *raster = std::move(*rasters[i]);
+      Fill(*raster, std::move(*rasters[i]));
     } else {
       LogWarning("The sprite \"{}\" could not be drawn", key.first->name);
     }
@@ -116,7 +147,7 @@ void RasterCache::TakeDrawings(bool isWaiting) {
     if (!isShown && drawing.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
       return false;
     if (std::optional<Raster> raster = drawing.raster.get()) {
-      entry.raster = std::move(*raster);
+      Fill(entry.raster, std::move(*raster));
     } else {
       LogWarning("The sprite \"{}\" could not be drawn", drawing.key.first->name);
     }
@@ -142,6 +173,95 @@ const Raster* RasterCache::FindNear(const Sprite& sprite, Vec2 size) {
   return nullptr;
 }
 
+void RasterCache::Fill(Raster& blank, Raster drawn) {
+  drawn.id = blank.id;
+  blank = std::move(drawn);
+}
+
+bool RasterCache::IsDrawn(const Raster& raster) const {
+  return std::ranges::none_of(m_Unfinished,
+                              [&](const auto& unfinished) { return unfinished.second == &raster; }) &&
+         std::ranges::none_of(m_Drawings, [&](const Drawing& drawing) {
+           return &m_Sprites.at(drawing.key).raster == &raster;
+         });
+}
+
+const Raster* RasterCache::OfFiltered(const Picture& picture, const Affine& frameToPicture,
+                                      const PixelRect& area) {
+  const std::uint64_t source = picture.Source().id;
+  if (source == 0 || area.IsEmpty() || area.Area() > kLargestFilteredArea) return nullptr;
+  const std::uint64_t hash = HashOf(source, picture, frameToPicture, area);
+  if (const auto found = m_Filtered.find(hash); found != m_Filtered.end()) {
+    const FilteredKey& key = found->second.key;
+    const bool isSame = key.source == source && std::ranges::equal(key.columns, picture.Columns()) &&
+                        std::ranges::equal(key.rows, picture.Rows()) &&
+                        key.frameToPicture == frameToPicture && key.area == area;
+    if (!isSame) return nullptr;
+    found->second.usedInFrame = m_Frame;
+    return &Unpacked(found->second);
+  }
+
+  // What is shown once, as a dialog pops open, is not worth keeping; and what is not drawn yet is blank.
+  // Nor is what a frame shows twice, as when it is also painted into a snapshot.
+  const auto [once, isFirst] = m_FilteredOnce.try_emplace(hash, m_Frame);
+  const bool isAgain = !isFirst && once->second < m_Frame;
+  once->second = m_Frame;
+  const std::size_t largest = static_cast<std::size_t>(area.Area()) * sizeof(Pixel);
+  // When the budget is spent, what has not been shown for a while makes room, but the maps are not searched
+  // for it more than once a frame.
+  if (isAgain && m_FilteredByteCount + largest > kFilteredBudget && m_LastForgetting < m_Frame) {
+    ForgetStaleFiltered();
+  }
+  if (!isAgain || m_FilteredByteCount + largest > kFilteredBudget || !IsDrawn(picture.Source()))
+    return nullptr;
+  m_FilteredOnce.erase(once);
+
+  Bitmap bitmap(area.Size());
+  for (int y = 0; y < area.Height(); ++y) {
+    picture.SampleRow(frameToPicture, {area.left, area.top + y}, {bitmap.Row(y), std::size_t(area.Width())});
+  }
+  Filtered& filtered = m_Filtered[hash];
+  filtered.key = {source,
+                  {picture.Columns().begin(), picture.Columns().end()},
+                  {picture.Rows().begin(), picture.Rows().end()},
+                  frameToPicture,
+                  area};
+  filtered.usedInFrame = m_Frame;
+  return &Keep(filtered, std::move(bitmap));
+}
+
+const Raster& RasterCache::Keep(Filtered& filtered, Bitmap bitmap) {
+  const std::span pixels(bitmap.Row(0), static_cast<std::size_t>(bitmap.Size().x) * bitmap.Size().y);
+  const bool isWhite = std::ranges::all_of(pixels, IsWhite);
+  if (isWhite) {
+    filtered.alphas.resize(pixels.size());
+    std::ranges::transform(pixels, filtered.alphas.begin(), [](Pixel pixel) { return pixel >> 24; });
+  }
+  const Raster& raster = isWhite ? m_Unpacked.emplace_back(Raster{std::move(bitmap)})
+                                 : (filtered.raster = Raster{std::move(bitmap)});
+  m_FilteredByteCount += filtered.ByteCount();
+  return raster;
+}
+
+const Raster& RasterCache::Unpacked(const Filtered& filtered) {
+  if (filtered.alphas.empty()) return filtered.raster;
+  Raster& raster = m_Unpacked.emplace_back(Raster{Bitmap(filtered.key.area.Size())});
+  std::ranges::transform(filtered.alphas, raster.bitmap.Row(0),
+                         [](std::uint8_t alpha) -> Pixel { return alpha * 0x01010101u; });
+  return raster;
+}
+
+void RasterCache::ForgetFiltered() {
+  m_Filtered.clear();
+  m_FilteredOnce.clear();
+  m_FilteredByteCount = 0;
+}
+
+void RasterCache::ForgetStaleFiltered() {
+  m_LastForgetting = m_Frame;
+  if (m_Frame > kFramesToKeepFiltered) ForgetFilteredUnusedSince(m_Frame - kFramesToKeepFiltered);
+}
+
 void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
   FinishSprites();
   const auto isUnused = [&](const auto& item) {
@@ -152,6 +272,35 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
   };
   std::erase_if(m_Sprites, isUnused);
   std::erase_if(m_Texts, isUnused);
+  ForgetFilteredUnusedSince(frame);
+}
+
+const SharedTable& RasterCache::TableOf(int sourceLength, const AxisLayout& axis) {
+  const auto key = std::tuple(sourceLength, axis.length, axis.firstBorder, axis.lastBorder, axis.isTiled);
+  auto& [table, usedInFrame] = m_Tables[key];
+  if (!table) table = MakePictureTable(sourceLength, axis);
+  usedInFrame = m_Frame;
+  return table;
+}
+
+Picture RasterCache::PictureOf(const Raster& raster, const AxisLayout& across, const AxisLayout& down) {
+  const Vec2Int size = raster.bitmap.Size();
+  return Picture(raster, TableOf(size.x, across), TableOf(size.y, down));
+}
+
+Picture RasterCache::PictureOf(const Raster& raster) {
+  const Vec2Int size = raster.bitmap.Size();
+  return PictureOf(raster, {size.x}, {size.y});
+}
+
+void RasterCache::ForgetFilteredUnusedSince(std::uint64_t frame) {
+  std::erase_if(m_Tables, [&](const auto& item) { return item.second.second < frame; });
+  std::erase_if(m_Filtered, [&](const auto& item) {
+    const bool isForgotten = item.second.usedInFrame < frame;
+    if (isForgotten) m_FilteredByteCount -= item.second.ByteCount();
+    return isForgotten;
+  });
+  std::erase_if(m_FilteredOnce, [&](const auto& item) { return item.second < frame; });
 }
 
 std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
@@ -193,6 +342,11 @@ void RasterCache::EndFrame(std::size_t byteBudget) {
     std::erase_if(m_Sprites, [&](const auto& item) { return !item.second.isHeld && isStale(item); });
     std::erase_if(m_Texts, isStale);
   }
+  m_Unpacked.clear();
+  if (m_Frame % kFramesBetweenForgetting == 0) ForgetStaleFiltered();
+  // Each frame of a zoom lays its pictures out anew.
+  if (m_Tables.size() > kMostTables)
+    std::erase_if(m_Tables, [&](const auto& item) { return item.second.second < m_Frame; });
   ++m_Frame;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/render/bitmap.h"
+#include "engine/platform/render/picture.h"
 #include "engine/ui/draw_list.h"
 
 namespace sumweave {
@@ -40,11 +43,24 @@ class RasterCache {
   const Raster* FindNear(const Sprite& sprite, Vec2 size);
   // In white, with `scale` pixels to each of the text's units.
   const Raster& OfText(const TextDraw& text, float scale);
+  // What a small picture of one of its rasters shows through `frameToPicture` over `area` of the frame,
+  // filtered the second time it is asked for and kept: a looping animation shows the same scales in each
+  // cycle, and from its third on copies them. Absent when it is not kept: the first time, or when the raster
+  // is not drawn yet, the area is large, or what is kept would go beyond its budget.
+  const Raster* OfFiltered(const Picture& picture, const Affine& frameToPicture, const PixelRect& area);
+  // A picture of the raster laid out as `across` and `down` say, or pixel for pixel, with tables that are
+  // made once and kept while frames use them.
+  Picture PictureOf(const Raster& raster, const AxisLayout& across, const AxisLayout& down);
+  Picture PictureOf(const Raster& raster);
+  // Forgets the filtered pictures, when nothing is likely to show them again soon.
+  void ForgetFiltered();
 
   // Forgets the longest unused rasters beyond `byteBudget`, but none that this frame used.
   void EndFrame(std::size_t byteBudget);
   std::size_t ByteCount() const { return m_ByteCount; }
-  // Forgets every raster that no frame has used since frame number `frame`, but those held for the launch.
+  std::size_t FilteredByteCount() const { return m_FilteredByteCount; }
+  // Forgets every raster and filtered picture that no frame has used since frame number `frame`, but the
+  // rasters held for the launch.
   void ForgetUnusedSince(std::uint64_t frame);
   // The number of the frame being drawn, which EndFrame counts on.
   std::uint64_t FrameNumber() const { return m_Frame; }
@@ -65,7 +81,36 @@ class RasterCache {
     std::future<std::optional<Raster>> raster;
   };
 
+  // A picture filtered through an exact map onto an exact area.
+  struct FilteredKey {
+    std::uint64_t source;
+    std::vector<int> columns;
+    std::vector<int> rows;
+    Affine frameToPicture;
+    PixelRect area;
+  };
+  struct Filtered {
+    FilteredKey key;
+    // Of a white picture, as most that are tinted are, only the alphas are kept.
+    std::vector<std::uint8_t> alphas;
+    Raster raster;
+    std::uint64_t usedInFrame = 0;
+
+    std::size_t ByteCount() const { return alphas.size() + raster.bitmap.ByteCount(); }
+  };
+
   const Raster& Lookup(auto& entries, const auto& key, auto rasterise);
+  bool IsDrawn(const Raster& raster) const;
+  // Puts a drawing in the place of the blank raster that stood for it.
+  static void Fill(Raster& blank, Raster drawn);
+  // A raster of what is kept, which lasts until EndFrame.
+  const Raster& Unpacked(const Filtered& filtered);
+  // Of a picture filtered anew.
+  const Raster& Keep(Filtered& filtered, Bitmap bitmap);
+  void ForgetStaleFiltered();
+  // Of the filtered pictures and the tables.
+  void ForgetFilteredUnusedSince(std::uint64_t frame);
+  const SharedTable& TableOf(int sourceLength, const AxisLayout& axis);
   // Draws those handed out blank, side by side.
   void DrawUnfinished();
   // Puts the drawings that are done, or that this frame shows, in their entries.
@@ -79,7 +124,18 @@ class RasterCache {
   std::vector<Drawing> m_Drawings;
   // By typeface, size, spread and text.
   std::map<std::tuple<Typeface, int, int, std::u32string>, Entry> m_Texts;
+  // By a hash of their keys. Of two keys with one hash, only the first is kept.
+  std::unordered_map<std::uint64_t, Filtered> m_Filtered;
+  // The hashes of those asked for once, and the frame that asked.
+  std::unordered_map<std::uint64_t, std::uint64_t> m_FilteredOnce;
+  // By the length laid out, the length, borders and tiling of the layout, and the frame that last used it.
+  std::map<std::tuple<int, int, int, int, bool>, std::pair<SharedTable, std::uint64_t>> m_Tables;
+  // The rasters of this frame's filtered pictures.
+  std::deque<Raster> m_Unpacked;
+  std::uint64_t m_LastId = 0;
+  std::uint64_t m_LastForgetting = 0;
   std::size_t m_ByteCount = 0;
+  std::size_t m_FilteredByteCount = 0;
   std::size_t m_HeldByteCount = 0;
   bool m_IsHolding = false;
   std::uint64_t m_Frame = 0;

@@ -47,6 +47,10 @@ class Renderer {
   void ForgetUnused(std::uint64_t frame);
   std::uint64_t FrameNumber() const { return m_Cache.FrameNumber(); }
   std::size_t CachedByteCount() const { return m_Cache.ByteCount(); }
+  // The sprites filtered for animations that may show them again, kept until it is told that nothing will
+  // soon.
+  std::size_t FilteredByteCount() const { return m_Cache.FilteredByteCount(); }
+  void ForgetFiltered() { m_Cache.ForgetFiltered(); }
   std::vector<Vec2Int> CachedSizesOf(const Sprite& sprite) const { return m_Cache.SizesOf(sprite); }
   // The snapshots' pictures held for the frames that show them.
   std::size_t SnapshotCount() const { return m_Snapshots.Count(); }

@@ -19,6 +19,8 @@ namespace {
 // is not given back more often than every so many seconds, since that costs a walk over the heap.
 constexpr double kRestSeconds = 0.25;
 constexpr double kSecondsBetweenTrims = 5;
+// A looping animation rests between its cycles for less than this, and what it filtered is kept through it.
+constexpr double kLongRestSeconds = 4;
 
 std::optional<Rect> FocusedTextField() {
   const Node* field = Input::Get().TextFocus();
@@ -82,12 +84,16 @@ void MainLoop::AwaitNextFrame() {
   const double idle = isBusy ? 0 : m_Engine.IdleSeconds();
   m_Timer.PlanSleep(std::max(idle, shortestFrame));
   if (idle >= kRestSeconds) m_Renderer.Rest();
+  if (idle >= kLongRestSeconds) m_Renderer.ForgetFiltered();
   TrimMemory(idle);
 
-  std::this_thread::sleep_for(std::chrono::duration<double>(shortestFrame - m_Timer.SinceFrameStart()));
-  const std::vector<Action> events = WaitForEvents(m_Window, idle - m_Timer.SinceFrameStart());
+  // What the last frames carried shortens the wait, so that frames come as the ticks of game time fall due.
+  std::this_thread::sleep_for(std::chrono::duration<double>(m_Timer.Until(shortestFrame)));
+  const std::vector<Action> events = WaitForEvents(m_Window, m_Timer.Until(idle));
   // The time slept passed before these events did: a pause, say, must not swallow it.
-  if (!events.empty() && idle > shortestFrame) m_Engine.Step(m_Timer.BeginFrame());
+  if (!events.empty() && idle > shortestFrame) {
+    if (const double slept = m_Timer.BeginFrame(); slept > 0) m_Engine.Step(slept);
+  }
   for (const Action& deliver : events) deliver();
 }
 
