@@ -9,6 +9,7 @@
 #include "game/frame/ui_manager.h"
 #include "game/rank/rank_manager.h"
 #include "journeys/play_journey.h"
+#include "support/drawn.h"
 
 namespace sumweave {
 namespace {
@@ -392,6 +393,32 @@ TEST_F(HomeJourney, WhatRestedUnderAPopupKeepsItsBeat) {
   const double firstShine = nextStart(shineBegins);
   coverAWhile(1.2);
   EXPECT_LT(offBeat(nextStart(shineBegins), firstShine, Frames(140)), 0.02);
+}
+
+TEST_F(HomeJourney, ThePennantsSparklesGreetEachVisitToTheBattleTabAndThenLeaveItStill) {
+  // Its stars are sparkles too, drawn still.
+  const auto sparkles = [] { return CountDrawn("fx/sparkle"); };
+  LaunchHome(30);
+  TurnTo("m_BattleBar");
+  const long arriving = sparkles();
+  Wait(5);
+  const long still = sparkles();
+  EXPECT_GT(arriving, still);
+  Wait(10);
+  EXPECT_EQ(sparkles(), still) << "none come once they have played";
+
+  // Shown again, after a page over the tab or a visit elsewhere, the tab greets the player again.
+  Tap("m_ProfileBtn");
+  WaitForPopup(UIPath::GetPath(Panel::Profile));
+  Wait(1);
+  Tap("m_CloseBtn");
+  WaitForNoPopup();
+  Wait(0.5);
+  EXPECT_GT(sparkles(), still);
+  Wait(5);
+  TurnTo("m_HomeBar");
+  TurnTo("m_BattleBar");
+  EXPECT_GT(sparkles(), still);
 }
 
 TEST_F(HomeJourney, TheChallengeCardTurnsToTheNewDayAtMidnight) {

@@ -19,6 +19,8 @@ namespace {
 using namespace Kit;
 
 constexpr Vec2 kPennantSize{912, 830};
+// The pennant's sparkles greet each visit to the tab and then leave it still.
+constexpr float kPennantSparkles = 3;
 constexpr float kPennantTop = -6;
 // What a page taller than kTabPageHeight has beyond it is shared out: a sixth above the pennant, a half to
 // the pennant, which grows downwards with the badge in its middle, and a third to the room below it, where
@@ -66,7 +68,8 @@ void AddPennant(Node& page, BattleUI& view) {
   }
   view.m_SeasonMonthText = &AddRibbon(In(pennant, "Month").Top(24).Width(600), kCoral).label;
   view.m_SeasonCDText = &AddChip(In(pennant, "SeasonTime").Top(196), kPennantNight, "glyph/timer").label;
-  view.m_SparklesObj = &AddSparkles(In(pennant, "Sparkles").Top(245).Bottom(185).Width(660), kGold.light);
+  view.m_SparklesObj =
+      &AddSparkles(In(pennant, "Sparkles").Top(245).Bottom(185).Width(660), kGold.light, kPennantSparkles);
   // Midway between the chip and the point, wherever the point has gone.
   Node& badge = AddGroup(In(pennant, "Badge").Y(-100).Size(0));
   badge.SetScale(1 + SpareHeight() * kBadgeGrowth);

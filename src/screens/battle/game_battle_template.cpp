@@ -20,7 +20,15 @@ using namespace Kit;
 constexpr float kSideWidth = 360;
 constexpr float kBattleAvatar = 200;
 constexpr float kResultAvatar = 300;
-constexpr float kResultRaysTurn = 12;
+// The light behind the count turns three of its spokes' spacing, at a turn in 12 s at first, and stands still
+// by the time the count is done. Behind the result, which stays until a tap, it turns two as the crown lands:
+// a turning light is filtered afresh in every frame, and the still one costs nothing.
+constexpr float kCountRaysTurn = 60;
+constexpr float kCountRaysSettle = 4;
+constexpr float kResultRaysTurn = 40;
+constexpr float kResultRaysSettle = 2;
+// Long enough to see the crown land.
+constexpr float kResultSparkles = 2.5f;
 constexpr float kOverColumnTop = 540;
 constexpr float kOverButtonsBottom = 104;
 constexpr float kOverButtonsHeight = 170;
@@ -75,8 +83,9 @@ BattleResultUI& AddResultUI(Node& parent) {
   view.m_BGImage = &AddFill(In(root, "m_BGImage").Fill(-400), kScrim.WithAlpha(0.94f));
   // Light behind the two players, which comes and goes with the backdrop.
   Node& light = AddGroup(In(view.m_BGImage->GetNode(), "Light").Y(20).Size(0));
-  KeepTurning(AddRays(In(light).Size(1100), kGold.base.WithAlpha(0.3f)).GetNode(), kResultRaysTurn);
-  AddSparkles(In(light).Size(1000, 700), kGold.light);
+  TurnAndSettle(AddRays(In(light).Size(1100), kGold.base.WithAlpha(0.3f)).GetNode(), kResultRaysTurn,
+                kResultRaysSettle);
+  AddSparkles(In(light).Size(1000, 700), kGold.light, kResultSparkles);
   view.m_Btn = &root.Add<Button>();
   view.m_SuccessTitleUI = &BuildSuccessTitleUI(root, Anchor::kTop, {0, -420});
   view.m_TitleStartRect = &AddGroup(In(root, "m_TitleStartRect").Top(200).Size(0));
@@ -166,8 +175,8 @@ GameBattleUI& BuildGameBattleUI(Node& parent) {
   view.m_StartBGCG = &AddFill(In(countdown, "m_StartBGCG").Fill(-400), kScrim).GetNode();
   countdown.Add<TouchArea>();
   // The count stands on a plum seal in a burst of light.
-  KeepTurning(AddRays(In(countdown, "Rays").Size(900), kGold.light.WithAlpha(0.45f)).GetNode(),
-              kResultRaysTurn);
+  TurnAndSettle(AddRays(In(countdown, "Rays").Size(900), kGold.light.WithAlpha(0.45f)).GetNode(),
+                kCountRaysTurn, kCountRaysSettle);
   AddCircle(In(countdown, "Seal").Size(392), kWhite);
   AddCircle(In(countdown, "SealFace").Size(368), kPlum.base);
   AddCircle(In(countdown, "SealRing").Size(312), kPlum.light.WithAlpha(0.35f));

@@ -21,6 +21,30 @@ class Turntable : public Component {
   float m_DegreesPerSecond;
 };
 
+class SettlingTurn : public Component {
+ public:
+  SettlingTurn(float degrees, float seconds) : m_Degrees(degrees), m_Seconds(seconds) {}
+
+ private:
+  void OnEnable() override {
+    Node& node = GetNode();
+    node.SetRotation(0);
+    // Out-quad: it sets off at twice the average speed and slows evenly to nothing.
+    m_Turn.Restart(*this)
+        .Append(TweenRotation(node, -m_Degrees, m_Seconds).SetEase(Ease::OutQuad))
+        .AppendCallback([&node] { node.SetRotation(0); });
+  }
+  // Hidden, it asks for no frames; shown again, it turns afresh.
+  void OnDisable() override {
+    m_Turn.Kill();
+    GetNode().SetRotation(0);
+  }
+
+  float m_Degrees;
+  float m_Seconds;
+  Sequence m_Turn;
+};
+
 class InStep : public Component {
  public:
   explicit InStep(Node& leader) : m_Leader(leader) {}
@@ -66,6 +90,8 @@ Image& AddGlow(const Slot& slot, Color color) { return AddPicture(slot, "fx/glow
 
 Image& AddRays(const Slot& slot, Color color) { return AddPicture(slot, "fx/rays", color); }
 
+void TurnAndSettle(Node& node, float degrees, float seconds) { node.Add<SettlingTurn>(degrees, seconds); }
+
 void KeepInStepWith(Node& follower, Node& leader) { follower.Add<InStep>(leader); }
 
 void KeepTurning(Node& node, float secondsPerTurn) { node.Add<Turntable>(secondsPerTurn); }
@@ -101,12 +127,15 @@ Node& AddConfetti(Node& parent, std::string name) {
   return node;
 }
 
-Node& AddSparkles(const Slot& slot, Color color) {
+Node& AddSparkles(const Slot& slot, Color color, float seconds) {
+  // What a burst adds to the first handful, so that an arrival opens with a flourish.
+  constexpr int kArrivalBurst = 6;
   Node& node = slot.Make("Sparkles", {300, 300});
   node.Add<ParticleEmitter>(ParticleEmitter::Settings{.sprites = {FindSprite("fx/sparkle")},
                                                       .colors = {color, kGold.light},
-                                                      .burst = 2,
+                                                      .burst = seconds > 0 ? 2 + kArrivalBurst : 2,
                                                       .rate = 4,
+                                                      .duration = seconds,
                                                       .lifetime = {0.8f, 1.3f},
                                                       .size = {24, 52},
                                                       .growIn = 0.4f,

@@ -9,6 +9,7 @@
 #include "screens/battle/game_battle_ui.h"
 #include "screens/battle/win_streak_item.h"
 #include "screens/rank/rank_templates.h"
+#include "support/drawn.h"
 #include "support/view_test.h"
 
 namespace sumweave {
@@ -56,6 +57,27 @@ TEST_F(BattlePagesTest, TheResultTakesATapOnlyOnceItsBreakIsOverAndOnlyOnce) {
   EXPECT_EQ(dones, 1) << "a second tap during the fade does not open the next page again";
   Wait(0.5);
   EXPECT_FALSE(result.GetNode().IsActiveSelf());
+}
+
+TEST_F(BattlePagesTest, TheResultsLightPlaysOnArrivalThenRestsAndPlaysAgainOnTheNextResult) {
+  result.Init([] {});
+  Node& light = *result.m_BGImage->GetNode().Find("Light");
+  const Node& rays = *light.Find("Picture");
+  const BattlePair players = PlayerManager::Instance().GetBattlePlayer();
+  for (const bool isMasterWin : {true, false}) {
+    SCOPED_TRACE(isMasterWin);
+    result.Show(players.masterPlayer, players.enemyPlayer, isMasterWin);
+    Wait(1);
+    EXPECT_NE(rays.Rotation(), 0) << "the rays turn as the screen arrives";
+    EXPECT_GT(CountDrawn("fx/sparkle"), 3);
+    Wait(5);
+    EXPECT_EQ(rays.Rotation(), 0) << "and stand upright, still";
+    EXPECT_EQ(CountDrawn("fx/sparkle"), 0);
+    EXPECT_GT(engine->IdleSeconds(), 0) << "at rest, the screen asks for no frame";
+    Tap("m_BattleResultUI");
+    Wait(1);
+    ASSERT_FALSE(result.GetNode().IsActiveSelf());
+  }
 }
 
 TEST_F(BattlePagesTest, TheCrownGoesToTheWinner) {
