@@ -1,5 +1,7 @@
 #include "engine/ui/layout_group.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/stage.h"
 
@@ -11,11 +13,16 @@ struct LaidRow {
   Vec2 size;
 };
 
-std::vector<LaidRow> RowsOf(const Node& parent, const LayoutGroup::Settings& settings) {
+std::vector<LaidRow> RowsOf(const Node& parent, const LayoutGroup::Settings& settings,
+                            std::vector<const LayoutGroup*>& inners) {
   std::vector<LaidRow> rows;
+  inners.clear();
   for (Node* child : parent.Children()) {
     if (!child->IsActiveSelf() || child->Get<IgnoreLayout>()) continue;
-    if (auto* inner = child->Get<LayoutGroup>()) inner->Rebuild();
+    if (auto* inner = child->Get<LayoutGroup>()) {
+      inner->Rebuild();
+      inners.push_back(inner);
+    }
 
     if (rows.empty() || std::ssize(rows.back().nodes) == settings.columns) rows.emplace_back();
     LaidRow& row = rows.back();
@@ -35,9 +42,15 @@ void LayoutGroup::OnCreate() {
   Rebuild();
 }
 
+bool LayoutGroup::IsArranged() const {
+  // While nothing in the tree has changed, the groups inside are still there.
+  return m_ArrangedAt == Engine::Get().TreeChanges() && m_ArrangedWith == settings &&
+         std::ranges::all_of(m_Inners, &LayoutGroup::IsArranged);
+}
+
 void LayoutGroup::Rebuild() {
   Engine& engine = Engine::Get();
-  if (m_ArrangedAt == engine.TreeChanges() && m_ArrangedWith == settings) return;
+  if (IsArranged()) return;
   ++m_Arrangements;
   Arrange();
   // Its own size may have changed meanwhile.
@@ -47,7 +60,7 @@ void LayoutGroup::Rebuild() {
 
 void LayoutGroup::Arrange() {
   Node& node = GetNode();
-  const std::vector<LaidRow> rows = RowsOf(node, settings);
+  const std::vector<LaidRow> rows = RowsOf(node, settings, m_Inners);
   Vec2 size{0, rows.empty() ? 0 : -settings.spacing.y};
   for (const LaidRow& row : rows)
     size = {std::max(size.x, row.size.x), size.y + row.size.y + settings.spacing.y};

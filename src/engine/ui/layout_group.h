@@ -49,11 +49,15 @@ class LayoutGroup : public Component {
  private:
   void OnCreate() override;
   void Arrange();
+  // Whether what it arranged last still holds, and likewise for the groups that it arranged inside.
+  bool IsArranged() const;
 
   std::vector<std::pair<Node*, Vec2>> m_Arrangement;
   // What the last arrangement was worked out from.
   std::optional<std::uint64_t> m_ArrangedAt;
   Settings m_ArrangedWith;
+  // Its children's groups, which it arranges first.
+  std::vector<const LayoutGroup*> m_Inners;
   int m_Arrangements = 0;
 };
 

@@ -57,13 +57,17 @@ TEST_F(PlacementTest, NestedLayoutGroupsFitTheirActiveChildren) {
   EXPECT_EQ(grid.Child(3).LocalPosition(), (Vec2{-55, -55}));
 }
 
-// A steady frame works nothing out again; each change that a layout reads makes it arrange once more.
+// A steady frame works nothing out again; each change that a layout reads makes it arrange once more, in the
+// frame of the change, also when the change is to a group inside it.
 TEST_F(PlacementTest, ALayoutIsWorkedOutAgainOnlyWhenWhatItReadsChanges) {
   Node& holder = TheStage().Root().AddChild("").SetSize({400, 200});
   Node& row = holder.AddChild("").Stretch();
   auto& layout = row.Add<LayoutGroup>(LayoutGroup::Row(10));
   Node& first = row.AddChild("").SetSize({50, 50});
   Node& second = row.AddChild("").SetSize({30, 30});
+  Node& column = row.AddChild("").SetWidth(40);
+  auto& inner = column.Add<LayoutGroup>(LayoutGroup::Settings{.spacing = {0, 5}, .fitsHeight = true});
+  for (int i = 0; i < 2; ++i) column.AddChild("").SetSize({40, 40});
   const std::map<std::string, std::function<void()>> changes = {
       {"a child's size", [&] { second.SetWidth(70); }},
       {"a child's pivot", [&] { first.SetPivot(Anchor::kLeft); }},
@@ -75,6 +79,7 @@ TEST_F(PlacementTest, ALayoutIsWorkedOutAgainOnlyWhenWhatItReadsChanges) {
       {"the children's order", [&] { second.SetAsFirstSibling(); }},
       {"a child kept out", [&] { second.Add<IgnoreLayout>(); }},
       {"the settings", [&] { layout.settings.spacing.x = 40; }},
+      {"an inner group's settings", [&] { inner.settings.spacing.y = 15; }},
       {"a grandparent's size", [&] { holder.SetWidth(300); }},
   };
   Step();
@@ -90,6 +95,7 @@ TEST_F(PlacementTest, ALayoutIsWorkedOutAgainOnlyWhenWhatItReadsChanges) {
     Step();
     EXPECT_EQ(layout.Arrangements(), before + 1);
   }
+  EXPECT_EQ(column.Height(), 95);
 }
 
 }  // namespace
