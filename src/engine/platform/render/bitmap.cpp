@@ -27,4 +27,31 @@ PixelRect Bitmap::FindOpaqueCore() const {
   return core;
 }
 
+VisibleSquares::VisibleSquares(const Bitmap& bitmap) {
+  constexpr int kSide = 1 << kShift;
+  const Vec2Int size = bitmap.Size();
+  const Vec2Int blocks{(size.x + kSide - 1) / kSide, (size.y + kSide - 1) / kSide};
+  // Which blocks of the bitmap's own pixels hold one that is not transparent.
+  std::vector<std::uint8_t> held(static_cast<std::size_t>(blocks.x) * blocks.y);
+  for (int y = 0; y < size.y; ++y) {
+    const Pixel* row = bitmap.Row(y);
+    std::uint8_t* heldRow = held.data() + static_cast<std::size_t>(y / kSide) * blocks.x;
+    for (int x = 0; x < size.x; ++x) heldRow[x / kSide] |= row[x] != 0;
+  }
+  // A square of samples reads its own block and those to its right and below, and the square before the
+  // first block reads only the first.
+  m_Count = blocks + Vec2Int{1, 1};
+  m_Squares.resize(static_cast<std::size_t>(m_Count.x) * m_Count.y);
+  const auto isHeld = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < blocks.x && y < blocks.y &&
+           held[static_cast<std::size_t>(y) * blocks.x + x];
+  };
+  for (int y = -1; y < blocks.y; ++y) {
+    for (int x = -1; x < blocks.x; ++x) {
+      m_Squares[static_cast<std::size_t>(y + 1) * m_Count.x + x + 1] =
+          isHeld(x, y) || isHeld(x + 1, y) || isHeld(x, y + 1) || isHeld(x + 1, y + 1);
+    }
+  }
+}
+
 }  // namespace sumweave

@@ -56,6 +56,32 @@ class Bitmap {
   std::vector<Pixel> m_Pixels;
 };
 
+// Which squares of a bitmap hold something to see, for filtering: a filtered sample mixes the four pixels
+// around it, so the square of upper left pixels at (x, y) takes in the column to its right and the row below
+// it too. A sample whose upper left pixel lies in a square that holds nothing is transparent. Squares are
+// counted from -1, for the samples whose upper left pixel lies just outside the bitmap.
+class VisibleSquares {
+ public:
+  // The side of a square is 1 << kShift pixels.
+  static constexpr int kShift = 3;
+
+  // Knows of none, so that everything may be seen.
+  VisibleSquares() = default;
+  explicit VisibleSquares(const Bitmap& bitmap);
+
+  bool IsKnown() const { return !m_Squares.empty(); }
+  // Whether a sample whose upper left pixel lies in the square (x, y), counted in squares, may be other than
+  // transparent.
+  bool MayShow(std::int64_t x, std::int64_t y) const {
+    if (x < -1 || y < -1 || x + 1 >= m_Count.x || y + 1 >= m_Count.y) return false;
+    return m_Squares[static_cast<std::size_t>((y + 1) * m_Count.x + x + 1)] != 0;
+  }
+
+ private:
+  Vec2Int m_Count;
+  std::vector<std::uint8_t> m_Squares;
+};
+
 // A sprite or a line of text, rasterised at one size.
 struct Raster {
   Bitmap bitmap;
@@ -63,6 +89,8 @@ struct Raster {
   Vec2Int anchor;  // of a text: where the middle of its baseline lies in the bitmap
   // Tells apart the rasters of a cache, for what is made from them; 0 when it is none of a cache's.
   std::uint64_t id = 0;
+  // Found for the sprites large enough to be worth it.
+  VisibleSquares visible;
 };
 
 }  // namespace sumweave

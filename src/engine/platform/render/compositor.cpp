@@ -93,12 +93,21 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
   }
 }
 
+// Only the runs of a row that may show anything are sampled and painted: what is transparent leaves the frame
+// as it is. A gradient's tint is spread over the whole row, so those rows are painted whole.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
-  const Affine& map = placement.frameToPicture;
-  const std::span scratch(m_Scratch.data(), area.Width());
   for (int y = area.top; y < area.bottom; ++y) {
-    layer.picture.SampleRow(map, {area.left, y}, scratch);
-    Put(layer, Shade(layer, scratch.data(), area, y), {area.left, y}, area.Width());
+    const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
+    if (layer.gradient) {
+      m_Runs.assign(1, {0, area.Width()});
+    } else {
+      layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
+    }
+    for (const auto& [first, count] : m_Runs) {
+      const PixelRect run{area.left + first, y, area.left + first + count, y + 1};
+      layer.picture.Sample(row, first, std::span(m_Scratch.data(), count));
+      Put(layer, Shade(layer, m_Scratch.data(), run, y), run.Corner(), count);
+    }
   }
 }
 

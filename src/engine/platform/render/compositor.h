@@ -35,6 +35,7 @@ class Compositor {
   PixelView m_Target;
   Vec2Int m_Corner;
   std::vector<Pixel> m_Scratch;
+  std::vector<Picture::SampleRun> m_Runs;
 };
 
 }  // namespace sumweave

@@ -1,6 +1,7 @@
 #include "engine/platform/render/picture.h"
 
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -72,9 +73,22 @@ std::pair<int, int> LongestRunWithin(const PictureTable& table, int first, int e
   return longest;
 }
 
+constexpr int kFixedBits = 16;
+
 std::int64_t ToFixed(float value) {
   constexpr float kFarthest = 1 << 24;
-  return std::llround(std::fmin(std::fmax(value, -kFarthest), kFarthest) * 65536.0);
+  return std::llround(std::fmin(std::fmax(value, -kFarthest), kFarthest) * double{1 << kFixedBits});
+}
+
+// How many steps from `value` on it takes to reach another multiple of 1 << `shift`: the first step at which
+// `value + steps * step >> shift` differs.
+std::int64_t StepsToLeave(std::int64_t value, std::int64_t step, int shift) {
+  if (step == 0) return std::numeric_limits<std::int64_t>::max();
+  const std::int64_t square = value >> shift;
+  // The distance to the first value beyond the square, in the direction of the steps.
+  const std::int64_t distance = step > 0 ? ((square + 1) << shift) - value : value - ((square << shift) - 1);
+  const std::int64_t stride = step > 0 ? step : -step;
+  return (distance + stride - 1) / stride;
 }
 
 }  // namespace
@@ -96,7 +110,8 @@ Picture::Picture(const Raster& raster, SharedTable columns, SharedTable rows)
     : m_Raster(&raster),
       m_ColumnTable(std::move(columns)),
       m_RowTable(std::move(rows)),
-      m_HasPlainColumns(std::ssize(m_ColumnTable->entries) == raster.bitmap.Size().x) {}
+      m_HasPlainColumns(std::ssize(m_ColumnTable->entries) == raster.bitmap.Size().x),
+      m_HasPlainRows(std::ssize(m_RowTable->entries) == raster.bitmap.Size().y) {}
 
 void Picture::Mirror(bool horizontally, bool vertically) {
   const auto reversed = [](const PictureTable& table) {
@@ -106,6 +121,7 @@ void Picture::Mirror(bool horizontally, bool vertically) {
   if (horizontally) m_ColumnTable = reversed(*m_ColumnTable);
   if (vertically) m_RowTable = reversed(*m_RowTable);
   m_HasPlainColumns &= !horizontally;
+  m_HasPlainRows &= !vertically;
   m_HasFoundRuns &= !horizontally;
 }
 
@@ -167,20 +183,52 @@ Pixel Picture::At(int x, int y) const {
   return isInside ? m_Raster->bitmap.Row(m_RowTable->entries[y])[m_ColumnTable->entries[x]] : 0;
 }
 
-void Picture::Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const {
+Picture::SampleLine Picture::LineOf(Vec2 start, Vec2 step) {
+  return {ToFixed(start.x - 0.5f), ToFixed(start.y - 0.5f), ToFixed(step.x), ToFixed(step.y)};
+}
+
+void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<SampleRun>& runs) const {
+  runs.clear();
+  const VisibleSquares& visible = m_Raster->visible;
+  if (!visible.IsKnown() || !m_HasPlainColumns || !m_HasPlainRows) {
+    if (count > 0) runs.push_back({0, count});
+    return;
+  }
+  // The line is walked a square at a time: each step finds how many samples lie in the square of the
+  // first, from where the line crosses the square's edges, in the same whole numbers as the samples.
+  constexpr int kShift = kFixedBits + VisibleSquares::kShift;
+  for (int first = 0; first < count;) {
+    const std::int64_t x = line.x + first * line.stepX;
+    const std::int64_t y = line.y + first * line.stepY;
+    const std::int64_t inSquare =
+        std::min({StepsToLeave(x, line.stepX, kShift), StepsToLeave(y, line.stepY, kShift),
+                  std::int64_t{count - first}});
+    const int end = first + static_cast<int>(inSquare);
+    if (visible.MayShow(x >> kShift, y >> kShift)) {
+      if (!runs.empty() && runs.back().first + runs.back().count == first) {
+        runs.back().count = end - runs.back().first;
+      } else {
+        runs.push_back({first, end - first});
+      }
+    }
+    first = end;
+  }
+}
+
+void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) const {
   const Bitmap& bitmap = m_Raster->bitmap;
   const Vec2Int size = Size();
   const int* columns = m_ColumnTable->entries.data();
   const int* rows = m_RowTable->entries.data();
-  std::int64_t x = ToFixed(start.x - 0.5f);
-  std::int64_t y = ToFixed(start.y - 0.5f);
-  const std::int64_t stepX = ToFixed(step.x);
-  const std::int64_t stepY = ToFixed(step.y);
+  std::int64_t x = line.x + from * line.stepX;
+  std::int64_t y = line.y + from * line.stepY;
+  const std::int64_t stepX = line.stepX;
+  const std::int64_t stepY = line.stepY;
 
   // The four pixels around a point, upper pair first.
   const auto nextSquare = [&]() __attribute__((always_inline)) {
-    const std::int64_t left = x >> 16;
-    const std::int64_t top = y >> 16;
+    const std::int64_t left = x >> kFixedBits;
+    const std::int64_t top = y >> kFixedBits;
     x += stepX;
     y += stepY;
     if (left >= 0 && top >= 0 && left + 1 < size.x && top + 1 < size.y) {
@@ -201,7 +249,7 @@ void Picture::Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const {
 
   // Along a row of an upright picture, the two rows read and the weight between them stay the same, which
   // saves finding them for each pixel. The pixels are those that the general way below gives.
-  const std::int64_t top = y >> 16;
+  const std::int64_t top = y >> kFixedBits;
   if (stepY == 0 && top >= 0 && top + 1 < size.y) {
     const Pixel* upper = bitmap.Row(rows[top]);
     const Pixel* lower = bitmap.Row(rows[top + 1]);
@@ -210,7 +258,7 @@ void Picture::Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const {
       const PixelQuad across = fractions(x, stepX);
       PixelQuad upperLeft{}, upperRight{}, lowerLeft{}, lowerRight{};
       for (int i = 0; i < kQuadLength; ++i) {
-        const std::int64_t left = x >> 16;
+        const std::int64_t left = x >> kFixedBits;
         x += stepX;
         if (left >= 0 && left + 1 < size.x) {
           const int first = columns[left];
@@ -229,9 +277,30 @@ void Picture::Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const {
     return;
   }
 
+  // Where the tables show the raster pixel for pixel, and four samples and the pixels around them all lie
+  // within it, as most do, they are read straight from its rows. Those between the first and the last of a
+  // straight line lie within too.
+  const bool isPlain = m_HasPlainColumns && m_HasPlainRows;
+  const Pixel* pixels = bitmap.Row(0);
+  const std::int64_t pitch = bitmap.Size().x;
+  const auto isWithin = [&](std::int64_t pointX, std::int64_t pointY) {
+    return static_cast<std::uint64_t>(pointX >> kFixedBits) < static_cast<std::uint64_t>(size.x - 1) &&
+           static_cast<std::uint64_t>(pointY >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
+  };
   CombineQuads(out.data(), out.data(), static_cast<int>(out.size()), [&](PixelQuad, PixelQuad) {
     const PixelQuad across = fractions(x, stepX);
     const PixelQuad down = fractions(y, stepY);
+    if (isPlain && isWithin(x, y) && isWithin(x + 3 * stepX, y + 3 * stepY)) {
+      PixelQuad upperLeft, upperRight, lowerLeft, lowerRight;
+      for (int i = 0; i < kQuadLength; ++i) {
+        const Pixel* upper = pixels + (y >> kFixedBits) * pitch + (x >> kFixedBits);
+        upperLeft[i] = upper[0], upperRight[i] = upper[1];
+        lowerLeft[i] = upper[pitch], lowerRight[i] = upper[pitch + 1];
+        x += stepX;
+        y += stepY;
+      }
+      return Mix(Mix(upperLeft, upperRight, across), Mix(lowerLeft, lowerRight, across), down);
+    }
     const PixelQuad a = nextSquare(), b = nextSquare(), c = nextSquare(), d = nextSquare();
     const auto corner = [&](int i) { return PixelQuad{a[i], b[i], c[i], d[i]}; };
     return Mix(Mix(corner(0), corner(1), across), Mix(corner(2), corner(3), across), down);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -51,12 +52,35 @@ class Picture {
   bool RepeatsRowAbove(int y) const { return y > 0 && m_RowTable->entries[y] == m_RowTable->entries[y - 1]; }
   // As many pixels from `start` rightwards as `scratch` holds, copied there only if they must be.
   const Pixel* Fetch(Vec2Int start, std::span<Pixel> scratch) const;
-  // Fills `out` with filtered samples along a line. Pixel centres lie at halves; outside is transparent.
-  void Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const;
-  // Fills `out` with what `frameToPicture` shows of it from the frame's `pixel` rightwards.
-  void SampleRow(const Affine& frameToPicture, Vec2Int pixel, std::span<Pixel> out) const {
-    Sample(frameToPicture.Point(ToVec2(pixel) + Vec2{0.5f, 0.5f}), frameToPicture.xAxis, out);
+  // Points a sample apart along a line, walked in fixed point with 16 bits of fraction, so that any part of
+  // the line is sampled exactly as the whole line would be there. Pixel centres lie at halves.
+  struct SampleLine {
+    std::int64_t x;
+    std::int64_t y;
+    std::int64_t stepX;
+    std::int64_t stepY;
+  };
+  static SampleLine LineOf(Vec2 start, Vec2 step);
+  // What `frameToPicture` shows of it from the frame's `pixel` rightwards.
+  static SampleLine RowOf(const Affine& frameToPicture, Vec2Int pixel) {
+    return LineOf(frameToPicture.Point(ToVec2(pixel) + Vec2{0.5f, 0.5f}), frameToPicture.xAxis);
   }
+  // Some of a line's samples, from its `first`.
+  struct SampleRun {
+    int first;
+    int count;
+  };
+
+  // Fills `out` with filtered samples along a line, from its sample `from` on. Outside is transparent.
+  void Sample(const SampleLine& line, int from, std::span<Pixel> out) const;
+  void Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const { Sample(LineOf(start, step), 0, out); }
+  void SampleRow(const Affine& frameToPicture, Vec2Int pixel, std::span<Pixel> out) const {
+    Sample(RowOf(frameToPicture, pixel), 0, out);
+  }
+  // Sets `runs` to those of the first `count` samples of `line` that may be other than transparent, in
+  // order: where the raster's visible squares are not known, all of them, and otherwise none that cross
+  // only its empty squares, such as the space between a star's points.
+  void FindVisibleRuns(const SampleLine& line, int count, std::vector<SampleRun>& runs) const;
 
  private:
   // Columns from `begin` on show the raster's from `source` on, one apart, or all the same one.
@@ -77,6 +101,7 @@ class Picture {
   mutable std::vector<Run> m_Runs;
   mutable bool m_HasFoundRuns = false;
   bool m_HasPlainColumns;
+  bool m_HasPlainRows;
 };
 
 }  // namespace sumweave

@@ -28,6 +28,8 @@ constexpr std::size_t kFilteredBudget = 1024 * 1024;
 constexpr int kLargestFilteredArea = 96 * 96;
 constexpr std::uint64_t kFramesToKeepFiltered = 240;
 constexpr std::uint64_t kFramesBetweenForgetting = 64;
+// Smaller rasters are sampled as quickly as their visible squares would be found.
+constexpr std::int64_t kSmallestWithSquares = 32 * 32;
 // Tables of the pictures' layouts, kept while frames use them.
 constexpr std::size_t kMostTables = 512;
 
@@ -103,6 +105,8 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   if (!bitmap) return std::nullopt;
   Raster raster{std::move(*bitmap)};
   raster.opaqueCore = raster.bitmap.FindOpaqueCore();
+  // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
+  if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) raster.visible = VisibleSquares(raster.bitmap);
   return raster;
 }
 
