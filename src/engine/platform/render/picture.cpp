@@ -1,5 +1,6 @@
 #include "engine/platform/render/picture.h"
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -89,6 +90,30 @@ std::int64_t StepsToLeave(std::int64_t value, std::int64_t step, int shift) {
   const std::int64_t distance = step > 0 ? ((square + 1) << shift) - value : value - ((square << shift) - 1);
   const std::int64_t stride = step > 0 ? step : -step;
   return (distance + stride - 1) / stride;
+}
+
+// The weights of the second column, or row, of pixels for four samples from `first` on, `stride` apart.
+__attribute__((always_inline)) inline PixelQuad Fractions(std::int64_t first, std::int64_t stride) {
+  return (static_cast<Pixel>(first) + PixelQuad{0, 1, 2, 3} * static_cast<Pixel>(stride)) >> 8 & 0xFF;
+}
+
+// Four samples along `line` from its start, each with the four pixels around it within the bitmap.
+__attribute__((always_inline)) inline PixelQuad FourWithin(const Bitmap& bitmap, const Picture::SampleLine& line) {
+  const Pixel* pixels = bitmap.Row(0);
+  const std::int64_t pitch = bitmap.Size().x;
+  const auto upperLeft = [&](std::int64_t i) {
+    return pixels + ((line.y + i * line.stepY) >> kFixedBits) * pitch + ((line.x + i * line.stepX) >> kFixedBits);
+  };
+  const Pixel* const first = upperLeft(0);
+  const Pixel* const second = upperLeft(1);
+  const Pixel* const third = upperLeft(2);
+  const Pixel* const fourth = upperLeft(3);
+  const auto at = [&](std::int64_t offset) {
+    return PixelQuad{first[offset], second[offset], third[offset], fourth[offset]};
+  };
+  const PixelQuad across = Fractions(line.x, line.stepX);
+  const PixelQuad down = Fractions(line.y, line.stepY);
+  return Mix(Mix(at(0), at(1), across), Mix(at(pitch), at(pitch + 1), across), down);
 }
 
 }  // namespace
@@ -243,9 +268,6 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
     const auto j = static_cast<int>(top);
     return PixelQuad{At(i, j), At(i + 1, j), At(i, j + 1), At(i + 1, j + 1)};
   };
-  const auto fractions = [](std::int64_t first, std::int64_t stride) {
-    return (static_cast<Pixel>(first) + PixelQuad{0, 1, 2, 3} * static_cast<Pixel>(stride)) >> 8 & 0xFF;
-  };
 
   // Along a row of an upright picture, the two rows read and the weight between them stay the same, which
   // saves finding them for each pixel. The pixels are those that the general way below gives.
@@ -253,9 +275,9 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
   if (stepY == 0 && top >= 0 && top + 1 < size.y) {
     const Pixel* upper = bitmap.Row(rows[top]);
     const Pixel* lower = bitmap.Row(rows[top + 1]);
-    const PixelQuad down = fractions(y, 0);
+    const PixelQuad down = Fractions(y, 0);
     CombineQuads(out.data(), out.data(), static_cast<int>(out.size()), [&](PixelQuad, PixelQuad) {
-      const PixelQuad across = fractions(x, stepX);
+      const PixelQuad across = Fractions(x, stepX);
       PixelQuad upperLeft{}, upperRight{}, lowerLeft{}, lowerRight{};
       for (int i = 0; i < kQuadLength; ++i) {
         const std::int64_t left = x >> kFixedBits;
@@ -277,34 +299,38 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
     return;
   }
 
+  const auto nextFour = [&]() __attribute__((always_inline)) {
+    const PixelQuad across = Fractions(x, stepX);
+    const PixelQuad down = Fractions(y, stepY);
+    const PixelQuad a = nextSquare(), b = nextSquare(), c = nextSquare(), d = nextSquare();
+    const auto corner = [&](int i) { return PixelQuad{a[i], b[i], c[i], d[i]}; };
+    return Mix(Mix(corner(0), corner(1), across), Mix(corner(2), corner(3), across), down);
+  };
   // Where the tables show the raster pixel for pixel, and four samples and the pixels around them all lie
   // within it, as most do, they are read straight from its rows. Those between the first and the last of a
   // straight line lie within too.
   const bool isPlain = m_HasPlainColumns && m_HasPlainRows;
-  const Pixel* pixels = bitmap.Row(0);
-  const std::int64_t pitch = bitmap.Size().x;
   const auto isWithin = [&](std::int64_t pointX, std::int64_t pointY) {
     return static_cast<std::uint64_t>(pointX >> kFixedBits) < static_cast<std::uint64_t>(size.x - 1) &&
            static_cast<std::uint64_t>(pointY >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
   };
-  CombineQuads(out.data(), out.data(), static_cast<int>(out.size()), [&](PixelQuad, PixelQuad) {
-    const PixelQuad across = fractions(x, stepX);
-    const PixelQuad down = fractions(y, stepY);
+  const int count = static_cast<int>(out.size());
+  int done = 0;
+  for (; done + kQuadLength <= count; done += kQuadLength) {
+    PixelQuad four;
     if (isPlain && isWithin(x, y) && isWithin(x + 3 * stepX, y + 3 * stepY)) {
-      PixelQuad upperLeft, upperRight, lowerLeft, lowerRight;
-      for (int i = 0; i < kQuadLength; ++i) {
-        const Pixel* upper = pixels + (y >> kFixedBits) * pitch + (x >> kFixedBits);
-        upperLeft[i] = upper[0], upperRight[i] = upper[1];
-        lowerLeft[i] = upper[pitch], lowerRight[i] = upper[pitch + 1];
-        x += stepX;
-        y += stepY;
-      }
-      return Mix(Mix(upperLeft, upperRight, across), Mix(lowerLeft, lowerRight, across), down);
+      four = FourWithin(bitmap, {x, y, stepX, stepY});
+      x += kQuadLength * stepX;
+      y += kQuadLength * stepY;
+    } else {
+      four = nextFour();
     }
-    const PixelQuad a = nextSquare(), b = nextSquare(), c = nextSquare(), d = nextSquare();
-    const auto corner = [&](int i) { return PixelQuad{a[i], b[i], c[i], d[i]}; };
-    return Mix(Mix(corner(0), corner(1), across), Mix(corner(2), corner(3), across), down);
-  });
+    std::memcpy(out.data() + done, &four, sizeof four);
+  }
+  if (done < count) {
+    const PixelQuad four = nextFour();
+    std::memcpy(out.data() + done, &four, (count - done) * sizeof(Pixel));
+  }
 }
 
 }  // namespace sumweave
