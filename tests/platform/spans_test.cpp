@@ -64,5 +64,26 @@ TEST(SpansTest, BlendAndTintGiveWhatEachPixelsFormulaGivesWhateverItsCover) {
   }
 }
 
+// Tinting and laying over in one pass gives what the two passes give, for tints that leave the cover as it is
+// and for those that thin it.
+TEST(SpansTest, TintingOverGivesWhatTintingAndThenBlendingGive) {
+  Random random(13);
+  const Color tints[] = {{}, {1, 0.8f, 0.2f, 0.5f}, {0.3f, 0.6f, 0.9f, 1}, {0, 0, 0, 0}};
+  for (int round = 0; round < 40; ++round) {
+    const int count = random.Range(1, 70);
+    const std::vector<Pixel> above = Runs(random, count);
+    const std::vector<Pixel> below = Runs(random, count);
+    for (const Color& tint : tints) {
+      std::vector<Pixel> tinted(count);
+      Spans::Tint(above.data(), tinted.data(), count, tint, tint);
+      std::vector<Pixel> twoPasses = below;
+      Spans::Blend(tinted.data(), twoPasses.data(), count);
+      std::vector<Pixel> onePass = below;
+      Spans::TintOver(above.data(), onePass.data(), count, tint);
+      ASSERT_EQ(onePass, twoPasses) << "round " << round << ", tint alpha " << tint.a;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sumweave

@@ -8,8 +8,9 @@
 namespace sumweave {
 namespace {
 
-// A pulsing button's area, and a few smaller ones.
-constexpr std::size_t kMostBackdropBytes = 384 * 1024;
+// What lies under the turning rays of a reward popup, whose bounds sweep a square of about 540 pixels as
+// they turn; or a pulsing button's area and a few smaller ones.
+constexpr std::size_t kMostBackdropBytes = 1536 * 1024;
 constexpr int kGrowthMargin = 8;
 
 std::size_t BytesOf(const PixelRect& area) { return static_cast<std::size_t>(area.Area()) * sizeof(Pixel); }

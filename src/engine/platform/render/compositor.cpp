@@ -94,8 +94,11 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
 }
 
 // Only the runs of a row that may show anything are sampled and painted: what is transparent leaves the frame
-// as it is. A gradient's tint is spread over the whole row, so those rows are painted whole.
+// as it is. A gradient's tint is spread over the whole row, so those rows are painted whole. A plain tint is
+// laid over with the samples, as most turned pictures have one.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
+  const bool isTintedOver =
+      !layer.mask && layer.grey <= 0 && !layer.gradient && layer.color != Color{} && layer.opaque.IsEmpty();
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
     if (layer.gradient) {
@@ -106,7 +109,11 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
     for (const auto& [first, count] : m_Runs) {
       const PixelRect run{area.left + first, y, area.left + first + count, y + 1};
       layer.picture.Sample(row, first, std::span(m_Scratch.data(), count));
-      Put(layer, Shade(layer, m_Scratch.data(), run, y), run.Corner(), count);
+      if (isTintedOver) {
+        Spans::TintOver(m_Scratch.data(), Out(run.Corner()), count, layer.color);
+      } else {
+        Put(layer, Shade(layer, m_Scratch.data(), run, y), run.Corner(), count);
+      }
     }
   }
 }

@@ -98,11 +98,13 @@ __attribute__((always_inline)) inline PixelQuad Fractions(std::int64_t first, st
 }
 
 // Four samples along `line` from its start, each with the four pixels around it within the bitmap.
-__attribute__((always_inline)) inline PixelQuad FourWithin(const Bitmap& bitmap, const Picture::SampleLine& line) {
+__attribute__((always_inline)) inline PixelQuad FourWithin(const Bitmap& bitmap,
+                                                           const Picture::SampleLine& line) {
   const Pixel* pixels = bitmap.Row(0);
   const std::int64_t pitch = bitmap.Size().x;
   const auto upperLeft = [&](std::int64_t i) {
-    return pixels + ((line.y + i * line.stepY) >> kFixedBits) * pitch + ((line.x + i * line.stepX) >> kFixedBits);
+    return pixels + ((line.y + i * line.stepY) >> kFixedBits) * pitch +
+           ((line.x + i * line.stepX) >> kFixedBits);
   };
   const Pixel* const first = upperLeft(0);
   const Pixel* const second = upperLeft(1);

@@ -91,4 +91,18 @@ void Blend(const Pixel* in, Pixel* out, int count) {
                        [](PixelQuad above, PixelQuad below) { return above + Fade(below, ~above >> 24); });
 }
 
+void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint) {
+  const PixelQuad factors = Premultiplied(PixelQuad{} + Pack(tint));
+  const auto over = [&](PixelQuad quad, PixelQuad below) __attribute__((always_inline)) {
+    const PixelQuad above = Multiply(quad, factors);
+    return above + Fade(below, ~above >> 24);
+  };
+  int done = 0;
+  // Tinted, what is transparent stays so, and leaves what lies beneath as it is.
+  for (; done + kQuadLength <= count; done += kQuadLength) {
+    if (CoverOf(in + done) != Cover::kNone) CombineQuads(in + done, out + done, kQuadLength, over);
+  }
+  if (done < count) CombineQuads(in + done, out + done, count - done, over);
+}
+
 }  // namespace sumweave::Spans

@@ -16,5 +16,7 @@ void Tint(const Pixel* in, Pixel* out, int count, const Color& first, const Colo
 void Mask(const Pixel* mask, Pixel* out, int count);
 // Lays `in` over `out`.
 void Blend(const Pixel* in, Pixel* out, int count);
+// Lays `in` tinted by `tint` over `out`, as Tint and then Blend would, in one pass.
+void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint);
 
 }  // namespace sumweave::Spans
