@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -31,6 +32,113 @@ TEST(PictureTest, AnUprightRowSamplesAsASlightlySlantingOneDoes) {
     picture.Sample(start, {stepX, kLeast}, slanting);
     for (int i = 0; i < kLength; ++i)
       ASSERT_EQ(upright[i], slanting[i]) << start.x << "," << start.y << " " << i;
+  }
+}
+
+// A raster with something in a few places and nothing elsewhere, as a star or a burst of rays has.
+Raster Scattered(Random& random, Vec2Int size) {
+  Raster raster{Bitmap(size)};
+  for (int blob = 0; blob < 5; ++blob) {
+    const Vec2Int corner{random.Range(-2, size.x - 2), random.Range(-2, size.y - 2)};
+    for (int y = std::max(corner.y, 0); y < std::min(corner.y + 4, size.y); ++y) {
+      for (int x = std::max(corner.x, 0); x < std::min(corner.x + 3, size.x); ++x)
+        raster.bitmap.Row(y)[x] = static_cast<Pixel>(random.Next()) | 0x01000000;
+    }
+  }
+  raster.visible = VisibleSquares(raster.bitmap);
+  return raster;
+}
+
+// Lines across a raster at any slant and scale, from outside it, within it and along its edges.
+std::vector<std::pair<Vec2, Vec2>> Lines(Random& random, Vec2Int size) {
+  std::vector<std::pair<Vec2, Vec2>> lines{
+      {{-3, 0.5f}, {1, 0}}, {{0.5f, -3}, {0, 1}}, {{-1, -1}, {0.7f, 0.7f}}};
+  for (int i = 0; i < 200; ++i) {
+    const Vec2 start{random.Range(-200, size.x * 10 + 200) / 10.0f,
+                     random.Range(-200, size.y * 10 + 200) / 10.0f};
+    const float angle = static_cast<float>(random.Range(0, 6283)) / 1000;
+    const float scale = static_cast<float>(random.Range(1, 30)) / 10;
+    lines.push_back({start, {std::cos(angle) * scale, std::sin(angle) * scale}});
+  }
+  return lines;
+}
+
+// A turned picture is sampled only along the runs that may show something: every sample outside them must
+// be transparent, and a run sampled on its own must give what the whole line gives there.
+TEST(PictureTest, OnlyWhatIsTransparentLiesOutsideTheVisibleRuns) {
+  Random random(5);
+  constexpr int kLength = 90;
+  int skipped = 0;
+  for (const Vec2Int size : {Vec2Int{40, 33}, Vec2Int{64, 64}, Vec2Int{9, 70}}) {
+    const Raster raster = Scattered(random, size);
+    const Picture picture(raster);
+    for (const auto& [start, step] : Lines(random, size)) {
+      const Picture::SampleLine line = Picture::LineOf(start, step);
+      std::vector<Pixel> whole(kLength);
+      picture.Sample(line, 0, whole);
+      std::vector<Picture::SampleRun> runs;
+      picture.FindVisibleRuns(line, kLength, runs);
+
+      std::vector<bool> isInRun(kLength);
+      int end = 0;
+      for (const auto& [first, count] : runs) {
+        ASSERT_TRUE(first >= end && count > 0 && first + count <= kLength);
+        end = first + count;
+        std::vector<Pixel> part(count);
+        picture.Sample(line, first, part);
+        ASSERT_TRUE(std::ranges::equal(part, std::span(whole).subspan(first, count)))
+            << start.x << "," << start.y;
+        std::fill_n(isInRun.begin() + first, count, true);
+      }
+      for (int i = 0; i < kLength; ++i) {
+        if (isInRun[i]) continue;
+        ASSERT_EQ(whole[i], 0u) << start.x << "," << start.y << " step " << step.x << "," << step.y << " at "
+                                << i;
+        ++skipped;
+      }
+    }
+  }
+  // The runs leave out much of what is empty.
+  EXPECT_GT(skipped, 200 * 3 * kLength / 4);
+}
+
+// Where a picture's tables are other than plain, or its raster's squares are unknown, the whole line is one
+// run.
+TEST(PictureTest, APictureThatCannotTellWhereItIsEmptyHasOneRun) {
+  Random random(9);
+  const Raster scattered = Scattered(random, {30, 30});
+  Raster unknown = scattered;
+  unknown.visible = {};
+  Picture stretched(scattered, {45}, {30});
+  const Picture::SampleLine line = Picture::LineOf({-50, -50}, {0.3f, 0.1f});
+  for (const Picture& picture : {Picture(unknown), stretched}) {
+    std::vector<Picture::SampleRun> runs;
+    picture.FindVisibleRuns(line, 20, runs);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].first, 0);
+    EXPECT_EQ(runs[0].count, 20);
+  }
+}
+
+// Samples within a raster shown pixel for pixel are read straight from its rows; they must be those that
+// reading through the tables gives, as for a picture mirrored both ways and back.
+TEST(PictureTest, APlainPictureSamplesAsOneReadThroughItsTables) {
+  Random random(3);
+  Raster raster{Bitmap({37, 29})};
+  for (int y = 0; y < 29; ++y) {
+    for (int x = 0; x < 37; ++x) raster.bitmap.Row(y)[x] = static_cast<Pixel>(random.Next());
+  }
+  const Picture plain(raster);
+  Picture throughTables(raster);
+  throughTables.Mirror(true, true);
+  throughTables.Mirror(true, true);
+  for (const auto& [start, step] : Lines(random, {37, 29})) {
+    for (const int length : {1, 3, 4, 7, 64}) {
+      std::vector<Pixel> quick(length), slow(length);
+      plain.Sample(start, step, quick);
+      throughTables.Sample(start, step, slow);
+      ASSERT_EQ(quick, slow) << start.x << "," << start.y << " step " << step.x << "," << step.y;
+    }
   }
 }
 
