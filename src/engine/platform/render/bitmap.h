@@ -70,6 +70,8 @@ class VisibleSquares {
   explicit VisibleSquares(const Bitmap& bitmap);
 
   bool IsKnown() const { return !m_Squares.empty(); }
+  // Across and down, the one before the first among them.
+  Vec2Int Count() const { return m_Count; }
   // Whether a sample whose upper left pixel lies in the square (x, y), counted in squares, may be other than
   // transparent.
   bool MayShow(std::int64_t x, std::int64_t y) const {

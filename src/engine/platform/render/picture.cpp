@@ -92,6 +92,22 @@ std::int64_t StepsToLeave(std::int64_t value, std::int64_t step, int shift) {
   return (distance + stride - 1) / stride;
 }
 
+std::int64_t FloorDivided(std::int64_t numerator, std::int64_t denominator) {
+  return numerator >= 0 ? numerator / denominator : -((denominator - 1 - numerator) / denominator);
+}
+
+// The steps `i` from 0 to `count` at which `value + i * step` lies within [least, most], as a range.
+std::pair<std::int64_t, std::int64_t> StepsWithin(std::int64_t value, std::int64_t step, std::int64_t least,
+                                                  std::int64_t most, std::int64_t count) {
+  if (step == 0) return {0, value >= least && value <= most ? count : 0};
+  const std::int64_t stride = step > 0 ? step : -step;
+  // From the first step at or beyond the near end to the last one before the far end.
+  const std::int64_t nearEnd = step > 0 ? least - value : value - most;
+  const std::int64_t farEnd = step > 0 ? most - value : value - least;
+  return {std::clamp<std::int64_t>(-FloorDivided(-nearEnd, stride), 0, count),
+          std::clamp<std::int64_t>(FloorDivided(farEnd, stride) + 1, 0, count)};
+}
+
 // The weights of the second column, or row, of pixels for four samples from `first` on, `stride` apart.
 __attribute__((always_inline)) inline PixelQuad Fractions(std::int64_t first, std::int64_t stride) {
   return (static_cast<Pixel>(first) + PixelQuad{0, 1, 2, 3} * static_cast<Pixel>(stride)) >> 8 & 0xFF;
@@ -224,21 +240,28 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
   // The line is walked a square at a time: each step finds how many samples lie in the square of the
   // first, from where the line crosses the square's edges, in the same whole numbers as the samples.
   constexpr int kShift = kFixedBits + VisibleSquares::kShift;
-  for (int first = 0; first < count;) {
+  // Only where the line crosses the squares are they walked.
+  const auto within = [&](std::int64_t value, std::int64_t step, int squares) {
+    return StepsWithin(value, step, -(std::int64_t{1} << kShift), (std::int64_t{squares - 1} << kShift) - 1,
+                       count);
+  };
+  const auto [acrossFirst, acrossEnd] = within(line.x, line.stepX, visible.Count().x);
+  const auto [downFirst, downEnd] = within(line.y, line.stepY, visible.Count().y);
+  const auto end = static_cast<int>(std::min(acrossEnd, downEnd));
+  for (auto first = static_cast<int>(std::max(acrossFirst, downFirst)); first < end;) {
     const std::int64_t x = line.x + first * line.stepX;
     const std::int64_t y = line.y + first * line.stepY;
-    const std::int64_t inSquare =
-        std::min({StepsToLeave(x, line.stepX, kShift), StepsToLeave(y, line.stepY, kShift),
-                  std::int64_t{count - first}});
-    const int end = first + static_cast<int>(inSquare);
+    const std::int64_t inSquare = std::min({StepsToLeave(x, line.stepX, kShift),
+                                            StepsToLeave(y, line.stepY, kShift), std::int64_t{end - first}});
+    const int next = first + static_cast<int>(inSquare);
     if (visible.MayShow(x >> kShift, y >> kShift)) {
       if (!runs.empty() && runs.back().first + runs.back().count == first) {
-        runs.back().count = end - runs.back().first;
+        runs.back().count = next - runs.back().first;
       } else {
-        runs.push_back({first, end - first});
+        runs.push_back({first, next - first});
       }
     }
-    first = end;
+    first = next;
   }
 }
 
