@@ -13,8 +13,6 @@ namespace sumweave {
 namespace {
 
 constexpr int kOrdersPerLayer = 1 << 16;
-// How many sorting depths a stage shows at most, as a rule.
-constexpr std::size_t kUsualDepths = 8;
 
 const Mask* MaskOf(const Node& node) {
   for (const auto& component : node.Components()) {
@@ -23,32 +21,34 @@ const Mask* MaskOf(const Node& node) {
   return nullptr;
 }
 
+// Walks the stage into buffers that it keeps for the launch, so that once a screen has been shown, walking
+// it again allocates nothing.
 class Walker {
  public:
-  std::vector<PlacedNode> Walk() {
-    // As many as the last walk found, which is most likely what this one will.
-    m_Nodes.reserve(s_LastCount);
+  // Valid until the next walk.
+  const std::vector<PlacedNode>& Walk() {
+    m_Nodes.clear();
+    m_Screen = Rect::Around({}, TheStage().CanvasSize());
+    m_Frame = Engine::Get().FrameCount();
     for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) Visit(*top, {.clip = m_Screen});
-    s_LastCount = m_Nodes.size();
-    if (std::ranges::is_sorted(m_Nodes, {}, &PlacedNode::depth)) return std::move(m_Nodes);
+    if (std::ranges::is_sorted(m_Nodes, {}, &PlacedNode::depth)) return m_Nodes;
 
     // A stage has a handful of depths, each in runs of many nodes. So the nodes are counted by depth, and
     // then each moves once, straight to its place, keeping the nodes of one depth in their order.
-    std::vector<Bucket> buckets;
-    buckets.reserve(kUsualDepths);
+    m_Buckets.clear();
     std::size_t at = 0;
     for (const PlacedNode& placed : m_Nodes) {
-      if (buckets.empty() || buckets[at].depth != placed.depth) at = BucketOf(buckets, placed.depth);
-      ++buckets[at].count;
+      if (m_Buckets.empty() || m_Buckets[at].depth != placed.depth) at = BucketOf(placed.depth);
+      ++m_Buckets[at].count;
     }
     std::size_t start = 0;
-    for (Bucket& bucket : buckets) start += std::exchange(bucket.count, start);
-    std::vector<PlacedNode> sorted(m_Nodes.size());
-    for (PlacedNode& placed : m_Nodes) {
-      if (buckets[at].depth != placed.depth) at = BucketOf(buckets, placed.depth);
-      sorted[buckets[at].count++] = std::move(placed);
+    for (Bucket& bucket : m_Buckets) start += std::exchange(bucket.count, start);
+    m_Sorted.resize(m_Nodes.size());
+    for (const PlacedNode& placed : m_Nodes) {
+      if (m_Buckets[at].depth != placed.depth) at = BucketOf(placed.depth);
+      m_Sorted[m_Buckets[at].count++] = placed;
     }
-    return sorted;
+    return m_Sorted;
   }
 
  private:
@@ -58,14 +58,14 @@ class Walker {
   };
 
   // Where the bucket of `depth` is among the buckets, in order of depth; made if there is none.
-  static std::size_t BucketOf(std::vector<Bucket>& buckets, int depth) {
-    auto found = std::ranges::lower_bound(buckets, depth, {}, &Bucket::depth);
-    if (found == buckets.end() || found->depth != depth) found = buckets.insert(found, {depth});
-    return static_cast<std::size_t>(found - buckets.begin());
+  std::size_t BucketOf(int depth) {
+    auto found = std::ranges::lower_bound(m_Buckets, depth, {}, &Bucket::depth);
+    if (found == m_Buckets.end() || found->depth != depth) found = m_Buckets.insert(found, {depth});
+    return static_cast<std::size_t>(found - m_Buckets.begin());
   }
 
   void Visit(Node& node, const PlacedNode& parent) {
-    PlacedNode placed = parent;
+    PlacedNode& placed = m_Nodes.emplace_back(parent);
     placed.node = &node;
     placed.rect = node.LocalRectIn(parent.rect);
     placed.toCanvas = parent.toCanvas * node.LocalToParentIn(parent.rect);
@@ -78,24 +78,28 @@ class Walker {
       placed.clip = m_Screen;
       placed.mask.reset();
     }
-    m_Nodes.push_back(placed);
     if (node.ChildCount() == 0) return;
 
+    // What the children inherit; `placed` itself moves as the list grows.
+    PlacedNode inherited = placed;
     if (const Mask* mask = MaskOf(node); mask && mask->IsEnabled()) {
-      const Rect bounds = placed.toCanvas.Bounds(placed.rect);
-      placed.clip = placed.clip.Intersection(bounds);
-      if (mask->GetSprite()) placed.mask = SpriteMask{mask->GetSprite(), bounds};
+      const Rect bounds = inherited.toCanvas.Bounds(inherited.rect);
+      inherited.clip = inherited.clip.Intersection(bounds);
+      if (mask->GetSprite()) inherited.mask = SpriteMask{mask->GetSprite(), bounds};
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
-      if (node.Child(i).IsActiveSelf()) Visit(node.Child(i), placed);
+      if (node.Child(i).IsActiveSelf()) Visit(node.Child(i), inherited);
     }
   }
 
-  const Rect m_Screen = Rect::Around({}, TheStage().CanvasSize());
-  inline static std::size_t s_LastCount = 0;
-  const std::uint64_t m_Frame = Engine::Get().FrameCount();
+  Rect m_Screen;
+  std::uint64_t m_Frame = 0;
   std::vector<PlacedNode> m_Nodes;
+  std::vector<PlacedNode> m_Sorted;
+  std::vector<Bucket> m_Buckets;
 };
+
+const std::vector<PlacedNode>& WalkInPlace() { return PerLaunch<Walker>().Walk(); }
 
 bool IsHit(const PlacedNode& placed, Vec2 position) {
   const Node& node = *placed.node;
@@ -113,7 +117,7 @@ bool IsHit(const PlacedNode& placed, Vec2 position) {
 
 }  // namespace
 
-std::vector<PlacedNode> WalkStage() { return Walker().Walk(); }
+std::vector<PlacedNode> WalkStage() { return WalkInPlace(); }
 
 Node* HitTest(const std::vector<PlacedNode>& nodes, Vec2 position) {
   for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
@@ -133,7 +137,7 @@ bool IsWithin(const Node* node, const Node& root) {
 
 void Paint(DrawList& list, const Node* within) {
   list.clear();
-  for (const PlacedNode& placed : WalkStage()) {
+  for (const PlacedNode& placed : WalkInPlace()) {
     if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
     if (within && !IsWithin(placed.node, *within)) continue;
     for (const auto& component : placed.node->Components()) {
