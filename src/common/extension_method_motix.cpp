@@ -87,7 +87,7 @@ Tween DOLocalRotationZ(Node& node, float eularZ, float duration, RotateMode rota
       node, nearestStart, [&node](float angle) { node.SetRotation(angle); }, eularZ, duration);
 }
 
-Tween DOLocalRotate(Node& node, float oldRotate, float newRotate, float time) {
+Tween DOLocalRotate(Node& node, float oldRotate, float newRotate, double time) {
   return TweenValue(node, oldRotate, newRotate, time, [&node](float angle) { node.SetRotation(angle); });
 }
 

@@ -20,7 +20,7 @@ namespace ExtensionMethodMotix {
 Sequence DOShakeAnchorRotation(Node& node, float duration, float strength, int vibrato);
 Tween DOLocalRotationZ(Node& node, float eularZ, float duration, RotateMode rotateMode = RotateMode::Fast);
 // Through every angle in between: from 350 to 10 passes 180.
-Tween DOLocalRotate(Node& node, float oldRotate, float newRotate, float time);
+Tween DOLocalRotate(Node& node, float oldRotate, float newRotate, double time);
 // Arrives at `target` when the time is up, however that moves meanwhile.
 Tween DOMoveTarget(Node& node, Node& target, float duration);
 

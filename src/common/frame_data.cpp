@@ -9,6 +9,9 @@ namespace {
 
 Vec2 Flat(Vec3 value) { return {value.x, value.y}; }
 
+// In whole frames, so that the tweens of a track add up to its length to a double's last bit.
+double SecondsOf(int frames) { return frames / 60.0; }
+
 Graphic* GraphicOf(const Node& node, FramePathType type) {
   return type == FramePathType::ImageColor ? node.Get<Image>() : node.Get<Graphic>();
 }
@@ -25,7 +28,7 @@ void SetFrame(Node& node, FramePathType type, const FrameData& frame) {
 }
 
 Tween TweenToFrame(Node& node, FramePathType type, const FrameData& previous, const FrameData& frame) {
-  const float duration = frame.time - previous.time;
+  const double duration = SecondsOf(frame.frame - previous.frame);
   switch (type) {
     case FramePathType::AnchorPos3D: return TweenAnchoredPosition(node, Flat(frame.value), duration);
     case FramePathType::LocalRotate: return DOLocalRotate(node, previous.value.z, frame.value.z, duration);
@@ -52,7 +55,7 @@ Sequence DOFramePath(const FramePathData& pathData) {
     SetFrame(node, type, first);
     if (first.time > 0) node.SetActive(false);
   });
-  sequence.AppendInterval(frames.front().time).AppendCallback([&node] { node.SetActive(true); });
+  sequence.AppendInterval(SecondsOf(frames.front().frame)).AppendCallback([&node] { node.SetActive(true); });
   for (size_t i = 1; i < frames.size(); ++i) {
     sequence.Append(TweenToFrame(node, type, frames[i - 1], frames[i]).SetEase(frames[i].ease));
   }

@@ -28,9 +28,9 @@ struct FrameData {
   static constexpr float OneFrameTime = 1.0f / 60;
 
   constexpr FrameData(int frame, Vec3 reached, Ease arrival = Ease::InOutSine)
-      : time(static_cast<float>(frame) * OneFrameTime), value(reached), ease(arrival) {}
+      : time(static_cast<float>(frame) * OneFrameTime), value(reached), ease(arrival), frame(frame) {}
   constexpr FrameData(int frame, Color reached, Ease arrival = Ease::InOutSine)
-      : time(static_cast<float>(frame) * OneFrameTime), color(reached), ease(arrival) {}
+      : time(static_cast<float>(frame) * OneFrameTime), color(reached), ease(arrival), frame(frame) {}
 
   constexpr void AddValue(Vec3 addValue) { value = value + addValue; }
 
@@ -38,6 +38,10 @@ struct FrameData {
   Vec3 value;
   Color color{0, 0, 0, 0};
   Ease ease;
+  // What a track is timed by, rather than `time`: in float, frame 150 falls at 2.5000002 s, and a loop of
+  // that length would slip against the game's ticks from one cycle to the next, so that no cycle showed the
+  // same pictures as the one before.
+  int frame;
 };
 
 // The keyframes of one property of one node, in ascending time.

@@ -85,5 +85,32 @@ TEST_F(TweenHelpersTest, TracksPlayTogetherAndALateOneWaitsHidden) {
   EXPECT_NEAR(node.AnchoredPosition().y, 50, 0.01);
 }
 
+// Frame 150 is 2.5000002 s in float. A loop of that length would slip against the ticks, and every cycle
+// would show angles of its own.
+TEST_F(TweenHelpersTest, ALoopOfWholeFramesShowsTheSameAnglesEveryCycle) {
+  constexpr double kTick = 1.0 / 120;
+  constexpr int kTicksPerCycle = 300;
+  const FramePathData wobble(node, FramePathType::LocalRotate,
+                             {{0, Vec3{0, 0, 0}},
+                              {4, Vec3{0, 0, 5.574f}},
+                              {9, Vec3{0, 0, -4.496f}},
+                              {37, Vec3{0, 0, 0}},
+                              {150, Vec3{0, 0, 0}}});
+  Sequence loop = DOFramePath(wobble);
+  loop.SetLoops(Tween::kForever);
+  std::vector<float> firstCycle;
+  for (int cycle = 0; cycle < 40; ++cycle) {
+    for (int tick = 0; tick < kTicksPerCycle; ++tick) {
+      Step(kTick);
+      if (cycle == 0) {
+        firstCycle.push_back(node.Rotation());
+      } else if (tick < 80) {
+        ASSERT_EQ(node.Rotation(), firstCycle[tick]) << "cycle " << cycle << ", tick " << tick;
+      }
+    }
+  }
+  EXPECT_NE(firstCycle[3], 0);
+}
+
 }  // namespace
 }  // namespace sumweave

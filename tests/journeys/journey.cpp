@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "engine/core/node.h"
 #include "engine/platform/system/environment.h"
+#include "engine/ui/stage_walk.h"
 #include "services/local/ads/local_ad_network.h"
 
 namespace sumweave {
@@ -69,6 +70,7 @@ void Journey::Launch(Caller caller) {
   Opened<Driver> launched = Driver::Launch(options);
   if (!launched.value) Abandon(launched.error, caller);
   driver = std::move(launched.value);
+  CheckStageWalks(true);
   ++options.seed;
 }
 

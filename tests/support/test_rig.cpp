@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/ui/stage_walk.h"
+
 namespace sumweave {
 namespace {
 
@@ -37,6 +39,7 @@ void TestRig::Launch() {
     if (level != LogLevel::Info) m_Problems.emplace_back(line);
   };
   engine.emplace(Host{clock, device, storage, http, audio, fonts, assetsDir, dataDir, seed++, log});
+  CheckStageWalks(true);
 }
 
 void TestRig::Relaunch(double secondsAway) {

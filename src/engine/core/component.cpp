@@ -8,7 +8,7 @@
 namespace sumweave {
 
 void Component::SetEnabled(bool enabled) {
-  m_IsEnabled = enabled;
+  if (std::exchange(m_IsEnabled, enabled) != enabled && m_Node) m_Node->NoteChange();
   RefreshLiveness();
 }
 

@@ -21,6 +21,7 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T* wan
 Node::Node(Key, std::string name, Node* parent)
     : m_Name(std::move(name)),
       m_Parent(parent),
+      m_TreeChangedInFrame(Engine::Get().FrameCount()),
       m_IsActiveInHierarchy(!parent || parent->m_IsActiveInHierarchy) {}
 
 Node& Node::SetName(std::string name) {
@@ -35,6 +36,7 @@ std::string Node::Path() const {
 
 Node& Node::AddChild(std::string name) {
   Engine::Get().NoteTreeChange();
+  NoteChange();
   return *m_Children.emplace_back(std::make_unique<Node>(Key(), std::move(name), this));
 }
 
@@ -75,6 +77,7 @@ void Node::ExpireTree() {
 
 std::unique_ptr<Node> Node::Detach() {
   Engine::Get().NoteTreeChange();
+  m_Parent->NoteChange();
   return Extract(m_Parent->m_Children, this);
 }
 
@@ -86,6 +89,7 @@ Node& Node::SetParent(Node& parent, Keep keep) {
 
   parent.m_Children.push_back(Detach());
   m_Parent = &parent;
+  parent.NoteChange();
 
   const std::optional<Affine> canvasToParent = parent.LocalToCanvas().Inverse();
   if (keep == Keep::WorldPlacement && canvasToParent) {
@@ -132,7 +136,10 @@ void Node::SetSiblingIndex(int index) {
 }
 
 Node& Node::SetActive(bool active) {
-  if (std::exchange(m_IsActiveSelf, active) != active) Engine::Get().NoteTreeChange();
+  if (std::exchange(m_IsActiveSelf, active) != active) {
+    Engine::Get().NoteTreeChange();
+    NoteChange();
+  }
   RefreshActivation();
   return *this;
 }
@@ -160,6 +167,7 @@ bool Node::RunsWhilePaused() const { return IsInside(TheStage().Overlay()); }
 
 void Node::Attach(std::unique_ptr<Component> component) {
   Engine::Get().NoteTreeChange();
+  NoteChange();
   Component& attached = *m_Components.emplace_back(std::move(component));
   attached.m_Node = this;
   if (!IsBeingAssembled()) attached.Create();
@@ -167,6 +175,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
 
 std::unique_ptr<Component> Node::Release(const Component& component) {
   Engine::Get().NoteTreeChange();
+  NoteChange();
   return Extract(m_Components, &component);
 }
 
@@ -182,7 +191,8 @@ void Node::CollectComponents(std::vector<Handle<Component>>& components) const {
 }
 
 Node& Node::SetAlpha(float alpha) {
-  m_Alpha = Clamp01(alpha);
+  const float clamped = Clamp01(alpha);
+  if (std::exchange(m_Alpha, clamped) != clamped) NoteChange();
   return *this;
 }
 
@@ -196,12 +206,13 @@ Node& Node::SetInteractable(bool interactable) {
 }
 
 Node& Node::SetBlocksTouches(bool blocks) {
-  m_BlocksTouches = blocks;
+  if (std::exchange(m_BlocksTouches, blocks) != blocks) NoteChange();
   return *this;
 }
 
 Node& Node::SetSorting(std::optional<Sorting> sorting) {
   m_Sorting = sorting;
+  NoteChange();
   return *this;
 }
 

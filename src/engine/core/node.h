@@ -167,6 +167,12 @@ class Node final : public Object {
   // The last frame in which the scale changed, and likewise the size.
   std::uint64_t ScaledInFrame() const { return m_ScaledInFrame; }
   std::uint64_t ResizedInFrame() const { return m_ResizedInFrame; }
+  // The last frame in which anything that places this node or any below it changed: its rectangle, scale,
+  // rotation, alpha, touches, sorting, activity, children, components or a mask's settings. A walk of the
+  // stage keeps what it found under a node that has not changed since the last walk.
+  std::uint64_t TreeChangedInFrame() const { return m_TreeChangedInFrame; }
+  // Says that something of this node that placement reads has changed.
+  void NoteChange();
 
   // The group. Each of the three applies to the whole subtree, independently of the other two.
 
@@ -214,6 +220,7 @@ class Node final : public Object {
   float m_Rotation = 0;
   std::uint64_t m_ScaledInFrame = 0;
   std::uint64_t m_ResizedInFrame = 0;
+  std::uint64_t m_TreeChangedInFrame;
 
   float m_Alpha = 1;
   std::optional<Sorting> m_Sorting;

@@ -6,21 +6,32 @@
 
 namespace sumweave {
 
+void Node::NoteChange() {
+  // An ancestor of a node changed in this frame has been told already, and so have all above it.
+  const std::uint64_t frame = Engine::Get().FrameCount();
+  for (Node* node = this; node && node->m_TreeChangedInFrame != frame; node = node->m_Parent) {
+    node->m_TreeChangedInFrame = frame;
+  }
+}
+
 Node& Node::SetAnchors(Vec2 min, Vec2 max) {
   if (min == m_AnchorMin && max == m_AnchorMax) return *this;
   m_AnchorMin = min;
   m_AnchorMax = max;
   Engine::Get().NoteTreeChange();
+  NoteChange();
   return *this;
 }
 
 Node& Node::SetPivot(Vec2 pivot) {
-  if (std::exchange(m_Pivot, pivot) != pivot) Engine::Get().NoteTreeChange();
+  if (std::exchange(m_Pivot, pivot) == pivot) return *this;
+  Engine::Get().NoteTreeChange();
+  NoteChange();
   return *this;
 }
 
 Node& Node::SetAnchoredPosition(Vec2 position) {
-  m_AnchoredPosition = position;
+  if (std::exchange(m_AnchoredPosition, position) != position) NoteChange();
   return *this;
 }
 
@@ -29,16 +40,19 @@ Node& Node::SetSizeDelta(Vec2 sizeDelta) {
   Engine& engine = Engine::Get();
   m_ResizedInFrame = engine.FrameCount();
   engine.NoteTreeChange();
+  NoteChange();
   return *this;
 }
 
 Node& Node::SetScale(Vec2 scale) {
-  if (std::exchange(m_Scale, scale) != scale) m_ScaledInFrame = Engine::Get().FrameCount();
+  if (std::exchange(m_Scale, scale) == scale) return *this;
+  m_ScaledInFrame = Engine::Get().FrameCount();
+  NoteChange();
   return *this;
 }
 
 Node& Node::SetRotation(float degrees) {
-  m_Rotation = degrees;
+  if (std::exchange(m_Rotation, degrees) != degrees) NoteChange();
   return *this;
 }
 

@@ -17,7 +17,7 @@ std::shared_ptr<TweenState> MakeState(const Object& owner) {
 }
 
 template <class T>
-Tween TweenMember(Node& node, T (Node::*get)() const, Node& (Node::*set)(T), T to, float duration) {
+Tween TweenMember(Node& node, T (Node::*get)() const, Node& (Node::*set)(T), T to, double duration) {
   return TweenProperty(
       node, [&node, get] { return (node.*get)(); }, [&node, set](T value) { (node.*set)(value); }, to,
       duration);
@@ -25,7 +25,7 @@ Tween TweenMember(Node& node, T (Node::*get)() const, Node& (Node::*set)(T), T t
 
 // Leaves the other axis to whoever else is animating it.
 Tween TweenAxis(Node& node, Vec2 (Node::*get)() const, Node& (Node::*set)(Vec2), float Vec2::*axis, float to,
-                float duration) {
+                double duration) {
   const auto setAxis = [&node, get, set, axis](float value) {
     Vec2 whole = (node.*get)();
     whole.*axis = value;
@@ -37,7 +37,7 @@ Tween TweenAxis(Node& node, Vec2 (Node::*get)() const, Node& (Node::*set)(Vec2),
 
 }  // namespace
 
-Tween::Tween(const Object& owner, float duration, Action begin, std::function<void(float)> apply,
+Tween::Tween(const Object& owner, double duration, Action begin, std::function<void(float)> apply,
              std::function<bool()> isStill)
     : m_State(MakeState(owner)) {
   m_State->cycle = duration > 0 ? duration : 0;
@@ -111,10 +111,10 @@ Sequence& Sequence::Append(const Tween& tween) {
   return Join(tween);
 }
 
-Sequence& Sequence::AppendInterval(float seconds) {
+Sequence& Sequence::AppendInterval(double seconds) {
   if (!m_State) return *this;
   m_State->lastAppendTime = m_State->cycle;
-  m_State->cycle += std::max(seconds, 0.0f);
+  m_State->cycle += std::max(seconds, 0.0);
   return *this;
 }
 
@@ -140,49 +140,49 @@ Sequence& Sequence::InsertCallback(float time, Action callback) {
   return *this;
 }
 
-Tween TweenAnchoredPosition(Node& node, Vec2 to, float duration) {
+Tween TweenAnchoredPosition(Node& node, Vec2 to, double duration) {
   return TweenMember(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, duration);
 }
 
-Tween TweenAnchoredX(Node& node, float to, float duration) {
+Tween TweenAnchoredX(Node& node, float to, double duration) {
   return TweenAxis(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, &Vec2::x, to, duration);
 }
 
-Tween TweenAnchoredY(Node& node, float to, float duration) {
+Tween TweenAnchoredY(Node& node, float to, double duration) {
   return TweenAxis(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, &Vec2::y, to, duration);
 }
 
-Tween TweenLocalPosition(Node& node, Vec2 to, float duration) {
+Tween TweenLocalPosition(Node& node, Vec2 to, double duration) {
   return TweenMember(node, &Node::LocalPosition, &Node::SetLocalPosition, to, duration);
 }
 
-Tween TweenWorldPosition(Node& node, Vec2 to, float duration) {
+Tween TweenWorldPosition(Node& node, Vec2 to, double duration) {
   return TweenMember(node, &Node::WorldPosition, &Node::SetWorldPosition, to, duration);
 }
 
-Tween TweenSizeDelta(Node& node, Vec2 to, float duration) {
+Tween TweenSizeDelta(Node& node, Vec2 to, double duration) {
   return TweenMember(node, &Node::SizeDelta, &Node::SetSizeDelta, to, duration);
 }
 
-Tween TweenScale(Node& node, Vec2 to, float duration) {
+Tween TweenScale(Node& node, Vec2 to, double duration) {
   return TweenMember<Vec2>(node, &Node::Scale, &Node::SetScale, to, duration);
 }
 
-Tween TweenScale(Node& node, float to, float duration) { return TweenScale(node, Vec2{to, to}, duration); }
+Tween TweenScale(Node& node, float to, double duration) { return TweenScale(node, Vec2{to, to}, duration); }
 
-Tween TweenScaleX(Node& node, float to, float duration) {
+Tween TweenScaleX(Node& node, float to, double duration) {
   return TweenAxis(node, &Node::Scale, &Node::SetScale, &Vec2::x, to, duration);
 }
 
-Tween TweenScaleY(Node& node, float to, float duration) {
+Tween TweenScaleY(Node& node, float to, double duration) {
   return TweenAxis(node, &Node::Scale, &Node::SetScale, &Vec2::y, to, duration);
 }
 
-Tween TweenRotation(Node& node, float degrees, float duration) {
+Tween TweenRotation(Node& node, float degrees, double duration) {
   return TweenMember(node, &Node::Rotation, &Node::SetRotation, degrees, duration);
 }
 
-Tween TweenAlpha(Node& node, float to, float duration) {
+Tween TweenAlpha(Node& node, float to, double duration) {
   return TweenMember(node, &Node::Alpha, &Node::SetAlpha, to, duration);
 }
 

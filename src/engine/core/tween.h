@@ -26,7 +26,7 @@ class Tween {
   Tween() = default;
   // Calls `begin` when it starts, then `apply` with the eased progress. The default ease is OutQuad. While
   // `isStill` says that `apply` changes nothing, as between two equal values, the loop may sleep through it.
-  Tween(const Object& owner, float duration, Action begin, std::function<void(float)> apply,
+  Tween(const Object& owner, double duration, Action begin, std::function<void(float)> apply,
         std::function<bool()> isStill = nullptr);
 
   Tween& SetEase(Ease ease);
@@ -69,7 +69,7 @@ class Sequence : public Tween {
 
   // At the end of everything so far.
   Sequence& Append(const Tween& tween);
-  Sequence& AppendInterval(float seconds);
+  Sequence& AppendInterval(double seconds);
   Sequence& AppendCallback(Action callback);
   // Together with whatever was appended last.
   Sequence& Join(const Tween& tween);
@@ -89,7 +89,7 @@ bool IsSame(const T& a, const T& b) {
 
 // Tweens any value for which Lerp is defined, from what `get` gives when the tween starts.
 template <class T, class Get, class Set>
-Tween TweenProperty(const Object& owner, Get get, Set set, T to, float duration) {
+Tween TweenProperty(const Object& owner, Get get, Set set, T to, double duration) {
   auto from = std::make_shared<T>();
   return Tween(
       owner, duration, [from, get] { *from = get(); }, [from, set, to](float t) { set(Lerp(*from, to, t)); },
@@ -97,26 +97,26 @@ Tween TweenProperty(const Object& owner, Get get, Set set, T to, float duration)
 }
 
 template <class T, class Set>
-Tween TweenValue(const Object& owner, T from, T to, float duration, Set set) {
+Tween TweenValue(const Object& owner, T from, T to, double duration, Set set) {
   return Tween(
       owner, duration, nullptr, [from, to, set](float t) { set(Lerp(from, to, t)); },
       [isStill = IsSame(from, to)] { return isStill; });
 }
 
 // Tweens of a node's properties, owned by that node.
-Tween TweenAnchoredPosition(Node& node, Vec2 to, float duration);
-Tween TweenAnchoredX(Node& node, float to, float duration);
-Tween TweenAnchoredY(Node& node, float to, float duration);
-Tween TweenLocalPosition(Node& node, Vec2 to, float duration);
-Tween TweenWorldPosition(Node& node, Vec2 to, float duration);
-Tween TweenSizeDelta(Node& node, Vec2 to, float duration);
-Tween TweenScale(Node& node, Vec2 to, float duration);
-Tween TweenScale(Node& node, float to, float duration);
-Tween TweenScaleX(Node& node, float to, float duration);
-Tween TweenScaleY(Node& node, float to, float duration);
+Tween TweenAnchoredPosition(Node& node, Vec2 to, double duration);
+Tween TweenAnchoredX(Node& node, float to, double duration);
+Tween TweenAnchoredY(Node& node, float to, double duration);
+Tween TweenLocalPosition(Node& node, Vec2 to, double duration);
+Tween TweenWorldPosition(Node& node, Vec2 to, double duration);
+Tween TweenSizeDelta(Node& node, Vec2 to, double duration);
+Tween TweenScale(Node& node, Vec2 to, double duration);
+Tween TweenScale(Node& node, float to, double duration);
+Tween TweenScaleX(Node& node, float to, double duration);
+Tween TweenScaleY(Node& node, float to, double duration);
 // Through every angle in between: from 0 to 720 is two turns.
-Tween TweenRotation(Node& node, float degrees, float duration);
+Tween TweenRotation(Node& node, float degrees, double duration);
 // The group's alpha.
-Tween TweenAlpha(Node& node, float to, float duration);
+Tween TweenAlpha(Node& node, float to, double duration);
 
 }  // namespace sumweave

@@ -44,13 +44,13 @@ void Painter::Draw(decltype(DrawCommand::content) content, const Rect& rect, Col
   m_List.emplace_back(std::move(content), m_ToCanvas, rect, color, m_Clip, m_Placed.mask, m_IsResizing);
 }
 
-Tween TweenColor(Graphic& graphic, Color to, float duration) {
+Tween TweenColor(Graphic& graphic, Color to, double duration) {
   return TweenProperty(
       graphic, [&graphic] { return graphic.GetColor(); },
       [&graphic](Color color) { graphic.SetColor(color); }, to, duration);
 }
 
-Tween TweenOpacity(Graphic& graphic, float to, float duration) {
+Tween TweenOpacity(Graphic& graphic, float to, double duration) {
   return TweenProperty(
       graphic, [&graphic] { return graphic.GetColor().a; },
       [&graphic](float alpha) { graphic.SetOpacity(alpha); }, to, duration);

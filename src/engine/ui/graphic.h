@@ -47,7 +47,7 @@ class Graphic : public Component {
   Color m_Color;
 };
 
-Tween TweenColor(Graphic& graphic, Color to, float duration);
-Tween TweenOpacity(Graphic& graphic, float to, float duration);
+Tween TweenColor(Graphic& graphic, Color to, double duration);
+Tween TweenOpacity(Graphic& graphic, float to, double duration);
 
 }  // namespace sumweave

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/node.h"
 #include "engine/ui/sprite.h"
 
 namespace sumweave {
@@ -14,7 +15,10 @@ class Mask final : public Component {
   bool Confines() const override { return true; }
 
   const Sprite* GetSprite() const { return m_Sprite; }
-  void SetSprite(const Sprite* sprite) { m_Sprite = sprite; }
+  void SetSprite(const Sprite* sprite) {
+    m_Sprite = sprite;
+    GetNode().NoteChange();
+  }
 
  private:
   const Sprite* m_Sprite;

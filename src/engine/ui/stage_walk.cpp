@@ -1,6 +1,7 @@
 #include "engine/ui/stage_walk.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -13,8 +14,6 @@ namespace sumweave {
 namespace {
 
 constexpr int kOrdersPerLayer = 1 << 16;
-// How many sorting depths a stage shows at most, as a rule.
-constexpr std::size_t kUsualDepths = 8;
 
 const Mask* MaskOf(const Node& node) {
   for (const auto& component : node.Components()) {
@@ -23,52 +22,105 @@ const Mask* MaskOf(const Node& node) {
   return nullptr;
 }
 
+// Walks the stage into buffers that it keeps for the launch, so that once a screen has been shown, walking
+// it again allocates nothing. What it found under a node that has not changed since the last walk, and that
+// inherits what it did then, it takes from that walk instead of working it out again: on a screen where a
+// button pulses, most of the stage.
 class Walker {
  public:
-  std::vector<PlacedNode> Walk() {
-    // As many as the last walk found, which is most likely what this one will.
-    m_Nodes.reserve(s_LastCount);
-    for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) Visit(*top, {.clip = m_Screen});
-    s_LastCount = m_Nodes.size();
-    if (std::ranges::is_sorted(m_Nodes, {}, &PlacedNode::depth)) return std::move(m_Nodes);
+  // Valid until the next walk.
+  const std::vector<PlacedNode>& Walk() {
+    m_Screen = Rect::Around({}, TheStage().CanvasSize());
+    m_LastFrame = std::exchange(m_Frame, Engine::Get().FrameCount());
+    m_Last.swap(m_Now);
+    WalkAll(true);
+    if (m_IsChecking && m_ReusedCount > 0) Check();
+    if (std::ranges::is_sorted(m_Now.nodes, {}, &PlacedNode::depth)) return m_Now.nodes;
 
     // A stage has a handful of depths, each in runs of many nodes. So the nodes are counted by depth, and
     // then each moves once, straight to its place, keeping the nodes of one depth in their order.
-    std::vector<Bucket> buckets;
-    buckets.reserve(kUsualDepths);
+    m_Buckets.clear();
     std::size_t at = 0;
-    for (const PlacedNode& placed : m_Nodes) {
-      if (buckets.empty() || buckets[at].depth != placed.depth) at = BucketOf(buckets, placed.depth);
-      ++buckets[at].count;
+    for (const PlacedNode& placed : m_Now.nodes) {
+      if (m_Buckets.empty() || m_Buckets[at].depth != placed.depth) at = BucketOf(placed.depth);
+      ++m_Buckets[at].count;
     }
     std::size_t start = 0;
-    for (Bucket& bucket : buckets) start += std::exchange(bucket.count, start);
-    std::vector<PlacedNode> sorted(m_Nodes.size());
-    for (PlacedNode& placed : m_Nodes) {
-      if (buckets[at].depth != placed.depth) at = BucketOf(buckets, placed.depth);
-      sorted[buckets[at].count++] = std::move(placed);
+    for (Bucket& bucket : m_Buckets) start += std::exchange(bucket.count, start);
+    m_Sorted.resize(m_Now.nodes.size());
+    for (const PlacedNode& placed : m_Now.nodes) {
+      if (m_Buckets[at].depth != placed.depth) at = BucketOf(placed.depth);
+      m_Sorted[m_Buckets[at].count++] = placed;
     }
-    return sorted;
+    return m_Sorted;
   }
 
+  void SetChecking(bool isChecking) { m_IsChecking = isChecking; }
+
  private:
+  static constexpr std::size_t kNotWalked = std::numeric_limits<std::size_t>::max();
+
+  // The nodes in the tree's order, each with what it inherited and where its subtree ends.
+  struct Walked {
+    std::vector<PlacedNode> nodes;
+    std::vector<PlacedNode> inherited;
+    std::vector<std::size_t> ends;
+
+    void clear() {
+      nodes.clear();
+      inherited.clear();
+      ends.clear();
+    }
+    void swap(Walked& other) {
+      nodes.swap(other.nodes);
+      inherited.swap(other.inherited);
+      ends.swap(other.ends);
+    }
+  };
+
   struct Bucket {
     int depth = 0;
     std::size_t count = 0;  // then where its next node goes
   };
 
-  // Where the bucket of `depth` is among the buckets, in order of depth; made if there is none.
-  static std::size_t BucketOf(std::vector<Bucket>& buckets, int depth) {
-    auto found = std::ranges::lower_bound(buckets, depth, {}, &Bucket::depth);
-    if (found == buckets.end() || found->depth != depth) found = buckets.insert(found, {depth});
-    return static_cast<std::size_t>(found - buckets.begin());
+  void WalkAll(bool reuses) {
+    m_Now.clear();
+    m_ReusedCount = 0;
+    std::size_t last = reuses && !m_Last.nodes.empty() ? 0 : kNotWalked;
+    for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) {
+      const bool wasWalked = last < m_Last.nodes.size() && m_Last.nodes[last].node == top;
+      Visit(*top, {.clip = m_Screen}, wasWalked ? last : kNotWalked);
+      if (wasWalked) last = m_Last.ends[last];
+    }
   }
 
-  void Visit(Node& node, const PlacedNode& parent) {
-    PlacedNode placed = parent;
+  // For tests: a walk that took from the last one must find what a fresh one does.
+  void Check() {
+    std::vector<PlacedNode> reused = m_Now.nodes;
+    WalkAll(false);
+    if (reused != m_Now.nodes) LogError("The stage's walk kept a placement that has changed since");
+  }
+
+  // Where the bucket of `depth` is among the buckets, in order of depth; made if there is none.
+  std::size_t BucketOf(int depth) {
+    auto found = std::ranges::lower_bound(m_Buckets, depth, {}, &Bucket::depth);
+    if (found == m_Buckets.end() || found->depth != depth) found = m_Buckets.insert(found, {depth});
+    return static_cast<std::size_t>(found - m_Buckets.begin());
+  }
+
+  // `last` is where the last walk found the node, if it did.
+  void Visit(Node& node, const PlacedNode& inherited, std::size_t last) {
+    if (last != kNotWalked && node.TreeChangedInFrame() < m_LastFrame &&
+        m_Last.inherited[last] == inherited) {
+      return Reuse(last);
+    }
+    const std::size_t at = m_Now.nodes.size();
+    PlacedNode& placed = m_Now.nodes.emplace_back(inherited);
+    m_Now.inherited.push_back(inherited);
+    m_Now.ends.push_back(kNotWalked);
     placed.node = &node;
-    placed.rect = node.LocalRectIn(parent.rect);
-    placed.toCanvas = parent.toCanvas * node.LocalToParentIn(parent.rect);
+    placed.rect = node.LocalRectIn(inherited.rect);
+    placed.toCanvas = inherited.toCanvas * node.LocalToParentIn(inherited.rect);
     placed.alpha *= node.Alpha();
     placed.takesTouches &= node.BlocksTouches();
     placed.isRescaling |= node.ScaledInFrame() == m_Frame;
@@ -78,24 +130,52 @@ class Walker {
       placed.clip = m_Screen;
       placed.mask.reset();
     }
-    m_Nodes.push_back(placed);
-    if (node.ChildCount() == 0) return;
+    if (node.ChildCount() > 0) VisitChildren(node, placed, last);
+    m_Now.ends[at] = m_Now.nodes.size();
+  }
 
+  void VisitChildren(Node& node, PlacedNode placed, std::size_t last) {
+    // `placed` is a copy, since the list moves as it grows.
     if (const Mask* mask = MaskOf(node); mask && mask->IsEnabled()) {
       const Rect bounds = placed.toCanvas.Bounds(placed.rect);
       placed.clip = placed.clip.Intersection(bounds);
       if (mask->GetSprite()) placed.mask = SpriteMask{mask->GetSprite(), bounds};
     }
+    // The children that the last walk found, in the same order unless the tree has changed.
+    std::size_t lastChild = last == kNotWalked ? kNotWalked : last + 1;
+    const std::size_t lastEnd = last == kNotWalked ? 0 : m_Last.ends[last];
     for (int i = 0; i < node.ChildCount(); ++i) {
-      if (node.Child(i).IsActiveSelf()) Visit(node.Child(i), placed);
+      Node& child = node.Child(i);
+      if (!child.IsActiveSelf()) continue;
+      const bool wasWalked = lastChild < lastEnd && m_Last.nodes[lastChild].node == &child;
+      Visit(child, placed, wasWalked ? lastChild : kNotWalked);
+      if (wasWalked) lastChild = m_Last.ends[lastChild];
     }
   }
 
-  const Rect m_Screen = Rect::Around({}, TheStage().CanvasSize());
-  inline static std::size_t s_LastCount = 0;
-  const std::uint64_t m_Frame = Engine::Get().FrameCount();
-  std::vector<PlacedNode> m_Nodes;
+  // Takes the subtree found at `last` in the last walk as it was.
+  void Reuse(std::size_t last) {
+    const std::size_t end = m_Last.ends[last];
+    const std::size_t at = m_Now.nodes.size();
+    m_Now.nodes.insert(m_Now.nodes.end(), m_Last.nodes.begin() + last, m_Last.nodes.begin() + end);
+    m_Now.inherited.insert(m_Now.inherited.end(), m_Last.inherited.begin() + last,
+                           m_Last.inherited.begin() + end);
+    for (std::size_t i = last; i < end; ++i) m_Now.ends.push_back(m_Last.ends[i] - last + at);
+    m_ReusedCount += end - last;
+  }
+
+  Rect m_Screen;
+  std::uint64_t m_Frame = 0;
+  std::uint64_t m_LastFrame = 0;
+  Walked m_Now;
+  Walked m_Last;
+  std::size_t m_ReusedCount = 0;
+  bool m_IsChecking = false;
+  std::vector<PlacedNode> m_Sorted;
+  std::vector<Bucket> m_Buckets;
 };
+
+const std::vector<PlacedNode>& WalkInPlace() { return PerLaunch<Walker>().Walk(); }
 
 bool IsHit(const PlacedNode& placed, Vec2 position) {
   const Node& node = *placed.node;
@@ -113,7 +193,9 @@ bool IsHit(const PlacedNode& placed, Vec2 position) {
 
 }  // namespace
 
-std::vector<PlacedNode> WalkStage() { return Walker().Walk(); }
+std::vector<PlacedNode> WalkStage() { return WalkInPlace(); }
+
+void CheckStageWalks(bool isChecking) { PerLaunch<Walker>().SetChecking(isChecking); }
 
 Node* HitTest(const std::vector<PlacedNode>& nodes, Vec2 position) {
   for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
@@ -133,7 +215,7 @@ bool IsWithin(const Node* node, const Node& root) {
 
 void Paint(DrawList& list, const Node* within) {
   list.clear();
-  for (const PlacedNode& placed : WalkStage()) {
+  for (const PlacedNode& placed : WalkInPlace()) {
     if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
     if (within && !IsWithin(placed.node, *within)) continue;
     for (const auto& component : placed.node->Components()) {

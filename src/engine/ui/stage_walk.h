@@ -21,10 +21,15 @@ struct PlacedNode {
   int depth = 0;  // its sorting layer and order in one number
   bool takesTouches = true;
   bool isRescaling = false;
+
+  bool operator==(const PlacedNode&) const = default;
 };
 
 // Every active node, back to front. Drawing, hit tests and inspection all go by this, so they can't disagree.
 std::vector<PlacedNode> WalkStage();
+// For tests: every walk that keeps what an earlier one found also walks afresh, and logs an error where the
+// two differ.
+void CheckStageWalks(bool isChecking);
 
 // The node that a touch at a canvas position hits.
 Node* HitTest(const std::vector<PlacedNode>& nodes, Vec2 position);

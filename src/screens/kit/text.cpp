@@ -32,11 +32,13 @@ class SharedTextSize : public Component {
 
   // Every label shrinks by the share that the longest needs. Only a change of text or of room is measured.
   void Fit() {
-    std::vector<std::pair<std::string, float>> seen;
-    seen.reserve(m_Labels.size());
-    for (const Label* label : m_Labels) seen.emplace_back(label->Text(), label->GetNode().Width());
-    if (seen == m_Seen) return;
-    m_Seen = std::move(seen);
+    // Asked every frame, so what is seen is compared where it stands, without a copy.
+    const auto isSeen = [](const Label* label, const std::pair<std::string, float>& seen) {
+      return label->Text() == seen.first && label->GetNode().Width() == seen.second;
+    };
+    if (std::ranges::equal(m_Labels, m_Seen, isSeen)) return;
+    m_Seen.clear();
+    for (const Label* label : m_Labels) m_Seen.emplace_back(label->Text(), label->GetNode().Width());
 
     // Past the style's own limit of shrinking, the longest shrinks alone rather than take the others along.
     float size = m_FullSize;

@@ -22,9 +22,10 @@ constexpr unsigned kMostHelpers = 3;
 constexpr std::uint64_t kNeverShown = std::numeric_limits<std::uint64_t>::max();
 // Filtered pictures are kept for small things that loop, such as the children of a pulsing button: each at
 // most the size of a large icon, and forgotten when no frame of the last few seconds of movement showed them.
-// The budget holds most of the pictures of one cycle of the Home tab's pulse at 120 frames a second, its
-// label's among them.
-constexpr std::size_t kFilteredBudget = 1024 * 1024;
+// The budget holds the pictures of one cycle of both loops of the Home tab at 120 frames a second, about 2.6
+// MiB: those of the play button's pulse, its label's among them, and the task button's turning icons. With
+// less, the two take turns to push each other out, and both are filtered afresh every cycle.
+constexpr std::size_t kFilteredBudget = 3 * 1024 * 1024;
 constexpr int kLargestFilteredArea = 96 * 96;
 constexpr std::uint64_t kFramesToKeepFiltered = 240;
 constexpr std::uint64_t kFramesBetweenForgetting = 64;

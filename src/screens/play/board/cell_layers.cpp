@@ -8,7 +8,7 @@ namespace sumweave {
 namespace {
 
 // Takes a property of `node` to `low` and back to 1.
-Tween Dip(Node& node, Tween (*tweenTo)(Node&, float, float), float low) {
+Tween Dip(Node& node, Tween (*tweenTo)(Node&, float, double), float low) {
   return Sequence(node)
       .Append(tweenTo(node, low, GameConst::Line_Cell_Time1).SetEase(Ease::InOutSine))
       .AppendInterval(GameConst::Line_Cell_Time2)

@@ -49,7 +49,7 @@ constexpr Step<float> kRattle[]{{1, 4}, {-1, 5}, {1.5f, 4},   {-1.5f, 5},
                                 {3, 4}, {-3, 5}, {3.424f, 4}, {0, 12}};
 
 template <class T, size_t N>
-Tween Track(Node& node, const Step<T> (&steps)[N], Tween (*tween)(Node&, T, float)) {
+Tween Track(Node& node, const Step<T> (&steps)[N], Tween (*tween)(Node&, T, double)) {
   Sequence track(node);
   for (const Step<T>& step : steps) track.Append(tween(node, step.to, Frames(step.frames)));
   return track;
