@@ -362,6 +362,32 @@ TEST_F(RendererTest, ALoopCopiesWhatItFilteredBeforeAndGivesThePixelsOfAFreshFil
   EXPECT_EQ(renderer.FilteredByteCount(), 0);
 }
 
+// A shine crosses a badge through a mask of the badge's shape, a dot in the middle of its square: only where
+// the dot lies is anything painted or counted as changed, once the mask's sprite is drawn.
+TEST_F(RendererTest, AMaskedPictureChangesOnlyWhatItsMaskLetsThrough) {
+  const Sprite* dot = MakeSprite(R"(<circle cx="10" cy="10" r="3" fill="#FFF"/>)");
+  const auto frameOf = [&](int left) {
+    DrawCommand shine = At({left, 40, left + 20, 160}, SpriteDraw{}, Color::Hex(0xFF0000, 0.5f));
+    shine.mask = SpriteMask{dot, {{-50, -50}, {50, 50}}};
+    return DrawList{At({0, 0, 200, 200}, SpriteDraw{framed}), shine};
+  };
+  // The dot spans 85 to 115 in both directions, and its edge is smoothed.
+  constexpr PixelRect kAroundDot{83, 83, 117, 117};
+
+  renderer.Render(frameOf(40));
+  renderer.Render(frameOf(44));
+  EXPECT_THAT(renderer.Render(frameOf(60)), testing::IsEmpty()) << "within the square, but short of the dot";
+  for (int left = 66; left <= 130; left += 8) {
+    for (const PixelRect& area : renderer.Render(frameOf(left))) {
+      EXPECT_EQ(area.Intersection(kAroundDot), area) << "at " << left;
+    }
+    Renderer fresh(*fonts, kCanvas.Size(), kFrameSize);
+    fresh.Render(frameOf(left));
+    ASSERT_TRUE(renderer.Frame() == fresh.Frame()) << "at " << left;
+  }
+  EXPECT_EQ(PixelAt(100, 100), PixelAt(20, 100)) << "the shine has gone beyond the dot";
+}
+
 // As into the part of a window that shows the frame: rows further apart than the frame is wide.
 TEST_F(RendererTest, PaintsIntoAnothersPixelsAsIntoItsOwnFrameAndTouchesNothingAround) {
   constexpr Pixel kAround = 0xFF123456;

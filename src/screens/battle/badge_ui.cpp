@@ -100,8 +100,11 @@ Tween BadgeUI::PlaySweepAni() {
     m_BadgeMaskImage->SetSprite(m_BadgeImage->GetSprite());
     m_BadgeMaskImage->GetNode().SetActive(true);
     m_SweepImage->SetColor(kShineColor);
-    m_SweepImage->GetNode().SetAnchoredPosition(kShineStart).SetScale(kNarrowShine);
+    m_SweepImage->GetNode().SetAnchoredPosition(kShineStart).SetScale(kNarrowShine).SetActive(true);
   };
+  // Once it has faded out, the shine goes on moving unseen until the mask goes: hidden, it asks for no
+  // frames.
+  const auto faded = [this] { m_SweepImage->GetNode().SetActive(false); };
   return Sequence(*this)
       .InsertCallback(Frames(30), begin)
       .Insert(Frames(30), TweenAnchoredPosition(shine, kShineEnd, Frames(50)))
@@ -111,6 +114,7 @@ Tween BadgeUI::PlaySweepAni() {
       .Insert(Frames(47), TweenOpacity(*m_SweepImage, 0.4f, Frames(8)))
       .Insert(Frames(55), TweenOpacity(*m_SweepImage, 0.11247f, Frames(8)))
       .Insert(Frames(63), TweenOpacity(*m_SweepImage, 0, Frames(6)))
+      .InsertCallback(Frames(69), faded)
       .InsertCallback(Frames(80), [this] { EndSweep(); });
 }
 

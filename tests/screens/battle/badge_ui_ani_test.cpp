@@ -1,7 +1,9 @@
 #include "screens/battle/badge_ui_ani.h"
 
+#include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mask.h"
 #include "game/frame/asset_manager.h"
 #include "screens/battle/badge_ui.h"
 #include "support/view_test.h"
@@ -41,6 +43,28 @@ TEST_F(BadgeUIAniTest, ALevelInTheSameBadgeChangesTheNumberAtOnceAndANewBadgeTak
   EXPECT_EQ(Shown(view), std::pair(std::string("6"), assets.GetBadgeSprite(2)));
   EXPECT_FALSE(view.m_BadgeUI1->GetNode().IsActiveSelf());
   EXPECT_EQ(view.m_BadgeUI->GetNode().Alpha(), 1);
+}
+
+// From its fade to the mask's end, a fifth of a second, the shine moves unseen: the loop may sleep through
+// it.
+TEST_F(BadgeUIAniTest, TheShineAsksForFramesOnlyWhileItCanBeSeen) {
+  BadgeUI& badge = BuildBadgeUI(Root());
+  badge.Show(1, 0, true);
+  badge.PlaySweepAni();
+  const Node& shine = badge.m_SweepImage->GetNode();
+  Wait(Frames(45));
+  EXPECT_TRUE(shine.IsActiveInHierarchy());
+  EXPECT_EQ(Engine::Get().IdleSeconds(), 0);
+  Wait(Frames(29));
+  EXPECT_FALSE(shine.IsActiveInHierarchy());
+  EXPECT_GE(Engine::Get().IdleSeconds(), Frames(3)) << "its last move wakes no frame";
+  Wait(Frames(7));
+  EXPECT_FALSE(badge.m_BadgeMaskImage->GetNode().IsActiveSelf());
+
+  badge.PlaySweepAni();
+  Wait(Frames(32));
+  EXPECT_TRUE(shine.IsActiveInHierarchy()) << "each sweep shows it again";
+  EXPECT_GT(badge.m_SweepImage->GetColor().a, 0.3f);
 }
 
 TEST_F(BadgeUIAniTest, TheTopBadgeIsDrawnAtFullWidthWithAGoldLight) {

@@ -54,4 +54,17 @@ VisibleSquares::VisibleSquares(const Bitmap& bitmap) {
   }
 }
 
+PixelRect Bitmap::FindExtent() const {
+  PixelRect extent;
+  for (int y = 0; y < m_Size.y; ++y) {
+    const Pixel* row = Row(y);
+    int left = 0, right = m_Size.x;
+    while (left < right && row[left] == 0) ++left;
+    if (left == right) continue;
+    while (row[right - 1] == 0) --right;
+    extent = extent.Union({left, y, right, y + 1});
+  }
+  return extent;
+}
+
 }  // namespace sumweave

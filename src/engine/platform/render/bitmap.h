@@ -48,6 +48,8 @@ class Bitmap {
 
   // A large rectangle around the middle in which every pixel is opaque; empty when the middle is not.
   PixelRect FindOpaqueCore() const;
+  // The smallest rectangle that holds every pixel that is not transparent.
+  PixelRect FindExtent() const;
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
@@ -88,7 +90,8 @@ class VisibleSquares {
 struct Raster {
   Bitmap bitmap;
   PixelRect opaqueCore;
-  Vec2Int anchor;  // of a text: where the middle of its baseline lies in the bitmap
+  PixelRect extent;  // of a sprite: where it is not transparent
+  Vec2Int anchor;    // of a text: where the middle of its baseline lies in the bitmap
   // Tells apart the rasters of a cache, for what is made from them; 0 when it is none of a cache's.
   std::uint64_t id = 0;
   // Found for the sprites large enough to be worth it.

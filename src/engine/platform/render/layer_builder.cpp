@@ -131,7 +131,22 @@ PixelRect LayerBuilder::Reach(const DrawCommand& command) const {
   return PixelRect::Nearest((m_CanvasToFrame * command.toCanvas).Bounds(command.rect))
       .Grown(kReachMargin)
       .Intersection(PixelRect::Nearest(m_CanvasToFrame.Bounds(command.clip)))
+      .Intersection(MaskReach(command))
       .Intersection(m_Frame);
+}
+
+PixelRect LayerBuilder::MaskPlace(const DrawCommand& command) const {
+  const PixelRect place = Snap(m_CanvasToFrame.Bounds(command.mask->bounds), false);
+  return PixelRect::At(place.Corner(), Limited(place.Size(), kLargestRaster));
+}
+
+// A mask lets nothing through where its sprite is transparent, as around the shape of a badge, so what it
+// masks is neither painted nor counted as changed there. Until the sprite is drawn, its whole place counts.
+PixelRect LayerBuilder::MaskReach(const DrawCommand& command) const {
+  if (!command.mask || !command.mask->sprite) return m_Frame;
+  const PixelRect place = MaskPlace(command);
+  const Raster* raster = m_Cache.Drawn(*command.mask->sprite, place.Size());
+  return raster ? raster->extent.Moved(place.Corner()) : place;
 }
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command) const {
@@ -143,11 +158,9 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command) const {
   layer->color = command.color;
   layer->bounds = layer->bounds.Intersection(Reach(command));
   if (command.mask && command.mask->sprite) {
-    const PixelRect place = Snap(m_CanvasToFrame.Bounds(command.mask->bounds), false);
-    const Bitmap& bitmap =
-        m_Cache.OfSprite(*command.mask->sprite, Limited(place.Size(), kLargestRaster)).bitmap;
+    const PixelRect place = MaskPlace(command);
+    const Bitmap& bitmap = m_Cache.OfSprite(*command.mask->sprite, place.Size()).bitmap;
     layer->mask = Layer::Mask{&bitmap, place.Corner()};
-    layer->bounds = layer->bounds.Intersection(bitmap.Bounds().Moved(place.Corner()));
   }
   const bool isSolid =
       !layer->mask && layer->color.a >= 1 && (!layer->gradient || layer->gradient->endColor.a >= 1);

@@ -27,6 +27,9 @@ class LayerBuilder {
   std::optional<Layer> Build(const DrawCommand& command, const SpriteDraw& draw) const;
   std::optional<Layer> Build(const DrawCommand& command, const TextDraw& draw) const;
   std::optional<Layer> Build(const DrawCommand& command, const MeshDraw& draw) const;
+  // Where the mask of a masked command lies, and where it may let anything through.
+  PixelRect MaskPlace(const DrawCommand& command) const;
+  PixelRect MaskReach(const DrawCommand& command) const;
   // A filtered layer, taken from a picture filtered the same way before when there is one.
   Layer Reused(Layer layer) const;
   // Shown at `size`. Where the sprite has no borders, its raster spans `rasterSize`, or else `size`.

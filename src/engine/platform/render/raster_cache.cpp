@@ -106,6 +106,7 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   if (!bitmap) return std::nullopt;
   Raster raster{std::move(*bitmap)};
   raster.opaqueCore = raster.bitmap.FindOpaqueCore();
+  raster.extent = raster.bitmap.FindExtent();
   // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
   if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) raster.visible = VisibleSquares(raster.bitmap);
   return raster;
@@ -176,6 +177,11 @@ const Raster* RasterCache::FindNear(const Sprite& sprite, Vec2 size) {
     if (suits(size.x, present.x) && suits(size.y, present.y)) return &OfSprite(sprite, it->first.second);
   }
   return nullptr;
+}
+
+const Raster* RasterCache::Drawn(const Sprite& sprite, Vec2Int size) const {
+  const auto found = m_Sprites.find({&sprite, size});
+  return found != m_Sprites.end() && IsDrawn(found->second.raster) ? &found->second.raster : nullptr;
 }
 
 void RasterCache::Fill(Raster& blank, Raster drawn) {

@@ -41,6 +41,8 @@ class RasterCache {
   void HoldWhile(const std::function<void()>& draw);
   // A raster of the sprite that would look good if it were scaled to `size`, if there happens to be one.
   const Raster* FindNear(const Sprite& sprite, Vec2 size);
+  // The raster of the sprite at `size` if it has been drawn; rasterises nothing, and is no use of it.
+  const Raster* Drawn(const Sprite& sprite, Vec2Int size) const;
   // In white, with `scale` pixels to each of the text's units.
   const Raster& OfText(const TextDraw& text, float scale);
   // What a small picture of one of its rasters shows through `frameToPicture` over `area` of the frame,
