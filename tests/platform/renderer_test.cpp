@@ -157,7 +157,7 @@ TEST_F(RendererTest, RepaintsOnlyAroundWhatChanged) {
   renderer.Render(list);
   EXPECT_THAT(renderer.Render(list), testing::IsEmpty());
   list.insert(list.begin() + 1, At({150, 150, 170, 170}, SpriteDraw{disc}));
-  EXPECT_THAT(renderer.Render(list), testing::ElementsAre(PixelRect{148, 148, 172, 172}));
+  EXPECT_THAT(renderer.Render(list), testing::ElementsAre(PixelRect{150, 150, 170, 170}));
 }
 
 // A picture of the whole canvas, drawn on a mesh over its right half, which shows the picture's left half.

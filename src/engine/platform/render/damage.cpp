@@ -23,35 +23,52 @@ std::size_t DistanceTo(const DrawCommand& wanted, Commands commands) {
 
 bool LooksSame(const DrawCommand& a, const DrawCommand& b) { return a.toCanvas == b.toCanvas && a == b; }
 
-std::vector<const DrawCommand*> ChangedCommands(const DrawList& before, const DrawList& after) {
+ListChanges Changes(const DrawList& before, const DrawList& after) {
+  ListChanges result{{}, std::vector<std::size_t>(after.size(), ListChanges::kNew)};
   Commands old = before;
   Commands fresh = after;
+  const auto same = [&](const DrawCommand& was, const DrawCommand& is) {
+    result.sources[static_cast<std::size_t>(&is - after.data())] =
+        static_cast<std::size_t>(&was - before.data());
+  };
   while (!old.empty() && !fresh.empty() && LooksSame(old.back(), fresh.back())) {
+    same(old.back(), fresh.back());
     old = old.first(old.size() - 1);
     fresh = fresh.first(fresh.size() - 1);
   }
 
-  std::vector<const DrawCommand*> changed;
-  changed.reserve(old.size() + fresh.size());
-  const auto take = [&](Commands& commands, std::size_t count) {
-    for (const DrawCommand& command : commands.first(count)) changed.push_back(&command);
+  std::vector<Change>& changes = result.changes;
+  changes.reserve(old.size() + fresh.size());
+  const auto take = [&](Commands& commands, std::size_t count, const DrawCommand* Change::*side) {
+    for (const DrawCommand& command : commands.first(count)) changes.emplace_back().*side = &command;
     commands = commands.subspan(count);
   };
   while (!old.empty() && !fresh.empty()) {
     if (LooksSame(old.front(), fresh.front())) {
+      same(old.front(), fresh.front());
       old = old.subspan(1);
       fresh = fresh.subspan(1);
     } else if (const std::size_t removed = DistanceTo(fresh.front(), old)) {
-      take(old, removed);
+      take(old, removed, &Change::before);
     } else if (const std::size_t inserted = DistanceTo(old.front(), fresh)) {
-      take(fresh, inserted);
+      take(fresh, inserted, &Change::after);
     } else {
-      take(old, 1);
-      take(fresh, 1);
+      changes.push_back({&old.front(), &fresh.front()});
+      old = old.subspan(1);
+      fresh = fresh.subspan(1);
     }
   }
-  take(old, old.size());
-  take(fresh, fresh.size());
+  take(old, old.size(), &Change::before);
+  take(fresh, fresh.size(), &Change::after);
+  return result;
+}
+
+std::vector<const DrawCommand*> ChangedCommands(const DrawList& before, const DrawList& after) {
+  std::vector<const DrawCommand*> changed;
+  for (const Change& change : Changes(before, after).changes) {
+    if (change.before) changed.push_back(change.before);
+    if (change.after) changed.push_back(change.after);
+  }
   return changed;
 }
 

@@ -111,7 +111,19 @@ std::optional<Affine> FlatQuad(const MeshDraw& draw, Vec2 size) {
   return pictureToMesh;
 }
 
+bool IsSameTable(const SharedTable& a, const SharedTable& b) { return a == b || a->entries == b->entries; }
+
 }  // namespace
+
+bool operator==(const SnappedLook& a, const SnappedLook& b) {
+  const auto isSameGradient = [](const Layer::Gradient& x, const Layer::Gradient& y) {
+    return x.endColor == y.endColor && x.frameToProgress == y.frameToProgress;
+  };
+  return a.raster == b.raster && a.corner == b.corner && a.bounds == b.bounds && a.opaque == b.opaque &&
+         a.color == b.color && a.grey == b.grey && a.gradient.has_value() == b.gradient.has_value() &&
+         (!a.gradient || isSameGradient(*a.gradient, *b.gradient)) && IsSameTable(a.columns, b.columns) &&
+         IsSameTable(a.rows, b.rows);
+}
 
 LayerBuilder::LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize,
                            const SnapshotRasters* snapshots)
@@ -132,6 +144,25 @@ PixelRect LayerBuilder::Reach(const DrawCommand& command) const {
       .Grown(kReachMargin)
       .Intersection(PixelRect::Nearest(m_CanvasToFrame.Bounds(command.clip)))
       .Intersection(m_Frame);
+}
+
+std::optional<SnappedLook> LayerBuilder::LookOf(const Layer& layer) const {
+  const auto* snapped = std::get_if<Layer::Snapped>(&layer.placement);
+  // The plain pixel is the only raster of the cache without an id; those that have none else, such as a
+  // filtered picture's, last a frame.
+  constexpr std::uint64_t kPlain = ~std::uint64_t{0};
+  const Raster& raster = layer.picture.Source();
+  const std::uint64_t id = &raster == &m_Cache.Plain() ? kPlain : raster.id;
+  if (!snapped || layer.mask || id == 0) return std::nullopt;
+  return SnappedLook{id,
+                     layer.picture.ColumnTable(),
+                     layer.picture.RowTable(),
+                     snapped->corner,
+                     layer.bounds,
+                     layer.opaque,
+                     layer.color,
+                     layer.grey,
+                     layer.gradient};
 }
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command) const {
