@@ -45,14 +45,15 @@ struct Layer {
 
 // What a layer laid pixel on pixel shows, in values that outlive the rasters that it was made of, so that
 // a frame can be told from the one before without painting either. Two equal looks paint the same pixels:
-// a cache never gives a raster's id to another, and the rest is the layer's own.
+// a cache never gives a raster's id to another, and the rest is the layer's own. What the layer hides is
+// left out, since a sprite drawn since the last frame has found its opaque core, which changes what is
+// painted beneath it but not what is seen.
 struct SnappedLook {
   std::uint64_t raster = 0;
   SharedTable columns;
   SharedTable rows;
   Vec2Int corner;
   PixelRect bounds;
-  PixelRect opaque;
   Color color;
   float grey = 0;
   std::optional<Layer::Gradient> gradient;

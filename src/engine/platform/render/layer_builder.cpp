@@ -119,8 +119,8 @@ bool operator==(const SnappedLook& a, const SnappedLook& b) {
   const auto isSameGradient = [](const Layer::Gradient& x, const Layer::Gradient& y) {
     return x.endColor == y.endColor && x.frameToProgress == y.frameToProgress;
   };
-  return a.raster == b.raster && a.corner == b.corner && a.bounds == b.bounds && a.opaque == b.opaque &&
-         a.color == b.color && a.grey == b.grey && a.gradient.has_value() == b.gradient.has_value() &&
+  return a.raster == b.raster && a.corner == b.corner && a.bounds == b.bounds && a.color == b.color &&
+         a.grey == b.grey && a.gradient.has_value() == b.gradient.has_value() &&
          (!a.gradient || isSameGradient(*a.gradient, *b.gradient)) && IsSameTable(a.columns, b.columns) &&
          IsSameTable(a.rows, b.rows);
 }
@@ -159,7 +159,6 @@ std::optional<SnappedLook> LayerBuilder::LookOf(const Layer& layer) const {
                      layer.picture.RowTable(),
                      snapped->corner,
                      layer.bounds,
-                     layer.opaque,
                      layer.color,
                      layer.grey,
                      layer.gradient};

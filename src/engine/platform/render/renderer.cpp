@@ -49,6 +49,7 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   if (changes.changes.empty() && !m_IsBlank) return {};
   std::vector<PixelRect> reaches = ReachesOf(list, changes.sources);
   Sighting seen = See(changes.changes, list, reaches);
+  m_Looks = KeptLooks(std::move(seen.looks), changes.sources);
 
   std::vector<PixelRect> painted;
   if (!seen.damage.Areas().empty()) {
@@ -61,7 +62,6 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   }
   m_Shown = list;
   m_ShownReaches = std::move(reaches);
-  m_Looks = std::move(seen.looks);
   return painted;
 }
 
@@ -103,6 +103,23 @@ Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList
     if (change.after) seen.damage.Add(look ? look->bounds : reaches[index]);
   }
   return seen;
+}
+
+Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> sources) const {
+  // The sources of unchanged commands come in the order of the looks kept.
+  Looks looks;
+  looks.reserve(changed.size() + m_Looks.size());
+  auto next = changed.begin();
+  auto kept = m_Looks.begin();
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (next != changed.end() && next->first == i) {
+      looks.push_back(std::move(*next++));
+      continue;
+    }
+    while (kept != m_Looks.end() && kept->first < sources[i]) ++kept;
+    if (kept != m_Looks.end() && kept->first == sources[i]) looks.emplace_back(i, kept->second);
+  }
+  return looks;
 }
 
 std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage, Painting painting,
