@@ -167,6 +167,9 @@ TEST_F(RendererTest, WhatMovesByLessThanAPixelIsNotPainted) {
   DrawCommand label = At({70, 65, 130, 95}, TextDraw{U"12", Typeface::Numbers, 20});
   const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{}, Color::Hex(0x808080));
   renderer.Render({page, button, label});
+  // Once they have moved, as a hop begins.
+  for (DrawCommand* moved : {&button, &label}) moved->toCanvas.origin.y += 1;
+  renderer.Render({page, button, label});
   const Bitmap before = renderer.Frame();
 
   for (DrawCommand* moved : {&button, &label}) moved->toCanvas.origin.y += 0.3f;
@@ -175,7 +178,7 @@ TEST_F(RendererTest, WhatMovesByLessThanAPixelIsNotPainted) {
 
   // On to the next pixel: exactly what the button covered before and after.
   button.toCanvas.origin.y += 0.3f;
-  EXPECT_THAT(renderer.Render({page, button, label}), testing::ElementsAre(PixelRect{60, 59, 140, 100}));
+  EXPECT_THAT(renderer.Render({page, button, label}), testing::ElementsAre(PixelRect{60, 58, 140, 99}));
   // Painted or not, what is shown is what is compared with next.
   label.toCanvas.origin.y += 0.6f;
   EXPECT_THAT(renderer.Render({page, button, label}), SizeIs(1));
@@ -208,10 +211,13 @@ TEST_F(RendererTest, WhatMovesByLessThanAPixelIsNotPainted) {
                                                                                         {card, graded},
                                                                                         {tiles, swapped},
                                                                                         {label, retold}}) {
-    DrawCommand changed = shown;
+    DrawCommand moved = shown;
+    moved.toCanvas.origin.x += 1;
+    DrawCommand changed = moved;
     change(changed);
     changed.toCanvas.origin.x += 0.1f;
     renderer.Render({page, shown});
+    renderer.Render({page, moved});
     EXPECT_THAT(renderer.Render({page, changed}), SizeIs(1));
     Renderer fresh(*fonts, kCanvas.Size(), kFrameSize);
     fresh.Render({page, changed});
@@ -253,7 +259,7 @@ TEST_F(RendererTest, FramesThatDriftOrAreSkippedGiveThePixelsOfAFullPaint) {
     ASSERT_TRUE(renderer.Frame() == reference.Frame())
         << "in frame " << frame << (isSkipped ? ", skipped" : "");
   }
-  EXPECT_GT(skipped, 20);
+  EXPECT_GT(skipped, 10);
 }
 
 // A picture of the whole canvas, drawn on a mesh over its right half, which shows the picture's left half.

@@ -87,7 +87,8 @@ Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList
       seen.isChanged[index] = true;
       std::optional<Layer> layer = builder.Build(*change.after);
       if (layer) look = builder.LookOf(*layer);
-      if (look) seen.looks.emplace_back(index, *look);
+      // Only what has moved is likely to move again by less than a pixel, and worth a look kept.
+      if (look && change.before) seen.looks.emplace_back(index, *look);
       seen.built.emplace_back(index, std::move(layer));
     }
     const std::size_t was = change.before ? static_cast<std::size_t>(change.before - m_Shown.data()) : 0;
@@ -105,7 +106,7 @@ Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList
   return seen;
 }
 
-Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> sources) const {
+Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> sources) {
   // The sources of unchanged commands come in the order of the looks kept.
   Looks looks;
   looks.reserve(changed.size() + m_Looks.size());
@@ -117,7 +118,7 @@ Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> 
       continue;
     }
     while (kept != m_Looks.end() && kept->first < sources[i]) ++kept;
-    if (kept != m_Looks.end() && kept->first == sources[i]) looks.emplace_back(i, kept->second);
+    if (kept != m_Looks.end() && kept->first == sources[i]) looks.emplace_back(i, std::move(kept->second));
   }
   return looks;
 }

@@ -91,8 +91,8 @@ class Renderer {
   // Compares the list with the frame shown, whose `changes` it has, and whose commands reach `reaches`.
   Sighting See(std::span<const Change> changes, const DrawList& list, std::span<const PixelRect> reaches);
   // The looks of the next list shown: those of its `changed` commands, and of each unchanged one, from the
-  // `sources` of the changes, the one it had.
-  Looks KeptLooks(Looks changed, std::span<const std::size_t> sources) const;
+  // `sources` of the changes, the one it had, which it takes from those of the list shown.
+  Looks KeptLooks(Looks changed, std::span<const std::size_t> sources);
   // Paints what the list shows onto `frame` over the `damage`, keeping `backdrops` for the areas that go on
   // changing, if given. Returns the areas painted.
   std::vector<PixelRect> PaintOver(PixelView frame, const Damage& damage, Painting painting,
