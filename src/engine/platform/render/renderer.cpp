@@ -83,8 +83,9 @@ Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList
   for (const Change& change : changes) {
     std::optional<SnappedLook> look;
     const std::size_t index = change.after ? static_cast<std::size_t>(change.after - list.data()) : 0;
-    if (change.after) {
-      seen.isChanged[index] = true;
+    if (change.after) seen.isChanged[index] = true;
+    // What reaches no pixel shows nothing, and is not built: its placement may be absurd.
+    if (change.after && !reaches[index].IsEmpty()) {
       std::optional<Layer> layer = builder.Build(*change.after);
       if (layer) look = builder.LookOf(*layer);
       // Only what has moved is likely to move again by less than a pixel, and worth a look kept.
