@@ -216,6 +216,46 @@ void AtRest(benchmark::State& state, bool onBoard) {
 BENCHMARK_CAPTURE(AtRest, Home, false)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(AtRest, Board, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// Frames as the game's window runs them over `seconds` of game time: each a tick of 1/120 s, or as long as
+// the app may sleep, and each drawn. Returns how many there were. Apart, as RunFrames is.
+[[gnu::noinline]] int RunAsTheWindow(Driver& driver, double seconds) {
+  constexpr double kTick = 1.0 / 120;
+  constexpr double kHair = 1e-9;
+  int frames = 0;
+  double carried = 0;
+  for (double time = 0; time < seconds; ++frames) {
+    carried += std::clamp(driver.IdleSeconds(), kTick, seconds - time + kTick);
+    const double ticks = std::floor(carried / kTick + kHair);
+    carried = std::max(carried - ticks * kTick, 0.0);
+    driver.Step(ticks * kTick);
+    driver.Draw();
+    time += ticks * kTick;
+  }
+  return frames;
+}
+
+// The same screens over 20 s as the window runs them, at 120 frames a second while anything moves and
+// asleep while nothing does. The time is that of the whole span; the counters say how many frames ran and
+// how many of them were painted.
+void AtRestAsTheWindowRuns(benchmark::State& state, bool onBoard) {
+  constexpr double kTipSeconds = 21;
+  constexpr double kSeconds = 20;
+  Seated player;
+  if (onBoard) {
+    PlayerModule::Instance().EnterLevel(GameConst::RelaxModeType, EnterCode::kNewFromHome);
+    player.driver->Wait(kTipSeconds);
+    if (!FindBoard()) return state.SkipWithError("no board came up");
+  }
+  player.driver->Draw();
+  const std::uint64_t firstPainted = player.driver->GetRenderer().FrameNumber();
+  int frames = 0;
+  for (auto _ : state) frames += RunAsTheWindow(*player.driver, kSeconds);
+  state.counters["frames"] = frames;
+  state.counters["painted"] = static_cast<double>(player.driver->GetRenderer().FrameNumber() - firstPainted);
+}
+BENCHMARK_CAPTURE(AtRestAsTheWindowRuns, Home, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(AtRestAsTheWindowRuns, Board, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Whole frames of random touches from a fresh install, or for a player whose battles and boards are open, and
 // the longest frame in the half second after each screen or popup first appears. Runs once: only a first
 // opening counts.

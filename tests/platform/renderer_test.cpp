@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <list>
 
 #include "engine/core/random.h"
@@ -157,7 +158,108 @@ TEST_F(RendererTest, RepaintsOnlyAroundWhatChanged) {
   renderer.Render(list);
   EXPECT_THAT(renderer.Render(list), testing::IsEmpty());
   list.insert(list.begin() + 1, At({150, 150, 170, 170}, SpriteDraw{disc}));
-  EXPECT_THAT(renderer.Render(list), testing::ElementsAre(PixelRect{148, 148, 172, 172}));
+  EXPECT_THAT(renderer.Render(list), testing::ElementsAre(PixelRect{150, 150, 170, 170}));
+}
+
+// A tip that hops as the hint button's does: whatever lands on the same pixels is not painted again.
+TEST_F(RendererTest, WhatMovesByLessThanAPixelIsNotPainted) {
+  DrawCommand button = At({60, 60, 140, 100}, SpriteDraw{framed});
+  DrawCommand label = At({70, 65, 130, 95}, TextDraw{U"12", Typeface::Numbers, 20});
+  const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{}, Color::Hex(0x808080));
+  renderer.Render({page, button, label});
+  // Once they have moved, as a hop begins.
+  for (DrawCommand* moved : {&button, &label}) moved->toCanvas.origin.y += 1;
+  renderer.Render({page, button, label});
+  const Bitmap before = renderer.Frame();
+
+  for (DrawCommand* moved : {&button, &label}) moved->toCanvas.origin.y += 0.3f;
+  EXPECT_THAT(renderer.Render({page, button, label}), testing::IsEmpty());
+  EXPECT_TRUE(renderer.Frame() == before);
+
+  // On to the next pixel: exactly what the button covered before and after.
+  button.toCanvas.origin.y += 0.3f;
+  EXPECT_THAT(renderer.Render({page, button, label}), testing::ElementsAre(PixelRect{60, 58, 140, 99}));
+  // Painted or not, what is shown is what is compared with next.
+  label.toCanvas.origin.y += 0.6f;
+  EXPECT_THAT(renderer.Render({page, button, label}), SizeIs(1));
+  Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+  reference.Render({page, button, label});
+  EXPECT_TRUE(renderer.Frame() == reference.Frame());
+
+  // A fade, a turn, a mirror, another text or sprite shows, however little it moves.
+  const DrawCommand tiles = At({20, 20, 40, 40}, SpriteDraw{halves});
+  const DrawCommand card = At({20, 20, 60, 40}, SpriteDraw{framed});
+  const auto mirrored = [](DrawCommand& command) { command.toCanvas.xAxis = {-1, 0}; };
+  const auto flipped = [](DrawCommand& command) { command.toCanvas.yAxis = {0, -1}; };
+  const auto turned = [](DrawCommand& command) {
+    command.toCanvas = Affine::From(command.toCanvas.origin, 5, {1, 1});
+  };
+  const auto faded = [](DrawCommand& command) { command.color.a = 0.99f; };
+  const auto greyed = [](DrawCommand& command) { std::get<SpriteDraw>(command.content).grey = 0.5f; };
+  const auto graded = [](DrawCommand& command) {
+    std::get<SpriteDraw>(command.content).endColor = Color::Hex(0x00FF00);
+  };
+  const auto retold = [](DrawCommand& command) { std::get<TextDraw>(command.content).text = U"21"; };
+  const auto swapped = [&](DrawCommand& command) { std::get<SpriteDraw>(command.content).sprite = disc; };
+  for (const auto& [shown, change] :
+       std::initializer_list<std::pair<DrawCommand, std::function<void(DrawCommand&)>>>{{tiles, mirrored},
+                                                                                        {tiles, flipped},
+                                                                                        {tiles, turned},
+                                                                                        {tiles, faded},
+                                                                                        {card, faded},
+                                                                                        {tiles, greyed},
+                                                                                        {card, graded},
+                                                                                        {tiles, swapped},
+                                                                                        {label, retold}}) {
+    DrawCommand moved = shown;
+    moved.toCanvas.origin.x += 1;
+    DrawCommand changed = moved;
+    change(changed);
+    changed.toCanvas.origin.x += 0.1f;
+    renderer.Render({page, shown});
+    renderer.Render({page, moved});
+    EXPECT_THAT(renderer.Render({page, changed}), SizeIs(1));
+    Renderer fresh(*fonts, kCanvas.Size(), kFrameSize);
+    fresh.Render({page, changed});
+    EXPECT_TRUE(renderer.Frame() == fresh.Frame());
+  }
+}
+
+// Commands drift by fractions of a pixel, as tips and bounces do, among others that fade, change and come
+// and go: each frame painted or skipped must look as a full paint of its list does.
+TEST_F(RendererTest, FramesThatDriftOrAreSkippedGiveThePixelsOfAFullPaint) {
+  Random random(11);
+  DrawList list;
+  for (int i = 0; i < 10; ++i) {
+    const PixelRect place = PixelRect::At({random.Range(0, 150), random.Range(0, 150)},
+                                          {random.Range(8, 60), random.Range(8, 60)});
+    const std::array<const Sprite*, 4> sprites{disc, framed, halves, nullptr};
+    DrawCommand command = At(place, SpriteDraw{random.Pick(sprites)},
+                             {random.Value(), random.Value(), 1, random.Pick(std::array{1.0f, 0.7f})});
+    if (i % 4 == 1) command.content = TextDraw{U"12", Typeface::Numbers, 20};
+    if (i % 5 == 2) std::get<SpriteDraw>(command.content).grey = 1;
+    if (i == 3) command.toCanvas.xAxis = {-1, 0};
+    if (i == 7) command.mask = SpriteMask{disc, {{-60, -60}, {60, 60}}};
+    list.push_back(command);
+  }
+
+  int skipped = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (int moves = random.Range(1, 3); moves > 0; --moves)
+      list[random.Range(0, 9)].toCanvas.origin += {random.Range(-0.4f, 0.4f), random.Range(-0.7f, 0.7f)};
+    if (frame % 17 == 5) list[random.Range(0, 9)].color.a = random.Pick(std::array{1.0f, 0.5f});
+    if (frame % 23 == 9) std::swap(list[random.Range(0, 9)], list[random.Range(0, 9)]);
+    if (frame % 29 == 0) list.push_back(At({10, 10, 30, 30}, SpriteDraw{disc}));
+    if (frame % 29 == 14) list.pop_back();
+    const bool isSkipped = renderer.Render(list).empty();
+    skipped += isSkipped;
+
+    Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+    reference.Render(list);
+    ASSERT_TRUE(renderer.Frame() == reference.Frame())
+        << "in frame " << frame << (isSkipped ? ", skipped" : "");
+  }
+  EXPECT_GT(skipped, 10);
 }
 
 // A picture of the whole canvas, drawn on a mesh over its right half, which shows the picture's left half.

@@ -38,9 +38,9 @@ Driver::Driver(std::unique_ptr<Installation> installation, const DriverOptions& 
   m_App.GetEngine().Step(0);
 }
 
-void Driver::Step() {
-  m_Clock.Advance(kFrame);
-  m_App.GetEngine().Step(kFrame);
+void Driver::Step(double seconds) {
+  m_Clock.Advance(seconds);
+  m_App.GetEngine().Step(seconds);
   if (m_OnFrame) m_OnFrame();
 }
 

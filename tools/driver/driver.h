@@ -46,8 +46,12 @@ class Driver {
   static Opened<Driver> Launch(const DriverOptions& options);
   Driver(std::unique_ptr<Installation> installation, const DriverOptions& options);
 
-  void Step();
+  void Step() { Step(kFrame); }
+  // A frame of another length, as the game's window runs them.
+  void Step(double seconds);
   void Wait(double seconds);
+  // How long the app would sleep now, as Engine::IdleSeconds says.
+  double IdleSeconds() { return m_App.GetEngine().IdleSeconds(); }
 
   // Each goes through the real hit test and takes a frame; a tap is a press and a release.
   void Down(Vec2 position);

@@ -44,7 +44,7 @@ Measures the game in a window, and prints what it found as one line of JSON.
           `wait SECONDS`, `tap NAME` (the first tappable node whose path ends in NAME), `tap-nth N NAME`
           (the Nth) and `solve` (fills the board on screen by taps, as a player who knows the answers).
           Also gives the scene and the open popups, to show that the steps arrived, and how many frames
-          a second the game ran at rest
+          a second the game ran at rest, and painted
 
 --since is the moment of the launch, in nanoseconds of the real-time clock (date +%s%N).
 )";
@@ -191,7 +191,8 @@ Routine TakeSteps(std::vector<Step> steps, std::shared_ptr<std::string> failure)
   }
 }
 
-Routine MeasureAtRest(Engine& engine, bool onBoard, std::vector<Step> steps, float seconds) {
+Routine MeasureAtRest(App& app, bool onBoard, std::vector<Step> steps, float seconds) {
+  Engine& engine = app.GetEngine();
   const auto& scenes = SceneController::Instance();
   WaitUntil atHome{[&] { return scenes.CurrentScene() == GameScene::Home; }};
   co_await atHome;
@@ -207,15 +208,18 @@ Routine MeasureAtRest(Engine& engine, bool onBoard, std::vector<Step> steps, flo
   co_await WaitForSeconds{kSettleSeconds};
   const double before = ProcessorSeconds();
   const std::uint64_t firstFrame = engine.FrameCount();
+  const std::uint64_t firstPainted = app.GetRenderer().FrameNumber();
   co_await WaitForSeconds{seconds};
   const double frameRate = static_cast<double>(engine.FrameCount() - firstFrame) / seconds;
+  const double paintedRate = static_cast<double>(app.GetRenderer().FrameNumber() - firstPainted) / seconds;
   const GameScene scene = scenes.CurrentScene();
   const char* name = scene == GameScene::Home ? "Home" : scenes.IsInGame() ? "Game" : "other";
   std::vector<std::string> popups;
   for (const std::string& path : UIManager::Instance().OpenPaths())
     popups.push_back(fmt::format("\"{}\"", path));
-  fmt::print("{{\"scene\":\"{}\",\"popups\":[{}],\"frames_per_second\":{:.1f},{}}}\n", name,
-             fmt::join(popups, ","), frameRate, RestFigures(before, seconds));
+  fmt::print(
+      "{{\"scene\":\"{}\",\"popups\":[{}],\"frames_per_second\":{:.1f},\"painted_per_second\":{:.1f},{}}}\n",
+      name, fmt::join(popups, ","), frameRate, paintedRate, RestFigures(before, seconds));
   engine.RequestQuit();
 }
 
@@ -298,7 +302,7 @@ int Main(std::span<const char* const> arguments) {
                    float stepsSeconds = 0;
                    for (const Step& step : steps)
                      stepsSeconds += step.kind == Step::Kind::Solve ? kSolvePatience : step.seconds;
-                   RunRoutine(owner, MeasureAtRest(engine, mode == "still", steps, measured));
+                   RunRoutine(owner, MeasureAtRest(app, mode == "still", steps, measured));
                    CallAfter(owner, kStartPatience + stepsSeconds + kSettleSeconds + 2 * measured, [&engine] {
                      fmt::print(
                          stderr,

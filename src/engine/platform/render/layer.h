@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -40,6 +41,24 @@ struct Layer {
   float grey = 0;
   std::optional<Gradient> gradient;
   std::optional<Mask> mask;
+};
+
+// What a layer laid pixel on pixel shows, in values that outlive the rasters that it was made of, so that
+// a frame can be told from the one before without painting either. Two equal looks paint the same pixels:
+// a cache never gives a raster's id to another, and the rest is the layer's own. What the layer hides is
+// left out, since a sprite drawn since the last frame has found its opaque core, which changes what is
+// painted beneath it but not what is seen.
+struct SnappedLook {
+  std::uint64_t raster = 0;
+  SharedTable columns;
+  SharedTable rows;
+  Vec2Int corner;
+  PixelRect bounds;
+  Color color;
+  float grey = 0;
+  std::optional<Layer::Gradient> gradient;
+
+  friend bool operator==(const SnappedLook& a, const SnappedLook& b);
 };
 
 }  // namespace sumweave

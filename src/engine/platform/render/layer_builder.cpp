@@ -111,7 +111,19 @@ std::optional<Affine> FlatQuad(const MeshDraw& draw, Vec2 size) {
   return pictureToMesh;
 }
 
+bool IsSameTable(const SharedTable& a, const SharedTable& b) { return a == b || a->entries == b->entries; }
+
 }  // namespace
+
+bool operator==(const SnappedLook& a, const SnappedLook& b) {
+  const auto isSameGradient = [](const Layer::Gradient& x, const Layer::Gradient& y) {
+    return x.endColor == y.endColor && x.frameToProgress == y.frameToProgress;
+  };
+  return a.raster == b.raster && a.corner == b.corner && a.bounds == b.bounds && a.color == b.color &&
+         a.grey == b.grey && a.gradient.has_value() == b.gradient.has_value() &&
+         (!a.gradient || isSameGradient(*a.gradient, *b.gradient)) && IsSameTable(a.columns, b.columns) &&
+         IsSameTable(a.rows, b.rows);
+}
 
 LayerBuilder::LayerBuilder(RasterCache& cache, Vec2 canvasSize, Vec2Int frameSize,
                            const SnapshotRasters* snapshots)
@@ -147,6 +159,24 @@ PixelRect LayerBuilder::MaskReach(const DrawCommand& command) const {
   const PixelRect place = MaskPlace(command);
   const Raster* raster = m_Cache.Drawn(*command.mask->sprite, place.Size());
   return raster ? raster->extent.Moved(place.Corner()) : place;
+}
+
+std::optional<SnappedLook> LayerBuilder::LookOf(const Layer& layer) const {
+  const auto* snapped = std::get_if<Layer::Snapped>(&layer.placement);
+  // The plain pixel is the only raster of the cache without an id; those that have none else, such as a
+  // filtered picture's, last a frame.
+  constexpr std::uint64_t kPlain = ~std::uint64_t{0};
+  const Raster& raster = layer.picture.Source();
+  const std::uint64_t id = &raster == &m_Cache.Plain() ? kPlain : raster.id;
+  if (!snapped || layer.mask || id == 0) return std::nullopt;
+  return SnappedLook{id,
+                     layer.picture.ColumnTable(),
+                     layer.picture.RowTable(),
+                     snapped->corner,
+                     layer.bounds,
+                     layer.color,
+                     layer.grey,
+                     layer.gradient};
 }
 
 std::optional<Layer> LayerBuilder::Build(const DrawCommand& command) const {

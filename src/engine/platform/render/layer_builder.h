@@ -20,6 +20,9 @@ class LayerBuilder {
   PixelRect Reach(const DrawCommand& command) const;
   // Absent when there is nothing to see.
   std::optional<Layer> Build(const DrawCommand& command) const;
+  // What the layer shows, when it lies pixel on pixel, unmasked, from a raster of the cache. Absent for any
+  // other, which is not told from the layer of the frame before.
+  std::optional<SnappedLook> LookOf(const Layer& layer) const;
   // The size in pixels of something unscaled that measures `size` on the canvas.
   Vec2Int ToRasterSize(Vec2 size) const;
 

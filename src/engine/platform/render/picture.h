@@ -46,6 +46,8 @@ class Picture {
   // tables show the same pixels.
   std::span<const int> Columns() const { return m_ColumnTable->entries; }
   std::span<const int> Rows() const { return m_RowTable->entries; }
+  const SharedTable& ColumnTable() const { return m_ColumnTable; }
+  const SharedTable& RowTable() const { return m_RowTable; }
   void Mirror(bool horizontally, bool vertically);
   PixelRect OpaqueCore() const;
 

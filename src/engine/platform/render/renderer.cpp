@@ -13,6 +13,11 @@ namespace {
 // The rasters kept take at most as much memory as this many frames.
 constexpr std::size_t kCacheBudgetInFrames = 4;
 
+const SnappedLook* FindLook(const Renderer::Looks& looks, std::size_t command) {
+  const auto found = std::ranges::lower_bound(looks, command, {}, &Renderer::Looks::value_type::first);
+  return found != looks.end() && found->first == command ? &found->second : nullptr;
+}
+
 }  // namespace
 
 Renderer::Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize)
@@ -23,10 +28,16 @@ void Renderer::Resize(Vec2Int frameSize) {
   m_Canvas.reset();
   m_IsBlank = true;
   m_Backdrops.Forget();
+  m_ShownReaches.clear();
+  m_Looks.clear();
 }
 
 void Renderer::PaintInto(PixelView canvas, bool isFresh) {
-  if (canvas.Size() != FrameSize()) m_Backdrops.Forget();
+  if (canvas.Size() != FrameSize()) {
+    m_Backdrops.Forget();
+    m_ShownReaches.clear();
+    m_Looks.clear();
+  }
   m_IsBlank |= isFresh || !m_Canvas || canvas.Size() != m_Canvas->Size();
   m_Canvas = canvas;
   m_Frame = Bitmap();
@@ -34,65 +45,113 @@ void Renderer::PaintInto(PixelView canvas, bool isFresh) {
 
 std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   PaintSnapshots(list);
-  const std::vector<const DrawCommand*> changed = ChangedCommands(m_Shown, list);
-  if (changed.empty() && !m_IsBlank) return {};
-  std::vector<PixelRect> painted =
-      PaintOver(Canvas(), std::exchange(m_IsBlank, false), changed, list, &m_Backdrops);
-  const Vec2Int size = FrameSize();
-  m_Cache.EndFrame(static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel) * kCacheBudgetInFrames);
-  m_Snapshots.MarkShown(list);
-  m_Snapshots.EndFrame();
+  const ListChanges changes = Changes(m_Shown, list);
+  if (changes.changes.empty() && !m_IsBlank) return {};
+  std::vector<PixelRect> reaches = ReachesOf(list, changes.sources);
+  Sighting seen = See(changes.changes, list, reaches);
+  m_Looks = KeptLooks(std::move(seen.looks), changes.sources);
+
+  std::vector<PixelRect> painted;
+  if (!seen.damage.Areas().empty()) {
+    painted = PaintOver(Canvas(), seen.damage, {list, reaches, seen.isChanged, seen.built}, &m_Backdrops);
+    m_IsBlank = false;
+    const Vec2Int size = FrameSize();
+    m_Cache.EndFrame(static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel) * kCacheBudgetInFrames);
+    m_Snapshots.MarkShown(list);
+    m_Snapshots.EndFrame();
+  }
   m_Shown = list;
+  m_ShownReaches = std::move(reaches);
   return painted;
 }
 
-std::vector<PixelRect> Renderer::PaintOver(PixelView frame, bool isBlank,
-                                           std::span<const DrawCommand* const> changed, const DrawList& list,
+std::vector<PixelRect> Renderer::ReachesOf(const DrawList& list, std::span<const std::size_t> sources) {
+  const LayerBuilder builder = Builder();
+  std::vector<PixelRect> reaches(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::size_t source = i < sources.size() ? sources[i] : ListChanges::kNew;
+    reaches[i] = source < m_ShownReaches.size() ? m_ShownReaches[source] : builder.Reach(list[i]);
+  }
+  return reaches;
+}
+
+Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList& list,
+                                 std::span<const PixelRect> reaches) {
+  const LayerBuilder builder = Builder();
+  Sighting seen{.isChanged = std::vector<char>(list.size())};
+  if (m_IsBlank) seen.damage.Add(Canvas().Bounds());
+  for (const Change& change : changes) {
+    std::optional<SnappedLook> look;
+    const std::size_t index = change.after ? static_cast<std::size_t>(change.after - list.data()) : 0;
+    if (change.after) seen.isChanged[index] = true;
+    // What reaches no pixel shows nothing, and is not built: its placement may be absurd.
+    if (change.after && !reaches[index].IsEmpty()) {
+      std::optional<Layer> layer = builder.Build(*change.after);
+      if (layer) look = builder.LookOf(*layer);
+      // Only what has moved is likely to move again by less than a pixel, and worth a look kept.
+      if (look && change.before) seen.looks.emplace_back(index, *look);
+      seen.built.emplace_back(index, std::move(layer));
+    }
+    const std::size_t was = change.before ? static_cast<std::size_t>(change.before - m_Shown.data()) : 0;
+    const SnappedLook* before = change.before ? FindLook(m_Looks, was) : nullptr;
+    // What moved by less than a pixel shows the same pixels.
+    if (change.before && look && before && *before == *look) continue;
+    // A layer paints nothing beyond its bounds, which lie closer than the command's reach.
+    if (change.before) {
+      seen.damage.Add(before                        ? before->bounds
+                      : was < m_ShownReaches.size() ? m_ShownReaches[was]
+                                                    : builder.Reach(*change.before));
+    }
+    if (change.after) seen.damage.Add(look ? look->bounds : reaches[index]);
+  }
+  return seen;
+}
+
+Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> sources) {
+  // The sources of unchanged commands come in the order of the looks kept.
+  Looks looks;
+  looks.reserve(changed.size() + m_Looks.size());
+  auto next = changed.begin();
+  auto kept = m_Looks.begin();
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (next != changed.end() && next->first == i) {
+      looks.push_back(std::move(*next++));
+      continue;
+    }
+    while (kept != m_Looks.end() && kept->first < sources[i]) ++kept;
+    if (kept != m_Looks.end() && kept->first == sources[i]) looks.emplace_back(i, std::move(kept->second));
+  }
+  return looks;
+}
+
+std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage, Painting painting,
                                            Backdrops* backdrops) {
   const LayerBuilder builder = Builder();
-  Damage damage;
-  if (isBlank) damage.Add(frame.Bounds());
-  for (const DrawCommand* command : changed) damage.Add(builder.Reach(*command));
   const std::vector<PixelRect>& areas = damage.Areas();
+  const auto& [list, reaches, isChanged, built] = painting;
 
-  std::vector<char> isChanged(backdrops ? list.size() : 0);
-  const auto isInList = [&](const DrawCommand* command) {
-    return std::less_equal<>()(list.data(), command) && std::less<>()(command, list.data() + list.size());
-  };
-  for (const DrawCommand* command : changed) {
-    if (backdrops && isInList(command)) isChanged[static_cast<std::size_t>(command - list.data())] = true;
-  }
-
-  // Each area needs the layers from the first command above its backdrop, or all of them. Only backdrops
-  // already kept are checked against the commands' reaches.
-  std::vector<PixelRect> reaches;
-  const bool isChecking = backdrops && !backdrops->IsEmpty();
-  if (isChecking) {
-    reaches.reserve(list.size());
-    for (const DrawCommand& command : list) reaches.push_back(builder.Reach(command));
-  }
+  // Each area needs the layers from the first command above its backdrop, or all of them.
   const std::vector<std::size_t> needs =
       backdrops ? backdrops->Plan(areas, frame.Bounds(), {list, reaches, isChanged})
                 : std::vector<std::size_t>(areas.size());
   std::vector<Layer> layers;
   std::vector<std::size_t> layerCommands;
-  // Where every area is painted afresh from all its layers, nothing needs the reaches again.
-  const bool isPlain = !backdrops || backdrops->IsPlain();
+  auto next = built.begin();
   const auto build = [&](std::size_t command) {
-    if (std::optional<Layer> layer = builder.Build(list[command])) {
+    while (next != built.end() && next->first < command) ++next;
+    std::optional<Layer> layer = next != built.end() && next->first == command ? std::move(next->second)
+                                                                               : builder.Build(list[command]);
+    if (layer) {
       layers.push_back(std::move(*layer));
       layerCommands.push_back(command);
     }
   };
-  if (isPlain && !isChecking) {
+  // Where every area is painted afresh from all its layers, each layer is needed wherever it meets one.
+  if (!backdrops || backdrops->IsPlain()) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-      if (damage.Overlaps(builder.Reach(list[i]))) build(i);
+      if (damage.Overlaps(reaches[i])) build(i);
     }
   } else {
-    if (!isChecking) {
-      reaches.reserve(list.size());
-      for (const DrawCommand& command : list) reaches.push_back(builder.Reach(command));
-    }
     for (std::size_t i = 0; i < list.size(); ++i) {
       const auto isNeededBy = [&](std::size_t area) {
         return i >= needs[area] && areas[area].Overlaps(reaches[i]);
@@ -124,10 +183,17 @@ void Renderer::PaintSnapshots(const DrawList& list) {
     if (!mesh || !mesh->snapshot || m_Snapshots.Has(*mesh->snapshot)) continue;
     // Snapshots that only it shows are left out of it: the builder lacks them.
     const DrawList& shown = mesh->snapshot->list;
+    const LayerBuilder builder = Builder();
     Bitmap picture = m_IsBlank ? Bitmap(FrameSize()) : Bitmap(Canvas());
-    PaintOver(picture.View(), m_IsBlank,
-              m_IsBlank ? std::vector<const DrawCommand*>() : ChangedCommands(m_Shown, shown), shown,
-              nullptr);
+    Damage damage;
+    if (m_IsBlank) {
+      damage.Add(picture.Bounds());
+    } else {
+      for (const DrawCommand* changed : ChangedCommands(m_Shown, shown)) damage.Add(builder.Reach(*changed));
+    }
+    const std::vector<PixelRect> reaches = ReachesOf(shown);
+    BuiltLayers none;
+    PaintOver(picture.View(), damage, {shown, reaches, {}, none}, nullptr);
     m_Snapshots.Keep(mesh->snapshot, std::move(picture));
   }
 }

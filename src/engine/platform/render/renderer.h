@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/render/backdrops.h"
+#include "engine/platform/render/damage.h"
 #include "engine/platform/render/layer_builder.h"
 #include "engine/platform/render/raster_cache.h"
 #include "engine/platform/render/snapshot_rasters.h"
@@ -24,6 +25,9 @@ struct ScaledSprite {
 // every test the same pixels. It remembers sprites by address, so it must not be used across launches.
 class Renderer {
  public:
+  // How the frame shows the commands that changed in it, by their index in its list.
+  using Looks = std::vector<std::pair<std::size_t, SnappedLook>>;
+
   Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize);
 
   // The next Render paints everything.
@@ -32,7 +36,8 @@ class Renderer {
   // no frame of its own. They hold what it painted there last, unless `isFresh`. Resize takes it back to a
   // frame of its own.
   void PaintInto(PixelView canvas, bool isFresh);
-  // Returns the areas of the frame that it painted: none when the list equals the previous one.
+  // Returns the areas of the frame that it painted: none when the list shows the same pixels as the previous
+  // one, as when what changed moved by less than a pixel.
   std::vector<PixelRect> Render(const DrawList& list);
   // Empty while it paints into another's pixels.
   const Bitmap& Frame() const { return m_Frame; }
@@ -62,10 +67,36 @@ class Renderer {
  private:
   LayerBuilder Builder() { return LayerBuilder(m_Cache, m_CanvasSize, FrameSize(), &m_Snapshots); }
   PixelView Canvas() { return m_Canvas ? *m_Canvas : m_Frame.View(); }
-  // Paints what `list` shows onto `frame` where the `changed` commands reach, or everywhere on a blank one,
-  // keeping `backdrops` for the areas that go on changing, if given. Returns the areas painted.
-  std::vector<PixelRect> PaintOver(PixelView frame, bool isBlank, std::span<const DrawCommand* const> changed,
-                                   const DrawList& list, Backdrops* backdrops);
+  // Layers built already, by the index of their command, in the list's order.
+  using BuiltLayers = std::vector<std::pair<std::size_t, std::optional<Layer>>>;
+  // A list to paint, with each command's reach, whether it changed since the frame painted over, and the
+  // layers that are built already, which painting takes.
+  struct Painting {
+    const DrawList& list;
+    std::span<const PixelRect> reaches;
+    std::span<const char> isChanged;
+    BuiltLayers& built;
+  };
+  // What a frame changes on screen: where, how it shows the commands that changed and their layers, and which
+  // of its commands those are.
+  struct Sighting {
+    Damage damage;
+    Looks looks;
+    BuiltLayers built;
+    std::vector<char> isChanged;
+  };
+  // Where the list's commands reach. Those that the `sources` of the changes since the frame shown name
+  // reach where they did; with none, all are worked out.
+  std::vector<PixelRect> ReachesOf(const DrawList& list, std::span<const std::size_t> sources = {});
+  // Compares the list with the frame shown, whose `changes` it has, and whose commands reach `reaches`.
+  Sighting See(std::span<const Change> changes, const DrawList& list, std::span<const PixelRect> reaches);
+  // The looks of the next list shown: those of its `changed` commands, and of each unchanged one, from the
+  // `sources` of the changes, the one it had, which it takes from those of the list shown.
+  Looks KeptLooks(Looks changed, std::span<const std::size_t> sources);
+  // Paints what the list shows onto `frame` over the `damage`, keeping `backdrops` for the areas that go on
+  // changing, if given. Returns the areas painted.
+  std::vector<PixelRect> PaintOver(PixelView frame, const Damage& damage, Painting painting,
+                                   Backdrops* backdrops);
   // Paints each snapshot that `list` shows for the first time.
   void PaintSnapshots(const DrawList& list);
 
@@ -76,6 +107,8 @@ class Renderer {
   Bitmap m_Frame;
   std::optional<PixelView> m_Canvas;
   DrawList m_Shown;
+  std::vector<PixelRect> m_ShownReaches;
+  Looks m_Looks;  // of m_Shown
   bool m_IsBlank = true;
 };
 
