@@ -198,15 +198,25 @@ BENCHMARK_CAPTURE(LeaderboardMidScroll, WholeFrame, true)->Unit(benchmark::kMill
 // Whole frames of a screen left alone, with its loops and tips running: Home with the play button's pulse and
 // the task button's idle, or a relax board once the hint button's tip has begun to hop. Frames that show no
 // change cost next to nothing, so the mean is what the moving ones cost over a while.
-void AtRest(benchmark::State& state, bool onBoard) {
+// Leaves the player on Home, or on a relax board once its hint button's tip has begun, with that frame drawn.
+// False, and the benchmark skipped, when no board came up.
+bool SettleAtRest(benchmark::State& state, Seated& player, bool onBoard) {
   constexpr double kTipSeconds = 21;
-  Seated player;
   if (onBoard) {
     PlayerModule::Instance().EnterLevel(GameConst::RelaxModeType, EnterCode::kNewFromHome);
     player.driver->Wait(kTipSeconds);
-    if (!FindBoard()) return state.SkipWithError("no board came up");
+    if (!FindBoard()) {
+      state.SkipWithError("no board came up");
+      return false;
+    }
   }
   player.driver->Draw();
+  return true;
+}
+
+void AtRest(benchmark::State& state, bool onBoard) {
+  Seated player;
+  if (!SettleAtRest(state, player, onBoard)) return;
   FrameTimes times;
   player.TimeFrames(times, true);
   RunFrames(state, *player.driver);
@@ -238,15 +248,9 @@ BENCHMARK_CAPTURE(AtRest, Board, true)->Unit(benchmark::kMillisecond)->Iteration
 // asleep while nothing does. The time is that of the whole span; the counters say how many frames ran and
 // how many of them were painted.
 void AtRestAsTheWindowRuns(benchmark::State& state, bool onBoard) {
-  constexpr double kTipSeconds = 21;
   constexpr double kSeconds = 20;
   Seated player;
-  if (onBoard) {
-    PlayerModule::Instance().EnterLevel(GameConst::RelaxModeType, EnterCode::kNewFromHome);
-    player.driver->Wait(kTipSeconds);
-    if (!FindBoard()) return state.SkipWithError("no board came up");
-  }
-  player.driver->Draw();
+  if (!SettleAtRest(state, player, onBoard)) return;
   const std::uint64_t firstPainted = player.driver->GetRenderer().FrameNumber();
   int frames = 0;
   for (auto _ : state) frames += RunAsTheWindow(*player.driver, kSeconds);
