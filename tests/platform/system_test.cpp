@@ -130,11 +130,11 @@ TEST(MixerAudioTest, PlaysOnADeviceAndIsSilentWithoutOne) {
 }
 
 // A clip of 10 ms at 8000 Hz in stereo, which the mixer turns into its own format.
-std::filesystem::path WriteShortWav(const std::filesystem::path& folder) {
+// A clip of `frames` at 8000 a second, 10 ms unless told.
+std::filesystem::path WriteShortWav(const std::filesystem::path& folder, std::uint32_t frames = 80) {
   constexpr std::uint16_t kChannels = 2;
   constexpr std::uint32_t kRate = 8000;
-  constexpr std::uint32_t kFrames = 80;
-  const std::uint32_t dataBytes = kFrames * kChannels * 2;
+  const std::uint32_t dataBytes = frames * kChannels * 2;
   std::string bytes = "RIFF";
   const auto add = [&bytes](std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
@@ -151,7 +151,7 @@ std::filesystem::path WriteShortWav(const std::filesystem::path& folder) {
     add(value, size);
   bytes += "data";
   add(dataBytes, 4);
-  for (std::uint32_t i = 0; i < kFrames * kChannels; ++i) add(i % 2 ? 3000 : 65536 - 3000, 2);
+  for (std::uint32_t i = 0; i < frames * kChannels; ++i) add(i % 2 ? 3000 : 65536 - 3000, 2);
   const std::filesystem::path file = folder / "short.wav";
   std::ofstream(file, std::ios::binary) << bytes;
   return file;
@@ -194,14 +194,15 @@ TEST(MixerAudioTest, AClipEndsOnItsOwnUnlessItLoops) {
   const TemporaryFolder folder;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   MixerAudio audio;
-  const AudioOutput::ClipId clip = audio.Load(WriteShortWav(folder.Path())).value();
-  EXPECT_NEAR(audio.Length(clip), 0.01, 1e-3);
+  // Long enough that the buffer mixed as it starts can't hold all of it.
+  const AudioOutput::ClipId clip = audio.Load(WriteShortWav(folder.Path(), 2000)).value();
+  EXPECT_NEAR(audio.Length(clip), 0.25, 1e-3);
   audio.Play(0, clip, false);
   audio.Play(1, clip, true);
   audio.SetVolume(1, 0.5f);
   EXPECT_TRUE(audio.IsPlaying(0));
   // The dummy device takes its buffers at the pace of a real one.
-  for (int wait = 0; wait < 100 && audio.IsPlaying(0); ++wait) std::this_thread::sleep_for(10ms);
+  for (int wait = 0; wait < 300 && audio.IsPlaying(0); ++wait) std::this_thread::sleep_for(10ms);
   EXPECT_FALSE(audio.IsPlaying(0));
   EXPECT_TRUE(audio.IsPlaying(1));
   audio.Stop(1);
