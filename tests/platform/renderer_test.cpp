@@ -240,6 +240,10 @@ TEST_F(RendererTest, FramesThatDriftOrAreSkippedGiveThePixelsOfAFullPaint) {
     if (i % 5 == 2) std::get<SpriteDraw>(command.content).grey = 1;
     if (i == 3) command.toCanvas.xAxis = {-1, 0};
     if (i == 7) command.mask = SpriteMask{disc, {{-60, -60}, {60, 60}}};
+    // Turned, and filtered while its scale changes: neither is told by its look, and each damages only
+    // where its layer paints.
+    if (i == 6) command.toCanvas = Affine::From(command.toCanvas.origin, 20, {1, 1});
+    if (i == 8) command.isResizing = true;
     list.push_back(command);
   }
 
