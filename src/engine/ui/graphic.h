@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/node.h"
 #include "engine/core/tween.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/stage_walk.h"
 
 namespace sumweave {
-
-struct PlacedNode;
 
 // Adds one node's drawing to the frame, in that node's local space.
 class Painter {
@@ -32,19 +33,40 @@ class Painter {
   bool m_IsResizing;
 };
 
+// Where a graphic's commands lie in the last draw list, and what they were drawn from.
+struct KeptDrawing {
+  std::uint64_t list = 0;  // the number of that list
+  std::size_t first = 0;
+  std::size_t count = 0;
+  PlacedNode placed;
+  bool isResizing = false;
+};
+
 // A component that draws.
 class Graphic : public Component {
  public:
   const Color& GetColor() const { return m_Color; }
-  void SetColor(const Color& color) { m_Color = color; }
+  void SetColor(const Color& color);
   // The colour's alpha, as opposed to the node's, which also fades the children.
-  void SetOpacity(float alpha) { m_Color.a = alpha; }
+  void SetOpacity(float alpha);
 
   bool Draws() const final { return true; }
   virtual void Draw(const Painter& painter) const = 0;
 
+  // Whether what Draw gives follows only from the node's placement and from settings each of whose changes
+  // calls NoteLookChange, so that the draw list can take its commands from the last list until one of them
+  // changes. A graphic that moves by itself, as particles do, keeps the default and is asked every frame.
+  virtual bool KeepsLook() const { return false; }
+  // For the draw list: what the graphic drew into the last one, unless its look has changed since.
+  const std::optional<KeptDrawing>& Kept() const { return m_Kept; }
+  void Keep(const KeptDrawing& kept) { m_Kept = kept; }
+
+ protected:
+  void NoteLookChange() { m_Kept.reset(); }
+
  private:
   Color m_Color;
+  std::optional<KeptDrawing> m_Kept;
 };
 
 Tween TweenColor(Graphic& graphic, Color to, double duration);

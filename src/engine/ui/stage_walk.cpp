@@ -213,25 +213,102 @@ bool IsWithin(const Node* node, const Node& root) {
   return false;
 }
 
-void Paint(DrawList& list, const Node* within) {
-  list.clear();
-  for (const PlacedNode& placed : WalkInPlace()) {
-    if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
-    if (within && !IsWithin(placed.node, *within)) continue;
+bool IsShown(const PlacedNode& placed) { return placed.alpha > 0 && !placed.clip.IsEmpty(); }
+
+// Calls `draw` with each graphic that a walk shows, back to front, and the placement of its node.
+template <typename Draw>
+void ForEachGraphic(const std::vector<PlacedNode>& walk, Draw draw) {
+  for (const PlacedNode& placed : walk) {
+    if (!IsShown(placed)) continue;
     for (const auto& component : placed.node->Components()) {
-      if (!component->Draws() || !component->IsActiveAndEnabled()) continue;
-      static_cast<const Graphic&>(*component).Draw(Painter(list, placed));
+      if (component->Draws() && component->IsActiveAndEnabled())
+        draw(static_cast<Graphic&>(*component), placed);
     }
   }
 }
 
+// Fills draw lists for the frame, taking from the last list the commands of each graphic that has kept its
+// look and its placement since: on a screen where one button pulses, nearly all of them. Asking the graphics
+// afresh costs several times as much as copying what they drew.
+class DrawListKeeper {
+ public:
+  void Build(DrawList& list) {
+    const bool hasLast = IsLast(list);
+    ++m_Number;
+    m_Next.clear();
+    m_KeptCount = 0;
+    const std::vector<PlacedNode>& walk = WalkInPlace();
+    ForEachGraphic(walk,
+                   [&](Graphic& graphic, const PlacedNode& placed) { Add(graphic, placed, hasLast, list); });
+    if (m_IsChecking && m_KeptCount > 0) Check(walk);
+    list.swap(m_Next);
+    m_Last = {&list, list.data(), list.size()};
+  }
+
+  void SetChecking(bool isChecking) { m_IsChecking = isChecking; }
+
+ private:
+  // Which list was filled last, to be told from any other.
+  struct Filled {
+    const DrawList* list = nullptr;
+    const DrawCommand* data = nullptr;
+    std::size_t size = 0;
+
+    bool operator==(const Filled&) const = default;
+  };
+
+  // The list given is the one filled last, left as it was, so that what it holds can be taken again.
+  bool IsLast(const DrawList& list) const {
+    return m_Number > 0 && m_Last == Filled{&list, list.data(), list.size()};
+  }
+
+  void Add(Graphic& graphic, const PlacedNode& placed, bool hasLast, const DrawList& last) {
+    const bool isResizing = IsResizing(placed);
+    const std::optional<KeptDrawing>& kept = graphic.Kept();
+    const std::size_t first = m_Next.size();
+    if (hasLast && kept && kept->list == m_Number - 1 && kept->isResizing == isResizing &&
+        kept->placed == placed) {
+      const auto from = last.begin() + static_cast<std::ptrdiff_t>(kept->first);
+      m_Next.insert(m_Next.end(), from, from + static_cast<std::ptrdiff_t>(kept->count));
+      m_KeptCount += kept->count;
+    } else {
+      graphic.Draw(Painter(m_Next, placed));
+    }
+    if (graphic.KeepsLook()) graphic.Keep({m_Number, first, m_Next.size() - first, placed, isResizing});
+  }
+
+  // As the painter reckons it.
+  static bool IsResizing(const PlacedNode& placed) {
+    return placed.isRescaling || placed.node->ResizedInFrame() == Engine::Get().FrameCount();
+  }
+
+  // For tests: a list that took from the last one must equal one drawn afresh.
+  void Check(const std::vector<PlacedNode>& walk) const {
+    DrawList fresh;
+    ForEachGraphic(walk, [&](const Graphic& graphic, const PlacedNode& placed) {
+      graphic.Draw(Painter(fresh, placed));
+    });
+    if (fresh != m_Next) LogError("The draw list kept commands of a graphic that has changed since");
+  }
+
+  std::uint64_t m_Number = 0;
+  Filled m_Last;
+  DrawList m_Next;
+  std::size_t m_KeptCount = 0;
+  bool m_IsChecking = false;
+};
+
 }  // namespace
 
-void BuildDrawList(DrawList& list) { Paint(list, nullptr); }
+void BuildDrawList(DrawList& list) { PerLaunch<DrawListKeeper>().Build(list); }
+
+void CheckDrawLists(bool isChecking) { PerLaunch<DrawListKeeper>().SetChecking(isChecking); }
 
 std::shared_ptr<const Snapshot> TakeSnapshot(const Node& root) {
   auto snapshot = std::make_shared<Snapshot>();
-  Paint(snapshot->list, &root);
+  ForEachGraphic(WalkInPlace(), [&](const Graphic& graphic, const PlacedNode& placed) {
+    if (IsWithin(placed.node, root)) graphic.Draw(Painter(snapshot->list, placed));
+  });
   // Whatever it showed is at rest in the picture.
   for (DrawCommand& command : snapshot->list) command.isResizing = false;
   return snapshot;
