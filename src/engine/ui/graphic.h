@@ -60,6 +60,11 @@ class Graphic : public Component {
   // For the draw list: what the graphic drew into the last one, unless its look has changed since.
   const std::optional<KeptDrawing>& Kept() const { return m_Kept; }
   void Keep(const KeptDrawing& kept) { m_Kept = kept; }
+  // Its commands, unchanged, lie at `first` in the list numbered `list`.
+  void Renumber(std::uint64_t list, std::size_t first) {
+    m_Kept->list = list;
+    m_Kept->first = first;
+  }
 
  protected:
   void NoteLookChange() { m_Kept.reset(); }

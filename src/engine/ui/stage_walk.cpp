@@ -1,6 +1,7 @@
 #include "engine/ui/stage_walk.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/engine.h"
@@ -240,6 +241,7 @@ class DrawListKeeper {
     const std::vector<PlacedNode>& walk = WalkInPlace();
     ForEachGraphic(walk,
                    [&](Graphic& graphic, const PlacedNode& placed) { Add(graphic, placed, hasLast, list); });
+    TakeFrom(list);
     if (m_IsChecking && m_KeptCount > 0) Check(walk);
     list.swap(m_Next);
     m_Last = {&list, list.data(), list.size()};
@@ -265,16 +267,37 @@ class DrawListKeeper {
   void Add(Graphic& graphic, const PlacedNode& placed, bool hasLast, const DrawList& last) {
     const bool isResizing = IsResizing(placed);
     const std::optional<KeptDrawing>& kept = graphic.Kept();
-    const std::size_t first = m_Next.size();
     if (hasLast && kept && kept->list == m_Number - 1 && kept->isResizing == isResizing &&
-        kept->placed == placed) {
-      const auto from = last.begin() + static_cast<std::ptrdiff_t>(kept->first);
-      m_Next.insert(m_Next.end(), from, from + static_cast<std::ptrdiff_t>(kept->count));
-      m_KeptCount += kept->count;
-    } else {
-      graphic.Draw(Painter(m_Next, placed));
+        IsSamePlace(kept->placed, placed)) {
+      // Neighbours in the last list are mostly neighbours in this one, and are taken together.
+      if (m_Taking.end != kept->first) TakeFrom(last);
+      if (m_Taking.begin == m_Taking.end) m_Taking = {kept->first, kept->first};
+      graphic.Renumber(m_Number, m_Next.size() + (m_Taking.end - m_Taking.begin));
+      m_Taking.end += kept->count;
+      return;
     }
+    TakeFrom(last);
+    const std::size_t first = m_Next.size();
+    graphic.Draw(Painter(m_Next, placed));
     if (graphic.KeepsLook()) graphic.Keep({m_Number, first, m_Next.size() - first, placed, isResizing});
+  }
+
+  // Adds the commands of the last list that are being taken.
+  void TakeFrom(const DrawList& last) {
+    if (m_Taking.begin == m_Taking.end) return;
+    const auto begin = last.begin() + static_cast<std::ptrdiff_t>(m_Taking.begin);
+    m_Next.insert(m_Next.end(), begin, begin + static_cast<std::ptrdiff_t>(m_Taking.end - m_Taking.begin));
+    m_KeptCount += m_Taking.end - m_Taking.begin;
+    m_Taking = {};
+  }
+
+  // Equal placements, told apart by their bits: cheaper than comparing number by number, and where the two
+  // ways differ (a zero of either sign), it only draws afresh.
+  static bool IsSamePlace(const PlacedNode& a, const PlacedNode& b) {
+    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+    return a.node == b.node && same(a.rect, b.rect) && same(a.toCanvas, b.toCanvas) && same(a.clip, b.clip) &&
+           a.mask == b.mask && a.alpha == b.alpha && a.depth == b.depth && a.takesTouches == b.takesTouches &&
+           a.isRescaling == b.isRescaling;
   }
 
   // As the painter reckons it.
@@ -291,8 +314,15 @@ class DrawListKeeper {
     if (fresh != m_Next) LogError("The draw list kept commands of a graphic that has changed since");
   }
 
+  // A run of commands of the last list.
+  struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+  };
+
   std::uint64_t m_Number = 0;
   Filled m_Last;
+  Run m_Taking;
   DrawList m_Next;
   std::size_t m_KeptCount = 0;
   bool m_IsChecking = false;

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/particle_emitter.h"
 #include "engine/ui/stage_walk.h"
 #include "support/engine_test.h"
 
@@ -106,7 +107,8 @@ TEST_F(StageWalkTest, WhatAParentPassesDownShowsInItsChildren) {
   EXPECT_EQ(clipWidth(), 800);
 }
 
-// Drawing still asks every graphic for its commands, so what changes in them alone shows at once.
+// A graphic's commands are taken from the last list until its look or its place changes, so what changes
+// in a graphic alone must show at once.
 TEST_F(StageWalkTest, AColourOrATextChangedAloneShowsInTheNextFrame) {
   Image& image = Named("b").SetSize({40, 40}).Add<Image>(Color{1, 0, 0});
   Label& label = Named("still child").SetSize({400, 80}).Add<Label>();
@@ -126,6 +128,116 @@ TEST_F(StageWalkTest, AColourOrATextChangedAloneShowsInTheNextFrame) {
     return draw && draw->text.Get() == U"two";
   });
   EXPECT_NE(text, list.end());
+}
+
+// A square that counts how often it is asked to draw. Its size may be changed behind the draw list's back.
+class CountingSquare : public Graphic {
+ public:
+  void Draw(const Painter& painter) const override {
+    ++draws;
+    painter.Draw(SpriteDraw{}, Rect::Around({}, {m_Size, m_Size}), GetColor());
+  }
+  bool KeepsLook() const override { return true; }
+  void SetSizeUnnoted(float size) { m_Size = size; }
+
+  mutable int draws = 0;
+
+ private:
+  float m_Size = 10;
+};
+
+// The commands of each graphic are taken from the last list, and a graphic is asked again only once its look
+// or its place has changed, or the list given is not the one filled last.
+TEST_F(StageWalkTest, AGraphicIsAskedToDrawAgainOnlyOnceItsLookOrPlaceHasChanged) {
+  CheckDrawLists(false);  // which would ask every graphic again
+  CountingSquare& square = Named("b").SetSize({40, 40}).Add<CountingSquare>();
+  Image& image = Named("b").Add<Image>(Color{1, 0, 0});
+  Step();  // for the size to come to rest
+  DrawList list;
+  BuildDrawList(list);
+  ASSERT_EQ(square.draws, 1);
+
+  struct Case {
+    std::string_view name;
+    std::function<void()> change;
+    bool isAskedAgain;
+  };
+  DrawList other;
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"another frame", [this] { Step(); }, false},
+      {"a colour",
+       [&] {
+         square.SetColor(Color{0, 1, 0});
+       },
+       true},
+      {"the same colour",
+       [&] {
+         square.SetColor(Color{0, 1, 0});
+       },
+       false},
+      {"another graphic's look", [&] { image.SetGrey(0.5f); }, false},
+      {"a sibling's place",
+       [] {
+         Named("a").SetAnchoredPosition({10, 10});
+       },
+       false},
+      {"an ancestor's place",
+       [] {
+         Named("box").SetAnchoredPosition({10, 10});
+       },
+       true},
+      {"an ancestor's alpha", [] { Named("box").SetAlpha(0.5f); }, true},
+      {"its own size",
+       [] {
+         Named("b").SetSize({50, 50});
+       },
+       true},
+      // Commands drawn while resizing say so, and those of the next frame don't.
+      {"the frame after", [this] { Step(); }, true},
+      {"another list", [&] { list.swap(other); }, true},
+      {"a list without it",
+       [&] {
+         Named("b").SetActive(false);
+         BuildDrawList(list);
+         Named("b").SetActive(true);
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    const int before = square.draws;
+    test.change();
+    BuildDrawList(list);
+    EXPECT_EQ(square.draws - before, test.isAskedAgain ? 1 : 0) << test.name;
+  }
+}
+
+TEST_F(StageWalkTest, AGraphicThatMovesByItselfIsAskedEveryFrame) {
+  CheckDrawLists(false);
+  const Sprite sprite{.name = "dot", .size = {10, 10}};
+  ParticleEmitter::Settings settings{.sprites = {&sprite}, .burst = 3, .speed = {100, 100}};
+  Named("b").Add<ParticleEmitter>(settings);
+  DrawList list;
+  BuildDrawList(list);
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    const DrawList before = list;
+    BuildDrawList(list);
+    EXPECT_NE(list, before) << frame;
+  }
+}
+
+// The check that the tests run with catches a graphic whose setter forgets to say that its look changed.
+TEST_F(StageWalkTest, AListThatKeptWhatHasChangedIsReported) {
+  CountingSquare& square = Named("b").Add<CountingSquare>();
+  DrawList list;
+  BuildDrawList(list);
+  BuildDrawList(list);
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+
+  square.SetSizeUnnoted(20);
+  BuildDrawList(list);
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("draw list kept")));
 }
 
 }  // namespace
