@@ -1,15 +1,14 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/node.h"
 #include "engine/core/tween.h"
 #include "engine/ui/draw_list.h"
-#include "engine/ui/stage_walk.h"
 
 namespace sumweave {
+
+struct PlacedNode;
 
 // Adds one node's drawing to the frame, in that node's local space.
 class Painter {
@@ -33,15 +32,6 @@ class Painter {
   bool m_IsResizing;
 };
 
-// Where a graphic's commands lie in the last draw list, and what they were drawn from.
-struct KeptDrawing {
-  std::uint64_t list = 0;  // the number of that list
-  std::size_t first = 0;
-  std::size_t count = 0;
-  PlacedNode placed;
-  bool isResizing = false;
-};
-
 // A component that draws.
 class Graphic : public Component {
  public:
@@ -57,21 +47,13 @@ class Graphic : public Component {
   // calls NoteLookChange, so that the draw list can take its commands from the last list until one of them
   // changes. A graphic that moves by itself, as particles do, keeps the default and is asked every frame.
   virtual bool KeepsLook() const { return false; }
-  // For the draw list: what the graphic drew into the last one, unless its look has changed since.
-  const std::optional<KeptDrawing>& Kept() const { return m_Kept; }
-  void Keep(const KeptDrawing& kept) { m_Kept = kept; }
-  // Its commands, unchanged, lie at `first` in the list numbered `list`.
-  void Renumber(std::uint64_t list, std::size_t first) {
-    m_Kept->list = list;
-    m_Kept->first = first;
-  }
 
  protected:
-  void NoteLookChange() { m_Kept.reset(); }
+  // Stamps the node, as a change to its placement does, so that the stage's walk sees it.
+  void NoteLookChange() { NoteChangeToNode(); }
 
  private:
   Color m_Color;
-  std::optional<KeptDrawing> m_Kept;
 };
 
 Tween TweenColor(Graphic& graphic, Color to, double duration);

@@ -29,14 +29,25 @@ const Mask* MaskOf(const Node& node) {
 // button pulses, most of the stage.
 class Walker {
  public:
+  // What the draw list made of a node, kept along with its placement while neither changes.
+  struct Drawn {
+    std::uint64_t walk = 0;  // the number of the walk that last worked the node out afresh
+    std::uint64_t list = 0;  // and of the draw list that holds its commands,
+    std::size_t first = 0;   // where they begin there
+    std::size_t count = 0;
+    bool isKept = false;  // whether they can be taken again while the node is unchanged
+  };
+
   // Valid until the next walk.
   const std::vector<PlacedNode>& Walk() {
     m_Screen = Rect::Around({}, TheStage().CanvasSize());
     m_LastFrame = std::exchange(m_Frame, Engine::Get().FrameCount());
+    ++m_Number;
     m_Last.swap(m_Now);
     WalkAll(true);
     if (m_IsChecking && m_ReusedCount > 0) Check();
-    if (std::ranges::is_sorted(m_Now.nodes, {}, &PlacedNode::depth)) return m_Now.nodes;
+    m_IsInTreeOrder = std::ranges::is_sorted(m_Now.nodes, {}, &PlacedNode::depth);
+    if (m_IsInTreeOrder) return m_Now.nodes;
 
     // A stage has a handful of depths, each in runs of many nodes. So the nodes are counted by depth, and
     // then each moves once, straight to its place, keeping the nodes of one depth in their order.
@@ -49,12 +60,19 @@ class Walker {
     std::size_t start = 0;
     for (Bucket& bucket : m_Buckets) start += std::exchange(bucket.count, start);
     m_Sorted.resize(m_Now.nodes.size());
-    for (const PlacedNode& placed : m_Now.nodes) {
+    m_SortedFrom.resize(m_Now.nodes.size());
+    for (std::size_t i = 0; i < m_Now.nodes.size(); ++i) {
+      const PlacedNode& placed = m_Now.nodes[i];
       if (m_Buckets[at].depth != placed.depth) at = BucketOf(placed.depth);
+      m_SortedFrom[m_Buckets[at].count] = i;
       m_Sorted[m_Buckets[at].count++] = placed;
     }
     return m_Sorted;
   }
+
+  std::uint64_t Number() const { return m_Number; }
+  // What the draw list made of the node at `index` in the last walk's order.
+  Drawn& DrawnAt(std::size_t index) { return m_Now.drawn[m_IsInTreeOrder ? index : m_SortedFrom[index]]; }
 
   void SetChecking(bool isChecking) { m_IsChecking = isChecking; }
 
@@ -66,16 +84,19 @@ class Walker {
     std::vector<PlacedNode> nodes;
     std::vector<PlacedNode> inherited;
     std::vector<std::size_t> ends;
+    std::vector<Drawn> drawn;
 
     void clear() {
       nodes.clear();
       inherited.clear();
       ends.clear();
+      drawn.clear();
     }
     void swap(Walked& other) {
       nodes.swap(other.nodes);
       inherited.swap(other.inherited);
       ends.swap(other.ends);
+      drawn.swap(other.drawn);
     }
   };
 
@@ -95,11 +116,14 @@ class Walker {
     }
   }
 
-  // For tests: a walk that took from the last one must find what a fresh one does.
+  // For tests: a walk that took from the last one must find what a fresh one does. It then stands as
+  // the walk, with what it kept.
   void Check() {
-    std::vector<PlacedNode> reused = m_Now.nodes;
+    Walked reused;
+    reused.swap(m_Now);
     WalkAll(false);
-    if (reused != m_Now.nodes) LogError("The stage's walk kept a placement that has changed since");
+    if (reused.nodes != m_Now.nodes) LogError("The stage's walk kept a placement that has changed since");
+    m_Now.swap(reused);
   }
 
   // Where the bucket of `depth` is among the buckets, in order of depth; made if there is none.
@@ -119,6 +143,7 @@ class Walker {
     PlacedNode& placed = m_Now.nodes.emplace_back(inherited);
     m_Now.inherited.push_back(inherited);
     m_Now.ends.push_back(kNotWalked);
+    m_Now.drawn.push_back({.walk = m_Number});
     placed.node = &node;
     placed.rect = node.LocalRectIn(inherited.rect);
     placed.toCanvas = inherited.toCanvas * node.LocalToParentIn(inherited.rect);
@@ -162,17 +187,21 @@ class Walker {
     m_Now.inherited.insert(m_Now.inherited.end(), m_Last.inherited.begin() + last,
                            m_Last.inherited.begin() + end);
     for (std::size_t i = last; i < end; ++i) m_Now.ends.push_back(m_Last.ends[i] - last + at);
+    m_Now.drawn.insert(m_Now.drawn.end(), m_Last.drawn.begin() + last, m_Last.drawn.begin() + end);
     m_ReusedCount += end - last;
   }
 
   Rect m_Screen;
   std::uint64_t m_Frame = 0;
   std::uint64_t m_LastFrame = 0;
+  std::uint64_t m_Number = 0;
   Walked m_Now;
   Walked m_Last;
   std::size_t m_ReusedCount = 0;
   bool m_IsChecking = false;
+  bool m_IsInTreeOrder = true;
   std::vector<PlacedNode> m_Sorted;
+  std::vector<std::size_t> m_SortedFrom;  // where each sorted node lies in the tree's order
   std::vector<Bucket> m_Buckets;
 };
 
@@ -216,21 +245,18 @@ bool IsWithin(const Node* node, const Node& root) {
 
 bool IsShown(const PlacedNode& placed) { return placed.alpha > 0 && !placed.clip.IsEmpty(); }
 
-// Calls `draw` with each graphic that a walk shows, back to front, and the placement of its node.
+// Calls `draw` with each graphic of the node that draws, in their order.
 template <typename Draw>
-void ForEachGraphic(const std::vector<PlacedNode>& walk, Draw draw) {
-  for (const PlacedNode& placed : walk) {
-    if (!IsShown(placed)) continue;
-    for (const auto& component : placed.node->Components()) {
-      if (component->Draws() && component->IsActiveAndEnabled())
-        draw(static_cast<Graphic&>(*component), placed);
-    }
+void ForEachGraphic(const PlacedNode& placed, Draw draw) {
+  for (const auto& component : placed.node->Components()) {
+    if (component->Draws() && component->IsActiveAndEnabled()) draw(static_cast<const Graphic&>(*component));
   }
 }
 
-// Fills draw lists for the frame, taking from the last list the commands of each graphic that has kept its
-// look and its placement since: on a screen where one button pulses, nearly all of them. Asking the graphics
-// afresh costs several times as much as copying what they drew.
+// Fills draw lists for the frame, taking from the last list the commands of every node that the walk found
+// unchanged since then, neither placed anew nor with a graphic whose look has changed: on a screen where one
+// button pulses, nearly all of them. Those nodes and their graphics are not even looked at, which after a
+// sleep, with the caches cold, is what asking them would cost most.
 class DrawListKeeper {
  public:
   void Build(DrawList& list) {
@@ -238,9 +264,18 @@ class DrawListKeeper {
     ++m_Number;
     m_Next.clear();
     m_KeptCount = 0;
-    const std::vector<PlacedNode>& walk = WalkInPlace();
-    ForEachGraphic(walk,
-                   [&](Graphic& graphic, const PlacedNode& placed) { Add(graphic, placed, hasLast, list); });
+    Walker& walker = PerLaunch<Walker>();
+    const std::vector<PlacedNode>& walk = walker.Walk();
+    const std::uint64_t lastWalk = std::exchange(m_Walk, walker.Number());
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+      Walker::Drawn& drawn = walker.DrawnAt(i);
+      if (hasLast && drawn.isKept && drawn.list == m_Number - 1 && drawn.walk <= lastWalk) {
+        Take(drawn, list);
+      } else if (IsShown(walk[i])) {
+        TakeFrom(list);
+        Draw(walk[i], drawn);
+      }
+    }
     TakeFrom(list);
     if (m_IsChecking && m_KeptCount > 0) Check(walk);
     list.swap(m_Next);
@@ -259,27 +294,24 @@ class DrawListKeeper {
     bool operator==(const Filled&) const = default;
   };
 
+  // A run of commands of the last list.
+  struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+  };
+
   // The list given is the one filled last, left as it was, so that what it holds can be taken again.
   bool IsLast(const DrawList& list) const {
     return m_Number > 0 && m_Last == Filled{&list, list.data(), list.size()};
   }
 
-  void Add(Graphic& graphic, const PlacedNode& placed, bool hasLast, const DrawList& last) {
-    const bool isResizing = IsResizing(placed);
-    const std::optional<KeptDrawing>& kept = graphic.Kept();
-    if (hasLast && kept && kept->list == m_Number - 1 && kept->isResizing == isResizing &&
-        IsSamePlace(kept->placed, placed)) {
-      // Neighbours in the last list are mostly neighbours in this one, and are taken together.
-      if (m_Taking.end != kept->first) TakeFrom(last);
-      if (m_Taking.begin == m_Taking.end) m_Taking = {kept->first, kept->first};
-      graphic.Renumber(m_Number, m_Next.size() + (m_Taking.end - m_Taking.begin));
-      m_Taking.end += kept->count;
-      return;
-    }
-    TakeFrom(last);
-    const std::size_t first = m_Next.size();
-    graphic.Draw(Painter(m_Next, placed));
-    if (graphic.KeepsLook()) graphic.Keep({m_Number, first, m_Next.size() - first, placed, isResizing});
+  // Neighbours in the last list are mostly neighbours in this one, and are taken together.
+  void Take(Walker::Drawn& drawn, const DrawList& last) {
+    if (m_Taking.end != drawn.first) TakeFrom(last);
+    if (m_Taking.begin == m_Taking.end) m_Taking = {drawn.first, drawn.first};
+    drawn.list = m_Number;
+    drawn.first = m_Next.size() + (m_Taking.end - m_Taking.begin);
+    m_Taking.end += drawn.count;
   }
 
   // Adds the commands of the last list that are being taken.
@@ -291,36 +323,31 @@ class DrawListKeeper {
     m_Taking = {};
   }
 
-  // Equal placements, told apart by their bits: cheaper than comparing number by number, and where the two
-  // ways differ (a zero of either sign), it only draws afresh.
-  static bool IsSamePlace(const PlacedNode& a, const PlacedNode& b) {
-    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
-    return a.node == b.node && same(a.rect, b.rect) && same(a.toCanvas, b.toCanvas) && same(a.clip, b.clip) &&
-           a.mask == b.mask && a.alpha == b.alpha && a.depth == b.depth && a.takesTouches == b.takesTouches &&
-           a.isRescaling == b.isRescaling;
-  }
-
-  // As the painter reckons it.
-  static bool IsResizing(const PlacedNode& placed) {
-    return placed.isRescaling || placed.node->ResizedInFrame() == Engine::Get().FrameCount();
+  void Draw(const PlacedNode& placed, Walker::Drawn& drawn) {
+    const std::size_t first = m_Next.size();
+    bool isKept = true;
+    ForEachGraphic(placed, [&](const Graphic& graphic) {
+      graphic.Draw(Painter(m_Next, placed));
+      isKept &= graphic.KeepsLook();
+    });
+    drawn.list = m_Number;
+    drawn.first = first;
+    drawn.count = m_Next.size() - first;
+    drawn.isKept = isKept;
   }
 
   // For tests: a list that took from the last one must equal one drawn afresh.
   void Check(const std::vector<PlacedNode>& walk) const {
     DrawList fresh;
-    ForEachGraphic(walk, [&](const Graphic& graphic, const PlacedNode& placed) {
-      graphic.Draw(Painter(fresh, placed));
-    });
-    if (fresh != m_Next) LogError("The draw list kept commands of a graphic that has changed since");
+    for (const PlacedNode& placed : walk) {
+      if (!IsShown(placed)) continue;
+      ForEachGraphic(placed, [&](const Graphic& graphic) { graphic.Draw(Painter(fresh, placed)); });
+    }
+    if (fresh != m_Next) LogError("The draw list kept commands of a node that has changed since");
   }
 
-  // A run of commands of the last list.
-  struct Run {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-  };
-
   std::uint64_t m_Number = 0;
+  std::uint64_t m_Walk = 0;  // the number of the walk that the last list was drawn from
   Filled m_Last;
   Run m_Taking;
   DrawList m_Next;
@@ -336,9 +363,10 @@ void CheckDrawLists(bool isChecking) { PerLaunch<DrawListKeeper>().SetChecking(i
 
 std::shared_ptr<const Snapshot> TakeSnapshot(const Node& root) {
   auto snapshot = std::make_shared<Snapshot>();
-  ForEachGraphic(WalkInPlace(), [&](const Graphic& graphic, const PlacedNode& placed) {
-    if (IsWithin(placed.node, root)) graphic.Draw(Painter(snapshot->list, placed));
-  });
+  for (const PlacedNode& placed : WalkInPlace()) {
+    if (!IsShown(placed) || !IsWithin(placed.node, root)) continue;
+    ForEachGraphic(placed, [&](const Graphic& graphic) { graphic.Draw(Painter(snapshot->list, placed)); });
+  }
   // Whatever it showed is at rest in the picture.
   for (DrawCommand& command : snapshot->list) command.isResizing = false;
   return snapshot;

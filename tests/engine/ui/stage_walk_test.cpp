@@ -146,26 +146,23 @@ class CountingSquare : public Graphic {
   float m_Size = 10;
 };
 
-// The commands of each graphic are taken from the last list, and a graphic is asked again only once its look
-// or its place has changed, or the list given is not the one filled last.
+// The commands of each node are taken from the last list, and its graphics are asked again only once the
+// look of one of them or the node's place has changed, or the list given is not the one filled last.
 TEST_F(StageWalkTest, AGraphicIsAskedToDrawAgainOnlyOnceItsLookOrPlaceHasChanged) {
   CheckDrawLists(false);  // which would ask every graphic again
   CountingSquare& square = Named("b").SetSize({40, 40}).Add<CountingSquare>();
-  Image& image = Named("b").Add<Image>(Color{1, 0, 0});
-  Step();  // for the size to come to rest
+  Image& neighbour = Named("b").Add<Image>(Color{1, 0, 0});
+  Image& sibling = Named("a").Add<Image>(Color{1, 0, 0});
   DrawList list;
-  BuildDrawList(list);
-  ASSERT_EQ(square.draws, 1);
+  DrawList other;
 
   struct Case {
     std::string_view name;
     std::function<void()> change;
     bool isAskedAgain;
   };
-  DrawList other;
   const std::vector<Case> cases = {
       {"nothing", [] {}, false},
-      {"another frame", [this] { Step(); }, false},
       {"a colour",
        [&] {
          square.SetColor(Color{0, 1, 0});
@@ -176,7 +173,8 @@ TEST_F(StageWalkTest, AGraphicIsAskedToDrawAgainOnlyOnceItsLookOrPlaceHasChanged
          square.SetColor(Color{0, 1, 0});
        },
        false},
-      {"another graphic's look", [&] { image.SetGrey(0.5f); }, false},
+      {"another graphic's look on the node", [&] { neighbour.SetGrey(0.5f); }, true},
+      {"a sibling's look", [&] { sibling.SetGrey(0.5f); }, false},
       {"a sibling's place",
        [] {
          Named("a").SetAnchoredPosition({10, 10});
@@ -193,8 +191,6 @@ TEST_F(StageWalkTest, AGraphicIsAskedToDrawAgainOnlyOnceItsLookOrPlaceHasChanged
          Named("b").SetSize({50, 50});
        },
        true},
-      // Commands drawn while resizing say so, and those of the next frame don't.
-      {"the frame after", [this] { Step(); }, true},
       {"another list", [&] { list.swap(other); }, true},
       {"a list without it",
        [&] {
@@ -205,6 +201,9 @@ TEST_F(StageWalkTest, AGraphicIsAskedToDrawAgainOnlyOnceItsLookOrPlaceHasChanged
        true},
   };
   for (const Case& test : cases) {
+    // Each in a frame of its own, after one in which the last change has shown.
+    Step();
+    BuildDrawList(list);
     const int before = square.draws;
     test.change();
     BuildDrawList(list);
@@ -230,6 +229,7 @@ TEST_F(StageWalkTest, AGraphicThatMovesByItselfIsAskedEveryFrame) {
 // The check that the tests run with catches a graphic whose setter forgets to say that its look changed.
 TEST_F(StageWalkTest, AListThatKeptWhatHasChangedIsReported) {
   CountingSquare& square = Named("b").Add<CountingSquare>();
+  Step();
   DrawList list;
   BuildDrawList(list);
   BuildDrawList(list);
@@ -237,7 +237,7 @@ TEST_F(StageWalkTest, AListThatKeptWhatHasChangedIsReported) {
 
   square.SetSizeUnnoted(20);
   BuildDrawList(list);
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("draw list kept")));
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("draw list kept commands")));
 }
 
 }  // namespace
