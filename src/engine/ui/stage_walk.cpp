@@ -43,9 +43,13 @@ class Walker {
     m_Screen = Rect::Around({}, TheStage().CanvasSize());
     m_LastFrame = std::exchange(m_Frame, Engine::Get().FrameCount());
     ++m_Number;
-    m_Last.swap(m_Now);
-    WalkAll(true);
+    const bool isInPlace = WalkWhereItStands();
+    if (!isInPlace) {
+      m_Last.swap(m_Now);
+      WalkAll(true);
+    }
     if (m_IsChecking && m_ReusedCount > 0) Check();
+    if (isInPlace && !m_HasNewDepths) return Sorted();
     m_IsInTreeOrder = std::ranges::is_sorted(m_Now.nodes, {}, &PlacedNode::depth);
     if (m_IsInTreeOrder) return m_Now.nodes;
 
@@ -61,10 +65,12 @@ class Walker {
     for (Bucket& bucket : m_Buckets) start += std::exchange(bucket.count, start);
     m_Sorted.resize(m_Now.nodes.size());
     m_SortedFrom.resize(m_Now.nodes.size());
+    m_SortedAt.resize(m_Now.nodes.size());
     for (std::size_t i = 0; i < m_Now.nodes.size(); ++i) {
       const PlacedNode& placed = m_Now.nodes[i];
       if (m_Buckets[at].depth != placed.depth) at = BucketOf(placed.depth);
       m_SortedFrom[m_Buckets[at].count] = i;
+      m_SortedAt[i] = m_Buckets[at].count;
       m_Sorted[m_Buckets[at].count++] = placed;
     }
     return m_Sorted;
@@ -116,6 +122,52 @@ class Walker {
     }
   }
 
+  // Brings the last walk up to date where it stands, when every node that changed still has the children
+  // found then: only what changed is written, and nothing else is copied. Where the tree has changed its
+  // shape, it gives up, with some of the nodes brought up to date and the rest as they were, each still
+  // found from what it inherited.
+  bool WalkWhereItStands() {
+    m_Changed.clear();
+    m_HasNewDepths = false;
+    std::size_t at = 0;
+    for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) {
+      if (at >= m_Now.nodes.size() || m_Now.nodes[at].node != top) return false;
+      if (!Revisit(*top, {.clip = m_Screen}, at)) return false;
+      at = m_Now.ends[at];
+    }
+    m_ReusedCount = m_Now.nodes.size() - m_Changed.size();
+    return at == m_Now.nodes.size();
+  }
+
+  // The node lies at `at` in the last walk. False where its children are not the ones found there.
+  bool Revisit(Node& node, const PlacedNode& inherited, std::size_t at) {
+    if (node.TreeChangedInFrame() < m_LastFrame && m_Now.inherited[at] == inherited) return true;
+    m_Now.inherited[at] = inherited;
+    const PlacedNode placed = Place(node, inherited);
+    m_HasNewDepths |= placed.depth != m_Now.nodes[at].depth;
+    m_Now.nodes[at] = placed;
+    m_Now.drawn[at].walk = m_Number;
+    m_Changed.push_back(at);
+
+    const PlacedNode passed = PassedDown(node, placed);
+    std::size_t next = at + 1;
+    const std::size_t end = m_Now.ends[at];
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      Node& child = node.Child(i);
+      if (!child.IsActiveSelf()) continue;
+      if (next >= end || m_Now.nodes[next].node != &child || !Revisit(child, passed, next)) return false;
+      next = m_Now.ends[next];
+    }
+    return next == end;
+  }
+
+  // The walk in order of depth, which has not changed: only the nodes that changed are copied again.
+  const std::vector<PlacedNode>& Sorted() {
+    if (m_IsInTreeOrder) return m_Now.nodes;
+    for (const std::size_t at : m_Changed) m_Sorted[m_SortedAt[at]] = m_Now.nodes[at];
+    return m_Sorted;
+  }
+
   // For tests: a walk that took from the last one must find what a fresh one does. It then stands as
   // the walk, with what it kept.
   void Check() {
@@ -140,10 +192,16 @@ class Walker {
       return Reuse(last);
     }
     const std::size_t at = m_Now.nodes.size();
-    PlacedNode& placed = m_Now.nodes.emplace_back(inherited);
+    const PlacedNode& placed = m_Now.nodes.emplace_back(Place(node, inherited));
     m_Now.inherited.push_back(inherited);
     m_Now.ends.push_back(kNotWalked);
     m_Now.drawn.push_back({.walk = m_Number});
+    if (node.ChildCount() > 0) VisitChildren(node, PassedDown(node, placed), last);
+    m_Now.ends[at] = m_Now.nodes.size();
+  }
+
+  PlacedNode Place(Node& node, const PlacedNode& inherited) const {
+    PlacedNode placed = inherited;
     placed.node = &node;
     placed.rect = node.LocalRectIn(inherited.rect);
     placed.toCanvas = inherited.toCanvas * node.LocalToParentIn(inherited.rect);
@@ -156,17 +214,21 @@ class Walker {
       placed.clip = m_Screen;
       placed.mask.reset();
     }
-    if (node.ChildCount() > 0) VisitChildren(node, placed, last);
-    m_Now.ends[at] = m_Now.nodes.size();
+    return placed;
   }
 
-  void VisitChildren(Node& node, PlacedNode placed, std::size_t last) {
-    // `placed` is a copy, since the list moves as it grows.
+  // What a node passes down to its children.
+  static PlacedNode PassedDown(const Node& node, PlacedNode placed) {
     if (const Mask* mask = MaskOf(node); mask && mask->IsEnabled()) {
       const Rect bounds = placed.toCanvas.Bounds(placed.rect);
       placed.clip = placed.clip.Intersection(bounds);
       if (mask->GetSprite()) placed.mask = SpriteMask{mask->GetSprite(), bounds};
     }
+    return placed;
+  }
+
+  // `placed` is what the node passes down.
+  void VisitChildren(Node& node, const PlacedNode& placed, std::size_t last) {
     // The children that the last walk found, in the same order unless the tree has changed.
     std::size_t lastChild = last == kNotWalked ? kNotWalked : last + 1;
     const std::size_t lastEnd = last == kNotWalked ? 0 : m_Last.ends[last];
@@ -200,8 +262,11 @@ class Walker {
   std::size_t m_ReusedCount = 0;
   bool m_IsChecking = false;
   bool m_IsInTreeOrder = true;
+  bool m_HasNewDepths = false;
+  std::vector<std::size_t> m_Changed;  // where the nodes that a walk in place wrote lie
   std::vector<PlacedNode> m_Sorted;
   std::vector<std::size_t> m_SortedFrom;  // where each sorted node lies in the tree's order
+  std::vector<std::size_t> m_SortedAt;    // and the other way round
   std::vector<Bucket> m_Buckets;
 };
 

@@ -82,9 +82,19 @@ TEST_F(StageWalkTest, ChangesToTheTreeShowInTheNextWalk) {
   EXPECT_THAT(Names(),
               testing::ElementsAre("", "still", "still child", "new", "box", "a", "b", "last", "Overlay"));
 
+  // A walk brought up to date where it stands gives up at a tree that has changed its shape, and what it
+  // had brought up to date before then must hold.
+  Step();
+  const Vec2 before = PlacedOf("a")->toCanvas.origin;
+  Named("box").SetAnchoredPosition({0, 40});
+  Named("last").AddChild("late");
+  EXPECT_EQ(PlacedOf("a")->toCanvas.origin, before + Vec2(0, 40));
+  EXPECT_THAT(Names(), testing::ElementsAre("", "still", "still child", "new", "box", "a", "b", "last",
+                                            "late", "Overlay"));
+
   Named("still").SetSorting(Sorting{SortingLayer::Dialog});
-  EXPECT_THAT(Names(),
-              testing::ElementsAre("", "box", "a", "b", "last", "still", "still child", "new", "Overlay"));
+  EXPECT_THAT(Names(), testing::ElementsAre("", "box", "a", "b", "last", "late", "still", "still child",
+                                            "new", "Overlay"));
 }
 
 TEST_F(StageWalkTest, WhatAParentPassesDownShowsInItsChildren) {
