@@ -16,9 +16,11 @@ Graphic* GraphicOf(const Node& node, FramePathType type) {
   return type == FramePathType::ImageColor ? node.Get<Image>() : node.Get<Graphic>();
 }
 
-void SetFrame(Node& node, FramePathType type, const FrameData& frame) {
+void SetFrame(Node& node, FramePathType type, const FrameData& frame, PlaceOffset place) {
   switch (type) {
-    case FramePathType::AnchorPos3D: node.SetAnchoredPosition(Flat(frame.value)); break;
+    case FramePathType::AnchorPos3D:
+      node.SetAnchoredPosition(place ? place(Flat(frame.value)) : Flat(frame.value));
+      break;
     case FramePathType::LocalRotate: node.SetRotation(frame.value.z); break;
     case FramePathType::LocalScale: node.SetScale(Flat(frame.value)); break;
     case FramePathType::CGAlpha: node.SetAlpha(frame.color.a); break;
@@ -27,10 +29,14 @@ void SetFrame(Node& node, FramePathType type, const FrameData& frame) {
   }
 }
 
-Tween TweenToFrame(Node& node, FramePathType type, const FrameData& previous, const FrameData& frame) {
+Tween TweenToFrame(Node& node, FramePathType type, const FrameData& previous, const FrameData& frame,
+                   PlaceOffset place) {
   const double duration = SecondsOf(frame.frame - previous.frame);
   switch (type) {
-    case FramePathType::AnchorPos3D: return TweenAnchoredPosition(node, Flat(frame.value), duration);
+    case FramePathType::AnchorPos3D:
+      if (!place) return TweenAnchoredPosition(node, Flat(frame.value), duration);
+      return TweenValue(node, Flat(previous.value), Flat(frame.value), duration,
+                        [&node, place](Vec2 offset) { node.SetAnchoredPosition(place(offset)); });
     case FramePathType::LocalRotate: return DOLocalRotate(node, previous.value.z, frame.value.z, duration);
     case FramePathType::LocalScale: return TweenScale(node, Flat(frame.value), duration);
     case FramePathType::CGAlpha: return TweenAlpha(node, frame.color.a, duration);
@@ -45,19 +51,19 @@ Sequence SequenceOf(const Handle<Node>& node) { return Sequence(node ? *node : T
 
 }  // namespace
 
-Sequence DOFramePath(const FramePathData& pathData) {
+Sequence DOFramePath(const FramePathData& pathData, PlaceOffset place) {
   const auto& [target, type, frames] = pathData;
   Sequence sequence = SequenceOf(target);
   if (!target || frames.empty()) return sequence;
 
   Node& node = *target;
-  sequence.AppendCallback([&node, type, first = frames.front()] {
-    SetFrame(node, type, first);
+  sequence.AppendCallback([&node, type, first = frames.front(), place] {
+    SetFrame(node, type, first, place);
     if (first.time > 0) node.SetActive(false);
   });
   sequence.AppendInterval(SecondsOf(frames.front().frame)).AppendCallback([&node] { node.SetActive(true); });
   for (size_t i = 1; i < frames.size(); ++i) {
-    sequence.Append(TweenToFrame(node, type, frames[i - 1], frames[i]).SetEase(frames[i].ease));
+    sequence.Append(TweenToFrame(node, type, frames[i - 1], frames[i], place).SetEase(frames[i].ease));
   }
   return sequence;
 }

@@ -73,8 +73,13 @@ struct FrameGroupData {
 
 namespace ExtensionMethodMotix {
 
-// The node takes the first keyframe's value at once, and stays hidden until that keyframe's time.
-Sequence DOFramePath(const FramePathData& pathData);
+// Moves a position to where it is shown, as onto whole pixels.
+using PlaceOffset = Vec2 (*)(Vec2 offset);
+
+// The node takes the first keyframe's value at once, and stays hidden until that keyframe's time. With
+// `place`, each position of an anchored track is passed through it, and each stretch runs from the keyframe
+// before rather than from where the node was put.
+Sequence DOFramePath(const FramePathData& pathData, PlaceOffset place = nullptr);
 // Lasts as long as its longest track, and belongs to the node of its first.
 Sequence DOFrameGroup(const FrameGroupData& groupData);
 
