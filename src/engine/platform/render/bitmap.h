@@ -86,6 +86,11 @@ class VisibleSquares {
   std::vector<std::uint8_t> m_Squares;
 };
 
+// The alphas of a bitmap whose every pixel is white or white faded, row by row, with a few bytes to spare
+// after the last so that four can be read from any pixel on; empty for any other bitmap. Each channel of such
+// a bitmap is its alpha, and so is each channel of any mix of its pixels: it can be filtered on one channel.
+std::vector<std::uint8_t> AlphasIfWhite(const Bitmap& bitmap);
+
 // A sprite or a line of text, rasterised at one size.
 struct Raster {
   Bitmap bitmap;
@@ -96,6 +101,8 @@ struct Raster {
   std::uint64_t id = 0;
   // Found for the sprites large enough to be worth it.
   VisibleSquares visible;
+  // Of those of them that are white, as rays and glows are, to be filtered on one channel when turned.
+  std::vector<std::uint8_t> alphas;
 };
 
 }  // namespace sumweave

@@ -95,10 +95,12 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
 
 // Only the runs of a row that may show anything are sampled and painted: what is transparent leaves the frame
 // as it is. A gradient's tint is spread over the whole row, so those rows are painted whole. A plain tint is
-// laid over with the samples, as most turned pictures have one.
+// laid over with the samples, as most turned pictures have one. A white picture, such as rays or a glow, is
+// sampled on its alphas alone and laid over from them, with or without a tint.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
-  const bool isTintedOver =
-      !layer.mask && layer.grey <= 0 && !layer.gradient && layer.color != Color{} && layer.opaque.IsEmpty();
+  const bool isPlain = !layer.mask && layer.grey <= 0 && !layer.gradient && layer.opaque.IsEmpty();
+  if (isPlain && layer.picture.HasAlphas()) return PaintAlphas(layer, area, placement);
+  const bool isTintedOver = isPlain && layer.color != Color{};
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
     if (layer.gradient) {
@@ -114,6 +116,18 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
       } else {
         Put(layer, Shade(layer, m_Scratch.data(), run, y), run.Corner(), count);
       }
+    }
+  }
+}
+
+void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
+  if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
+    layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
+    for (const auto& [first, count] : m_Runs) {
+      layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count));
+      Spans::TintOver(m_Alphas.data(), Out({area.left + first, y}), count, layer.color);
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/render/picture.h"
 
+#include <immintrin.h>
+
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -132,6 +134,87 @@ __attribute__((always_inline)) inline PixelQuad FourWithin(const Bitmap& bitmap,
   const PixelQuad across = Fractions(line.x, line.stepX);
   const PixelQuad down = Fractions(line.y, line.stepY);
   return Mix(Mix(at(0), at(1), across), Mix(at(pitch), at(pitch + 1), across), down);
+}
+
+// One sample of an alpha plane of `size`, mixed as Sample mixes each channel: across, then down, with
+// weights of 0 to 255 out of 256.
+std::uint8_t AlphaSample(const std::uint8_t* plane, Vec2Int size, std::int64_t x, std::int64_t y) {
+  const std::int64_t left = x >> kFixedBits;
+  const std::int64_t top = y >> kFixedBits;
+  if (left < -1 || top < -1 || left >= size.x || top >= size.y) return 0;
+  const auto at = [&](std::int64_t i, std::int64_t j) -> int {
+    return i >= 0 && j >= 0 && i < size.x && j < size.y ? plane[j * size.x + i] : 0;
+  };
+  const int across = static_cast<int>(x >> 8 & 0xFF);
+  const int down = static_cast<int>(y >> 8 & 0xFF);
+  const int upper = (at(left, top) * (256 - across) + at(left + 1, top) * across) >> 8;
+  const int lower = (at(left, top + 1) * (256 - across) + at(left + 1, top + 1) * across) >> 8;
+  return static_cast<std::uint8_t>((upper * (256 - down) + lower * down) >> 8);
+}
+
+// The same for a sample whose four pixels all lie within the plane.
+__attribute__((always_inline)) inline std::uint8_t AlphaSampleWithin(const std::uint8_t* plane, int pitch,
+                                                                     std::int64_t x, std::int64_t y) {
+  const std::uint8_t* upperLeft = plane + (y >> kFixedBits) * pitch + (x >> kFixedBits);
+  const int across = static_cast<int>(x >> 8 & 0xFF);
+  const int down = static_cast<int>(y >> 8 & 0xFF);
+  const int upper = (upperLeft[0] * (256 - across) + upperLeft[1] * across) >> 8;
+  const int lower = (upperLeft[pitch] * (256 - across) + upperLeft[pitch + 1] * across) >> 8;
+  return static_cast<std::uint8_t>((upper * (256 - down) + lower * down) >> 8);
+}
+
+// Mix for alphas in the 32-bit lanes of AVX2, whose products fit 16 bits.
+__attribute__((target("avx2"), always_inline)) inline __m256i MixWidely(__m256i from, __m256i to,
+                                                                        __m256i share) {
+  const __m256i rest = _mm256_sub_epi32(_mm256_set1_epi32(256), share);
+  return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi16(from, rest), _mm256_mullo_epi16(to, share)),
+                           8);
+}
+
+// A step at which eight samples' fractions and offsets all fit the lanes of a 32-bit vector.
+constexpr std::int64_t kLongestWideStep = std::int64_t{1} << 24;
+
+// AlphaSampleWithin for `count` samples, a multiple of eight, with AVX2: the two upper pixels of eight
+// samples are gathered at once, and the two lower ones, and mixed in 32-bit lanes.
+__attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t* plane, int pitch,
+                                                              Picture::SampleLine line, std::uint8_t* out,
+                                                              int count) {
+  constexpr int kWidth = 8;
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i stepsX = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(line.stepX)));
+  const __m256i stepsY = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(line.stepY)));
+  const __m256i pitches = _mm256_set1_epi32(pitch);
+  const __m256i low = _mm256_set1_epi32(0xFF);
+  // The first byte of each 32-bit lane, to the first four bytes of its half.
+  const __m256i firstBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0,
+                                              4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const auto* const base = reinterpret_cast<const int*>(plane);
+  const auto* const below = reinterpret_cast<const int*>(plane + pitch);
+  for (int done = 0; done < count; done += kWidth) {
+    const std::int64_t x = line.x + done * line.stepX;
+    const std::int64_t y = line.y + done * line.stepY;
+    // Within a pixel of the first sample, and the pixels from there on.
+    const __m256i intoX = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x & 0xFFFF)), stepsX);
+    const __m256i intoY = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(y & 0xFFFF)), stepsY);
+    const __m256i columns =
+        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x >> kFixedBits)), _mm256_srai_epi32(intoX, 16));
+    const __m256i rows =
+        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(y >> kFixedBits)), _mm256_srai_epi32(intoY, 16));
+    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitches), columns);
+    const __m256i upperPair = _mm256_i32gather_epi32(base, offsets, 1);
+    const __m256i lowerPair = _mm256_i32gather_epi32(below, offsets, 1);
+    const __m256i across = _mm256_and_si256(_mm256_srli_epi32(intoX, 8), low);
+    const __m256i down = _mm256_and_si256(_mm256_srli_epi32(intoY, 8), low);
+    const __m256i upper = MixWidely(_mm256_and_si256(upperPair, low),
+                                    _mm256_and_si256(_mm256_srli_epi32(upperPair, 8), low), across);
+    const __m256i lower = MixWidely(_mm256_and_si256(lowerPair, low),
+                                    _mm256_and_si256(_mm256_srli_epi32(lowerPair, 8), low), across);
+    const __m256i alphas = _mm256_shuffle_epi8(MixWidely(upper, lower, down), firstBytes);
+    const int first = _mm_cvtsi128_si32(_mm256_castsi256_si128(alphas));
+    const int second = _mm_cvtsi128_si32(_mm256_extracti128_si256(alphas, 1));
+    std::memcpy(out + done, &first, sizeof first);
+    std::memcpy(out + done + 4, &second, sizeof second);
+  }
 }
 
 }  // namespace
@@ -356,6 +439,38 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
     const PixelQuad four = nextFour();
     std::memcpy(out.data() + done, &four, (count - done) * sizeof(Pixel));
   }
+}
+
+void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out,
+                           Vectors vectors) const {
+  const std::uint8_t* plane = m_Raster->alphas.data();
+  const Vec2Int size = Size();
+  const auto count = static_cast<std::int64_t>(out.size());
+  const SampleLine start{line.x + from * line.stepX, line.y + from * line.stepY, line.stepX, line.stepY};
+  const auto at = [&](std::int64_t i) {
+    return SampleLine{start.x + i * start.stepX, start.y + i * start.stepY, start.stepX, start.stepY};
+  };
+
+  // The samples whose four pixels all lie within the raster, as most do, are read without asking.
+  const auto within = [&](std::int64_t value, std::int64_t step, int length) {
+    return StepsWithin(value, step, 0, (std::int64_t{length - 1} << kFixedBits) - 1, count);
+  };
+  const auto [acrossFirst, acrossEnd] = within(start.x, start.stepX, size.x);
+  const auto [downFirst, downEnd] = within(start.y, start.stepY, size.y);
+  const std::int64_t end = std::min(acrossEnd, downEnd);
+  const std::int64_t first = std::min(std::max(acrossFirst, downFirst), end);
+
+  std::int64_t i = 0;
+  for (; i < first; ++i) out[i] = AlphaSample(plane, size, at(i).x, at(i).y);
+  const bool isWide = vectors == Vectors::kWidest && std::abs(start.stepX) < kLongestWideStep &&
+                      std::abs(start.stepY) < kLongestWideStep && __builtin_cpu_supports("avx2");
+  if (isWide) {
+    const std::int64_t wide = (end - first) / 8 * 8;
+    AlphaSamplesWithinWidely(plane, size.x, at(first), out.data() + first, static_cast<int>(wide));
+    i += wide;
+  }
+  for (; i < end; ++i) out[i] = AlphaSampleWithin(plane, size.x, at(i).x, at(i).y);
+  for (; i < count; ++i) out[i] = AlphaSample(plane, size, at(i).x, at(i).y);
 }
 
 }  // namespace sumweave

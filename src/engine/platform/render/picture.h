@@ -79,6 +79,15 @@ class Picture {
   void SampleRow(const Affine& frameToPicture, Vec2Int pixel, std::span<Pixel> out) const {
     Sample(RowOf(frameToPicture, pixel), 0, out);
   }
+  // Whether SampleAlphas can stand for Sample: the raster is white and keeps its alphas, and the picture
+  // shows it pixel for pixel.
+  bool HasAlphas() const { return !m_Raster->alphas.empty() && m_HasPlainColumns && m_HasPlainRows; }
+  // The vectors that SampleAlphas may use: the widest that this processor has, or those that every one has.
+  enum class Vectors { kWidest, kCommon };
+  // The alphas of what Sample gives, which for a white raster are each of the samples' channels too, filtered
+  // on that one channel alone. Only for a picture that HasAlphas.
+  void SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out,
+                    Vectors vectors = Vectors::kWidest) const;
   // Sets `runs` to those of the first `count` samples of `line` that may be other than transparent, in
   // order: where the raster's visible squares are not known, all of them, and otherwise none that cross
   // only its empty squares, such as the space between a star's points.

@@ -108,7 +108,10 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   raster.opaqueCore = raster.bitmap.FindOpaqueCore();
   raster.extent = raster.bitmap.FindExtent();
   // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
-  if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) raster.visible = VisibleSquares(raster.bitmap);
+  if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) {
+    raster.visible = VisibleSquares(raster.bitmap);
+    raster.alphas = AlphasIfWhite(raster.bitmap);
+  }
   return raster;
 }
 

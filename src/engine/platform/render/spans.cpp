@@ -30,6 +30,15 @@ Cover CoverOf(const Pixel* quad) {
   return (pairs[0] & pairs[1] & kOpaquePair) == kOpaquePair ? Cover::kAll : Cover::kPart;
 }
 
+// What `tint` makes of a pixel laid over another, as TintOver does it.
+auto OverTinted(const Color& tint) {
+  const PixelQuad factors = Premultiplied(PixelQuad{} + Pack(tint));
+  return [factors](PixelQuad quad, PixelQuad below) __attribute__((always_inline)) {
+    const PixelQuad above = Multiply(quad, factors);
+    return above + Fade(below, ~above >> 24);
+  };
+}
+
 // As CombineQuads, for a `combine` that, when `isOver`, leaves `out` as it is under a transparent quad of
 // `in` and replaces it with an opaque one, or else leaves a transparent one transparent. Most pixels of a
 // sprite or of text are transparent or opaque, and skipping their arithmetic more than pays for telling them
@@ -92,17 +101,32 @@ void Blend(const Pixel* in, Pixel* out, int count) {
 }
 
 void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint) {
-  const PixelQuad factors = Premultiplied(PixelQuad{} + Pack(tint));
-  const auto over = [&](PixelQuad quad, PixelQuad below) __attribute__((always_inline)) {
-    const PixelQuad above = Multiply(quad, factors);
-    return above + Fade(below, ~above >> 24);
-  };
+  const auto over = OverTinted(tint);
   int done = 0;
   // Tinted, what is transparent stays so, and leaves what lies beneath as it is.
   for (; done + kQuadLength <= count; done += kQuadLength) {
     if (CoverOf(in + done) != Cover::kNone) CombineQuads(in + done, out + done, kQuadLength, over);
   }
   if (done < count) CombineQuads(in + done, out + done, count - done, over);
+}
+
+void TintOver(const std::uint8_t* alphas, Pixel* out, int count, const Color& tint) {
+  const auto over = OverTinted(tint);
+  const auto step = [&](int start, int length) __attribute__((always_inline)) {
+    std::uint32_t four = 0;
+    std::memcpy(&four, alphas + start, length);
+    // Transparent, they leave what lies beneath as it is.
+    if (four == 0) return;
+    const PixelQuad white =
+        PixelQuad{four & 0xFF, four >> 8 & 0xFF, four >> 16 & 0xFF, four >> 24} * 0x01010101u;
+    PixelQuad below{};
+    std::memcpy(&below, out + start, length * sizeof(Pixel));
+    const PixelQuad result = over(white, below);
+    std::memcpy(out + start, &result, length * sizeof(Pixel));
+  };
+  int done = 0;
+  for (; done + kQuadLength <= count; done += kQuadLength) step(done, kQuadLength);
+  if (done < count) step(done, count - done);
 }
 
 }  // namespace sumweave::Spans
