@@ -64,16 +64,20 @@ std::vector<std::pair<Vec2, Vec2>> Lines(Random& random, Vec2Int size) {
   return lines;
 }
 
-// A turned picture is sampled only along the runs that may show something: every sample outside them must
-// be transparent, and a run sampled on its own must give what the whole line gives there.
+// A turned picture is sampled only along the runs that may show something: they hold exactly the samples
+// whose squares may, so that every sample outside them must be transparent, and a run sampled on its own must
+// give what the whole line gives there. Some steps are longer than a square.
 TEST(PictureTest, OnlyWhatIsTransparentLiesOutsideTheVisibleRuns) {
   Random random(5);
   constexpr int kLength = 90;
+  constexpr int kShift = 16 + VisibleSquares::kShift;
   int skipped = 0;
   for (const Vec2Int size : {Vec2Int{40, 33}, Vec2Int{64, 64}, Vec2Int{9, 70}}) {
     const Raster raster = Scattered(random, size);
     const Picture picture(raster);
-    for (const auto& [start, step] : Lines(random, size)) {
+    std::vector<std::pair<Vec2, Vec2>> lines = Lines(random, size);
+    lines.insert(lines.end(), {{{-30, 2.5f}, {9.5f, 0.25f}}, {{70, 70}, {-17, -8.5f}}, {{3, -20}, {0, 8}}});
+    for (const auto& [start, step] : lines) {
       const Picture::SampleLine line = Picture::LineOf(start, step);
       std::vector<Pixel> whole(kLength);
       picture.Sample(line, 0, whole);
@@ -92,6 +96,10 @@ TEST(PictureTest, OnlyWhatIsTransparentLiesOutsideTheVisibleRuns) {
         std::fill_n(isInRun.begin() + first, count, true);
       }
       for (int i = 0; i < kLength; ++i) {
+        const bool mayShow =
+            raster.visible.MayShow((line.x + i * line.stepX) >> kShift, (line.y + i * line.stepY) >> kShift);
+        ASSERT_EQ(isInRun[i], mayShow)
+            << start.x << "," << start.y << " step " << step.x << "," << step.y << " at " << i;
         if (isInRun[i]) continue;
         ASSERT_EQ(whole[i], 0u) << start.x << "," << start.y << " step " << step.x << "," << step.y << " at "
                                 << i;

@@ -83,16 +83,41 @@ std::int64_t ToFixed(float value) {
   return std::llround(std::fmin(std::fmax(value, -kFarthest), kFarthest) * double{1 << kFixedBits});
 }
 
-// How many steps from `value` on it takes to reach another multiple of 1 << `shift`: the first step at which
-// `value + steps * step >> shift` differs.
-std::int64_t StepsToLeave(std::int64_t value, std::int64_t step, int shift) {
-  if (step == 0) return std::numeric_limits<std::int64_t>::max();
-  const std::int64_t square = value >> shift;
-  // The distance to the first value beyond the square, in the direction of the steps.
-  const std::int64_t distance = step > 0 ? ((square + 1) << shift) - value : value - ((square << shift) - 1);
-  const std::int64_t stride = step > 0 ? step : -step;
-  return (distance + stride - 1) / stride;
-}
+// Where a line's samples cross from one square of 1 << `shift` to the next along one axis: the first sample
+// beyond each square in turn, for a line whose sample `from` lies at `value`. Each crossing lies a whole
+// square beyond the last, so the quotient that finds it is carried from one to the next rather than divided
+// anew.
+class Crossings {
+ public:
+  Crossings(std::int64_t value, std::int64_t step, int shift, std::int64_t from) {
+    if (step == 0) return;
+    const std::int64_t square = value >> shift;
+    // The distance to the first value beyond the square, in the direction of the steps, rounded up to steps.
+    const std::int64_t distance =
+        step > 0 ? ((square + 1) << shift) - value : value - ((square << shift) - 1);
+    m_Stride = step > 0 ? step : -step;
+    const std::int64_t side = std::int64_t{1} << shift;
+    m_Next = from + (distance + m_Stride - 1) / m_Stride;
+    m_Rest = (distance + m_Stride - 1) % m_Stride;
+    m_WholeStep = side / m_Stride;
+    m_RestStep = side % m_Stride;
+  }
+
+  std::int64_t Next() const { return m_Next; }
+  // Moves on to the crossing after Next.
+  void Pass() {
+    m_Next += m_WholeStep;
+    m_Rest += m_RestStep;
+    if (m_Rest >= m_Stride) m_Rest -= m_Stride, ++m_Next;
+  }
+
+ private:
+  std::int64_t m_Next = std::numeric_limits<std::int64_t>::max();
+  std::int64_t m_Rest = 0;
+  std::int64_t m_Stride = 1;
+  std::int64_t m_WholeStep = 0;
+  std::int64_t m_RestStep = 0;
+};
 
 std::int64_t FloorDivided(std::int64_t numerator, std::int64_t denominator) {
   return numerator >= 0 ? numerator / denominator : -((denominator - 1 - numerator) / denominator);
@@ -320,8 +345,8 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
     if (count > 0) runs.push_back({0, count});
     return;
   }
-  // The line is walked a square at a time: each step finds how many samples lie in the square of the
-  // first, from where the line crosses the square's edges, in the same whole numbers as the samples.
+  // The line is walked a square at a time, from one crossing of the squares' edges to the next, in the same
+  // whole numbers as the samples.
   constexpr int kShift = kFixedBits + VisibleSquares::kShift;
   // Only where the line crosses the squares are they walked.
   const auto within = [&](std::int64_t value, std::int64_t step, int squares) {
@@ -331,13 +356,21 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
   const auto [acrossFirst, acrossEnd] = within(line.x, line.stepX, visible.Count().x);
   const auto [downFirst, downEnd] = within(line.y, line.stepY, visible.Count().y);
   const auto end = static_cast<int>(std::min(acrossEnd, downEnd));
-  for (auto first = static_cast<int>(std::max(acrossFirst, downFirst)); first < end;) {
-    const std::int64_t x = line.x + first * line.stepX;
-    const std::int64_t y = line.y + first * line.stepY;
-    const std::int64_t inSquare = std::min({StepsToLeave(x, line.stepX, kShift),
-                                            StepsToLeave(y, line.stepY, kShift), std::int64_t{end - first}});
-    const int next = first + static_cast<int>(inSquare);
-    if (visible.MayShow(x >> kShift, y >> kShift)) {
+  const auto begin = static_cast<int>(std::max(acrossFirst, downFirst));
+  if (begin >= end) return;
+  const std::int64_t startX = line.x + begin * line.stepX;
+  const std::int64_t startY = line.y + begin * line.stepY;
+  Crossings acrossCrossings(startX, line.stepX, kShift, begin);
+  Crossings downCrossings(startY, line.stepY, kShift, begin);
+  for (int first = begin; first < end;) {
+    const std::int64_t squareX = (line.x + first * line.stepX) >> kShift;
+    const std::int64_t squareY = (line.y + first * line.stepY) >> kShift;
+    // A step longer than a square may cross several at once.
+    while (acrossCrossings.Next() <= first) acrossCrossings.Pass();
+    while (downCrossings.Next() <= first) downCrossings.Pass();
+    const auto next =
+        static_cast<int>(std::min({acrossCrossings.Next(), downCrossings.Next(), std::int64_t{end}}));
+    if (visible.MayShow(squareX, squareY)) {
       if (!runs.empty() && runs.back().first + runs.back().count == first) {
         runs.back().count = next - runs.back().first;
       } else {
