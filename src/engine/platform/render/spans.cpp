@@ -39,6 +39,45 @@ auto OverTinted(const Color& tint) {
   };
 }
 
+// Eight pixels side by side, and their channels in 16-bit lanes, for AVX2.
+using PixelOctet = Pixel __attribute__((vector_size(32)));
+using OctetLanes = std::uint16_t __attribute__((vector_size(32)));
+using EightAlphas = std::uint8_t __attribute__((vector_size(8)));
+
+// Multiply of pixel_quad.h, eight pixels at a time.
+__attribute__((target("avx2"), always_inline)) inline PixelOctet MultiplyWidely(PixelOctet a, PixelOctet b) {
+  const auto lanesA = reinterpret_cast<OctetLanes>(a);
+  const auto lanesB = reinterpret_cast<OctetLanes>(b);
+  const OctetLanes blueAndRed = (lanesA & 0xFF) * (lanesB & 0xFF) + 128;
+  const OctetLanes greenAndAlpha = (lanesA >> 8) * (lanesB >> 8) + 128;
+  return reinterpret_cast<PixelOctet>((blueAndRed + (blueAndRed >> 8)) >> 8 |
+                                      ((greenAndAlpha + (greenAndAlpha >> 8)) >> 8) << 8);
+}
+
+// TintOver of white faded by alphas, eight pixels at a time with AVX2, as far as whole eights go. Returns how
+// many pixels it did.
+__attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, Pixel* out, int count,
+                                                   Pixel tint) {
+  constexpr int kWidth = 8;
+  const PixelOctet factors = PixelOctet{} + tint;
+  int done = 0;
+  for (; done + kWidth <= count; done += kWidth) {
+    EightAlphas eight;
+    std::memcpy(&eight, alphas + done, sizeof eight);
+    std::uint64_t bits;
+    std::memcpy(&bits, &eight, sizeof bits);
+    if (bits == 0) continue;
+    const PixelOctet above =
+        MultiplyWidely(__builtin_convertvector(eight, PixelOctet) * 0x01010101u, factors);
+    const PixelOctet rest = ~above >> 24;
+    PixelOctet below;
+    std::memcpy(&below, out + done, sizeof below);
+    const PixelOctet result = above + MultiplyWidely(below, rest | rest << 8 | rest << 16 | rest << 24);
+    std::memcpy(out + done, &result, sizeof result);
+  }
+  return done;
+}
+
 // As CombineQuads, for a `combine` that, when `isOver`, leaves `out` as it is under a transparent quad of
 // `in` and replaces it with an opaque one, or else leaves a transparent one transparent. Most pixels of a
 // sprite or of text are transparent or opaque, and skipping their arithmetic more than pays for telling them
@@ -111,6 +150,12 @@ void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint) {
 }
 
 void TintOver(const std::uint8_t* alphas, Pixel* out, int count, const Color& tint) {
+  const int wide = __builtin_cpu_supports("avx2")
+                       ? TintOverWidely(alphas, out, count, Premultiplied(PixelQuad{} + Pack(tint))[0])
+                       : 0;
+  alphas += wide;
+  out += wide;
+  count -= wide;
   const auto over = OverTinted(tint);
   const auto step = [&](int start, int length) __attribute__((always_inline)) {
     std::uint32_t four = 0;
