@@ -80,6 +80,8 @@ class VisibleSquares {
     if (x < -1 || y < -1 || x + 1 >= m_Count.x || y + 1 >= m_Count.y) return false;
     return m_Squares[static_cast<std::size_t>((y + 1) * m_Count.x + x + 1)] != 0;
   }
+  // The same for a square known to lie within them, by its index, (y + 1) * Count().x + x + 1.
+  bool MayShowAt(std::int64_t index) const { return m_Squares[static_cast<std::size_t>(index)] != 0; }
 
  private:
   Vec2Int m_Count;

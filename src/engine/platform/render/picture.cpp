@@ -105,10 +105,13 @@ class Crossings {
 
   std::int64_t Next() const { return m_Next; }
   // Moves on to the crossing after Next.
-  void Pass() {
-    m_Next += m_WholeStep;
-    m_Rest += m_RestStep;
-    if (m_Rest >= m_Stride) m_Rest -= m_Stride, ++m_Next;
+  void Pass() { PassIf(true); }
+  // The same when `isPassed`, without a branch: which axis crosses next seldom follows a pattern.
+  void PassIf(bool isPassed) {
+    const std::int64_t rest = m_Rest + m_RestStep;
+    const bool carries = rest >= m_Stride;
+    m_Next = isPassed ? m_Next + m_WholeStep + carries : m_Next;
+    m_Rest = isPassed ? rest - (carries ? m_Stride : 0) : m_Rest;
   }
 
  private:
@@ -362,22 +365,43 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
   const std::int64_t startY = line.y + begin * line.stepY;
   Crossings acrossCrossings(startX, line.stepX, kShift, begin);
   Crossings downCrossings(startY, line.stepY, kShift, begin);
-  for (int first = begin; first < end;) {
-    const std::int64_t squareX = (line.x + first * line.stepX) >> kShift;
-    const std::int64_t squareY = (line.y + first * line.stepY) >> kShift;
-    // A step longer than a square may cross several at once.
-    while (acrossCrossings.Next() <= first) acrossCrossings.Pass();
-    while (downCrossings.Next() <= first) downCrossings.Pass();
-    const auto next =
-        static_cast<int>(std::min({acrossCrossings.Next(), downCrossings.Next(), std::int64_t{end}}));
-    if (visible.MayShow(squareX, squareY)) {
-      if (!runs.empty() && runs.back().first + runs.back().count == first) {
-        runs.back().count = next - runs.back().first;
-      } else {
-        runs.push_back({first, next - first});
-      }
+  const auto add = [&](int first, int next) __attribute__((always_inline)) {
+    if (!runs.empty() && runs.back().first + runs.back().count == first) {
+      runs.back().count = next - runs.back().first;
+    } else {
+      runs.push_back({first, next - first});
     }
+  };
+  constexpr std::int64_t kSide = std::int64_t{1} << kShift;
+  if (std::abs(line.stepX) > kSide || std::abs(line.stepY) > kSide) {
+    // A step longer than a square may cross several at once.
+    for (int first = begin; first < end;) {
+      while (acrossCrossings.Next() <= first) acrossCrossings.Pass();
+      while (downCrossings.Next() <= first) downCrossings.Pass();
+      const auto next =
+          static_cast<int>(std::min({acrossCrossings.Next(), downCrossings.Next(), std::int64_t{end}}));
+      if (visible.MayShow((line.x + first * line.stepX) >> kShift, (line.y + first * line.stepY) >> kShift))
+        add(first, next);
+      first = next;
+    }
+    return;
+  }
+  // Otherwise each crossing leads to the next square along its axis, as turned pictures' steps do, and the
+  // squares between the first and the last sample all lie within the map.
+  std::int64_t square = ((startY >> kShift) + 1) * visible.Count().x + (startX >> kShift) + 1;
+  const std::int64_t towardsX = line.stepX > 0 ? 1 : -1;
+  const std::int64_t towardsY = line.stepY > 0 ? visible.Count().x : -visible.Count().x;
+  for (int first = begin; first < end;) {
+    const std::int64_t acrossNext = acrossCrossings.Next();
+    const std::int64_t downNext = downCrossings.Next();
+    const auto next = static_cast<int>(std::min({acrossNext, downNext, std::int64_t{end}}));
+    if (visible.MayShowAt(square)) add(first, next);
     first = next;
+    const bool isAcross = acrossNext == next;
+    const bool isDown = downNext == next;
+    square += (isAcross ? towardsX : 0) + (isDown ? towardsY : 0);
+    acrossCrossings.PassIf(isAcross);
+    downCrossings.PassIf(isDown);
   }
 }
 
@@ -484,14 +508,23 @@ void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint
     return SampleLine{start.x + i * start.stepX, start.y + i * start.stepY, start.stepX, start.stepY};
   };
 
-  // The samples whose four pixels all lie within the raster, as most do, are read without asking.
+  // The samples whose four pixels all lie within the raster, as most do, are read without asking. When the
+  // first and the last do, so do all between them.
+  const auto isWithin = [&](const SampleLine& point) {
+    return static_cast<std::uint64_t>(point.x >> kFixedBits) < static_cast<std::uint64_t>(size.x - 1) &&
+           static_cast<std::uint64_t>(point.y >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
+  };
   const auto within = [&](std::int64_t value, std::int64_t step, int length) {
     return StepsWithin(value, step, 0, (std::int64_t{length - 1} << kFixedBits) - 1, count);
   };
-  const auto [acrossFirst, acrossEnd] = within(start.x, start.stepX, size.x);
-  const auto [downFirst, downEnd] = within(start.y, start.stepY, size.y);
-  const std::int64_t end = std::min(acrossEnd, downEnd);
-  const std::int64_t first = std::min(std::max(acrossFirst, downFirst), end);
+  std::int64_t first = 0;
+  std::int64_t end = count;
+  if (count > 0 && !(isWithin(start) && isWithin(at(count - 1)))) {
+    const auto [acrossFirst, acrossEnd] = within(start.x, start.stepX, size.x);
+    const auto [downFirst, downEnd] = within(start.y, start.stepY, size.y);
+    end = std::min(acrossEnd, downEnd);
+    first = std::min(std::max(acrossFirst, downFirst), end);
+  }
 
   std::int64_t i = 0;
   for (; i < first; ++i) out[i] = AlphaSample(plane, size, at(i).x, at(i).y);
