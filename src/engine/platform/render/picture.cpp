@@ -199,7 +199,8 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MixWidely(__m256i 
                            8);
 }
 
-// A step at which eight samples' fractions and offsets all fit the lanes of a 32-bit vector.
+// A step at which eight samples' fractions all fit the lanes of a 32-bit vector; their offsets do in a raster
+// of fewer than 2^30 pixels.
 constexpr std::int64_t kLongestWideStep = std::int64_t{1} << 24;
 
 // AlphaSampleWithin for `count` samples, a multiple of eight, with AVX2: the two upper pixels of eight
@@ -529,7 +530,9 @@ void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint
   std::int64_t i = 0;
   for (; i < first; ++i) out[i] = AlphaSample(plane, size, at(i).x, at(i).y);
   const bool isWide = vectors == Vectors::kWidest && std::abs(start.stepX) < kLongestWideStep &&
-                      std::abs(start.stepY) < kLongestWideStep && __builtin_cpu_supports("avx2");
+                      std::abs(start.stepY) < kLongestWideStep &&
+                      m_Raster->alphas.size() < std::numeric_limits<int>::max() / 2 &&
+                      __builtin_cpu_supports("avx2");
   if (isWide) {
     const std::int64_t wide = (end - first) / 8 * 8;
     AlphaSamplesWithinWidely(plane, size.x, at(first), out.data() + first, static_cast<int>(wide));
