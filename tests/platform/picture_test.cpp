@@ -134,8 +134,8 @@ TEST(PictureTest, AWhiteRasterIsFilteredOnItsAlphasAsOnAllItsChannels) {
           std::vector<Pixel> pixels(length);
           picture.Sample(line, from, pixels);
           std::vector<std::uint8_t> widest(length), common(length);
-          picture.SampleAlphas(line, from, widest, Picture::Vectors::kWidest);
-          picture.SampleAlphas(line, from, common, Picture::Vectors::kCommon);
+          picture.SampleAlphas(line, from, widest, {3, -2}, Picture::Vectors::kWidest);
+          picture.SampleAlphas(line, from, common, {}, Picture::Vectors::kCommon);
           for (int i = 0; i < length; ++i) {
             ASSERT_EQ(pixels[i], widest[i] * 0x01010101u)
                 << start.x << "," << start.y << " step " << step.x << "," << step.y << " at " << from + i;

@@ -1,5 +1,6 @@
 #include "engine/platform/render/compositor.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/platform/render/spans.h"
@@ -122,11 +123,15 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
 
 void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
   if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
+  // A few rows on, where what a row samples is worth fetching before it is read.
+  constexpr float kRowsAhead = 4;
+  const Vec2 down = placement.frameToPicture.yAxis * kRowsAhead;
+  const Vec2Int ahead{static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))};
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
     layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
     for (const auto& [first, count] : m_Runs) {
-      layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count));
+      layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), ahead);
       Spans::TintOver(m_Alphas.data(), Out({area.left + first, y}), count, layer.color);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -204,14 +205,16 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MixWidely(__m256i 
 constexpr std::int64_t kLongestWideStep = std::int64_t{1} << 24;
 
 // AlphaSampleWithin for `count` samples, a multiple of eight, with AVX2: the two upper pixels of eight
-// samples are gathered at once, and the two lower ones, and mixed in 32-bit lanes.
+// samples are gathered at once, and the two lower ones, and mixed in 32-bit lanes. Each sample's pixel
+// `ahead` of its own in the plane is fetched for a later line: gathered pixels that miss the cache cost more
+// than all the arithmetic.
 __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t* plane, int pitch,
                                                               Picture::SampleLine line, std::uint8_t* out,
-                                                              int count) {
+                                                              int count, std::int64_t ahead) {
   constexpr int kWidth = 8;
-  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i stepsX = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(line.stepX)));
-  const __m256i stepsY = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(line.stepY)));
+  const __m256i counts = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i stepsX = _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepX)));
+  const __m256i stepsY = _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepY)));
   const __m256i pitches = _mm256_set1_epi32(pitch);
   const __m256i low = _mm256_set1_epi32(0xFF);
   // The first byte of each 32-bit lane, to the first four bytes of its half.
@@ -230,6 +233,12 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
     const __m256i rows =
         _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(y >> kFixedBits)), _mm256_srai_epi32(intoY, 16));
     const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitches), columns);
+    alignas(32) int lanes[kWidth];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), offsets);
+    // An address to fetch, not to read, so that it may lie beyond the plane.
+    for (const int offset : lanes)
+      __builtin_prefetch(
+          reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(plane) + offset + ahead));
     const __m256i upperPair = _mm256_i32gather_epi32(base, offsets, 1);
     const __m256i lowerPair = _mm256_i32gather_epi32(below, offsets, 1);
     const __m256i across = _mm256_and_si256(_mm256_srli_epi32(intoX, 8), low);
@@ -499,7 +508,7 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
   }
 }
 
-void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out,
+void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out, Vec2Int ahead,
                            Vectors vectors) const {
   const std::uint8_t* plane = m_Raster->alphas.data();
   const Vec2Int size = Size();
@@ -535,7 +544,8 @@ void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint
                       __builtin_cpu_supports("avx2");
   if (isWide) {
     const std::int64_t wide = (end - first) / 8 * 8;
-    AlphaSamplesWithinWidely(plane, size.x, at(first), out.data() + first, static_cast<int>(wide));
+    AlphaSamplesWithinWidely(plane, size.x, at(first), out.data() + first, static_cast<int>(wide),
+                             std::int64_t{ahead.y} * size.x + ahead.x);
     i += wide;
   }
   for (; i < end; ++i) out[i] = AlphaSampleWithin(plane, size.x, at(i).x, at(i).y);
