@@ -260,6 +260,27 @@ void AtRestAsTheWindowRuns(benchmark::State& state, bool onBoard) {
 BENCHMARK_CAPTURE(AtRestAsTheWindowRuns, Home, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(AtRestAsTheWindowRuns, Board, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The Battle tab the same way, with its badge's shine and, once the player is idle, the play button's pulse.
+void BattleTabAsTheWindowRuns(benchmark::State& state) {
+  constexpr double kSeconds = 20;
+  constexpr double kIdleSeconds = 12;
+  Seated player;
+  const std::optional<SeenNode> tab = player.driver->FindTappable("m_BattleBar");
+  if (!tab) {
+    state.SkipWithError("no battle tab");
+    return;
+  }
+  player.driver->Tap(tab->rect.Center());
+  player.driver->Wait(kIdleSeconds);
+  player.driver->Draw();
+  const std::uint64_t firstPainted = player.driver->GetRenderer().FrameNumber();
+  int frames = 0;
+  for (auto _ : state) frames += RunAsTheWindow(*player.driver, kSeconds);
+  state.counters["frames"] = frames;
+  state.counters["painted"] = static_cast<double>(player.driver->GetRenderer().FrameNumber() - firstPainted);
+}
+BENCHMARK(BattleTabAsTheWindowRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Whole frames of random touches from a fresh install, or for a player whose battles and boards are open, and
 // the longest frame in the half second after each screen or popup first appears. Runs once: only a first
 // opening counts.

@@ -111,6 +111,49 @@ TEST(PictureTest, OnlyWhatIsTransparentLiesOutsideTheVisibleRuns) {
   EXPECT_GT(skipped, 200 * 3 * kLength / 4);
 }
 
+// A raster whose rows are each one value, as a band of light has, between rows that hold nothing.
+Raster Banded(Random& random, Vec2Int size) {
+  Raster raster{Bitmap(size)};
+  for (int y = 2; y + 3 < size.y; ++y)
+    std::fill_n(raster.bitmap.Row(y), size.x, static_cast<Pixel>(random.Next()) | 0x01000000);
+  raster.extent = raster.bitmap.FindExtent();
+  raster.visible = VisibleSquares(raster.bitmap);
+  raster.isBanded = raster.bitmap.HasOneValueRows();
+  return raster;
+}
+
+// Where each row of a raster is one value, its samples and its visible runs are found a quicker way. The
+// samples must be those that the general way gives, and only what is transparent may lie outside the runs.
+TEST(PictureTest, ABandedRasterSamplesAsAnyOtherDoes) {
+  Random random(11);
+  for (const Vec2Int size : {Vec2Int{40, 33}, Vec2Int{64, 12}, Vec2Int{9, 70}}) {
+    const Raster banded = Banded(random, size);
+    ASSERT_TRUE(banded.isBanded);
+    Raster general = banded;
+    general.isBanded = false;
+    general.bitmap.Row(size.y / 2)[size.x - 1] ^= 1;
+    ASSERT_FALSE(general.bitmap.HasOneValueRows());
+    general.bitmap.Row(size.y / 2)[size.x - 1] ^= 1;
+    for (const auto& [start, step] : Lines(random, size)) {
+      constexpr int kLength = 90;
+      const Picture::SampleLine line = Picture::LineOf(start, step);
+      std::vector<Pixel> quick(kLength), slow(kLength);
+      Picture(banded).Sample(line, 0, quick);
+      Picture(general).Sample(line, 0, slow);
+      ASSERT_EQ(quick, slow) << start.x << "," << start.y << " step " << step.x << "," << step.y;
+
+      std::vector<Picture::SampleRun> runs;
+      Picture(banded).FindVisibleRuns(line, kLength, runs);
+      std::vector<bool> isInRun(kLength);
+      for (const auto& [first, count] : runs) std::fill_n(isInRun.begin() + first, count, true);
+      for (int i = 0; i < kLength; ++i) {
+        ASSERT_TRUE(isInRun[i] || slow[i] == 0)
+            << start.x << "," << start.y << " step " << step.x << "," << step.y << " at " << i;
+      }
+    }
+  }
+}
+
 // A white raster, as rays and glows are, is filtered on its alphas alone. They must be the alphas, and so
 // each channel, of what filtering all four channels gives: with the widest vectors and without, along any
 // line, from any sample on, inside the raster, across its edges and beyond.

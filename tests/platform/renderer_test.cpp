@@ -240,6 +240,10 @@ TEST_F(RendererTest, FramesThatDriftOrAreSkippedGiveThePixelsOfAFullPaint) {
     if (i % 5 == 2) std::get<SpriteDraw>(command.content).grey = 1;
     if (i == 3) command.toCanvas.xAxis = {-1, 0};
     if (i == 7) command.mask = SpriteMask{disc, {{-60, -60}, {60, 60}}};
+    // Turned, and filtered while its scale changes: neither is told by its look, and each damages only
+    // where its layer paints.
+    if (i == 6) command.toCanvas = Affine::From(command.toCanvas.origin, 20, {1, 1});
+    if (i == 8) command.isResizing = true;
     list.push_back(command);
   }
 
@@ -338,9 +342,9 @@ TEST_F(RendererTest, RepaintingChangesAndSkippingTheHiddenGiveThePixelsOfAFullPa
 }
 
 // A framed button pulses over a card on a page, as Home's play button does. Part-way through, the card turns
-// red and back, a dot beneath the button's middle turns blue for a while, and a badge is put beneath where
-// the button has grown: each frame must look as a full paint of its list does, which it can't if the layers
-// beneath come from a stale backdrop.
+// red and back, a dot beneath the button's middle turns blue for a while, a badge is put beneath where the
+// button has grown, and the button turns opaque: each frame must look as a full paint of its list does, which
+// it can't if the layers beneath come from a stale backdrop.
 TEST_F(RendererTest, WhatMovesIsPaintedOverAKeptBackdropWithThePixelsOfAFullPaint) {
   const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{framed}, Color{}.WithAlpha(0.8f));
   const DrawCommand card = At({20, 60, 180, 140}, SpriteDraw{disc}, Color::Hex(0xFFFFFF, 0.9f));
@@ -355,6 +359,8 @@ TEST_F(RendererTest, WhatMovesIsPaintedOverAKeptBackdropWithThePixelsOfAFullPain
     button.toCanvas.xAxis = {scale, 0};
     button.toCanvas.yAxis = {0, scale};
     button.isResizing = true;
+    // At last opaque, so that what it hides of the backdrop is left to it.
+    if (frame >= 30) button.color = {};
     DrawList list{page, card, dot, button, label};
     if (frame >= 8 && frame < 12) list[1].color = Color::Hex(0xFF0000, 0.9f);
     if (frame >= 15 && frame < 22) list[2].color = Color::Hex(0x0000FF);

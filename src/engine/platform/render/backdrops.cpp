@@ -32,6 +32,16 @@ std::array<PixelRect, 4> Around(const PixelRect& outer, const PixelRect& inner) 
 
 bool Contains(const PixelRect& outer, const PixelRect& inner) { return outer.Intersection(inner) == inner; }
 
+// The largest part of `area` that one of the layers hides; empty where none does.
+PixelRect LargestHidden(const PixelRect& area, std::span<const Layer> layers) {
+  PixelRect largest;
+  for (const Layer& layer : layers) {
+    const PixelRect hidden = layer.opaque.Intersection(area);
+    if (hidden.Area() > largest.Area()) largest = hidden;
+  }
+  return largest;
+}
+
 }  // namespace
 
 std::vector<std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, const PixelRect& frame,
@@ -83,8 +93,17 @@ void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList&
   if (!plan.top) return frame.Repaint(plan.area, painted.layers);
 
   const Backdrop& kept = m_Kept[*plan.kept];
-  frame.Copy(kept.pixels, kept.area.Corner(), plan.area);
-  frame.PaintOver(plan.area, painted.layers.subspan(LayersBelow(painted, *plan.top).size()));
+  const std::span<const Layer> above = painted.layers.subspan(LayersBelow(painted, *plan.top).size());
+  // What an opaque layer above hides, as a pulsing button's face does, it paints whole.
+  const PixelRect hidden = LargestHidden(plan.area, above);
+  if (hidden.IsEmpty()) {
+    frame.Copy(kept.pixels, kept.area.Corner(), plan.area);
+  } else {
+    for (const PixelRect& part : Around(plan.area, hidden)) {
+      if (!part.IsEmpty()) frame.Copy(kept.pixels, kept.area.Corner(), part);
+    }
+  }
+  frame.PaintOver(plan.area, above);
 }
 
 void Backdrops::Make(AreaPlan& plan, const PaintedList& painted) {

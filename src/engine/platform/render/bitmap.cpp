@@ -79,4 +79,12 @@ PixelRect Bitmap::FindExtent() const {
   return extent;
 }
 
+bool Bitmap::HasOneValueRows() const {
+  for (int y = 0; y < m_Size.y; ++y) {
+    const Pixel* row = Row(y);
+    if (std::any_of(row + 1, row + m_Size.x, [&](Pixel pixel) { return pixel != row[0]; })) return false;
+  }
+  return true;
+}
+
 }  // namespace sumweave

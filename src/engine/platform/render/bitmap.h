@@ -50,6 +50,8 @@ class Bitmap {
   PixelRect FindOpaqueCore() const;
   // The smallest rectangle that holds every pixel that is not transparent.
   PixelRect FindExtent() const;
+  // Whether each row is one value throughout, as a gradient from edge to edge and top to bottom is.
+  bool HasOneValueRows() const;
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
@@ -103,6 +105,7 @@ struct Raster {
   std::uint64_t id = 0;
   // Found for the sprites large enough to be worth it.
   VisibleSquares visible;
+  bool isBanded = false;  // each row of the bitmap is one value
   // Of those of them that are white, as rays and glows are, to be filtered on one channel when turned.
   std::vector<std::uint8_t> alphas;
 };

@@ -24,6 +24,15 @@ float EdgeAt(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
 }
 
+// Neither masked, greyed, graded nor hiding anything: laid over as it is, or tinted.
+bool IsPlain(const Layer& layer) {
+  return !layer.mask && layer.grey <= 0 && !layer.gradient && layer.opaque.IsEmpty();
+}
+
+// Whether the layer's pixels are only tinted by one colour and blended, which may happen in one pass. What is
+// opaque is rather copied where it is.
+bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
+
 Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
   const auto channel = [&](float Color::*of) {
     return a.*of + (b.*of - a.*of) * weights.x + (c.*of - a.*of) * weights.y;
@@ -81,15 +90,26 @@ void Compositor::PaintAround(const Layer& layer, const PixelRect& area,
   }
 }
 
+// A row that the next repeats is shaded once for both. Any other with a plain tint is tinted as it is laid
+// over, in one pass, as most text and icons are.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Snapped& placement) {
   const std::span scratch(m_Scratch.data(), area.Width());
   const bool rowsMayRepeat = !layer.gradient && !layer.mask;
+  const bool isTintedOver = IsTintedOver(layer);
   const Pixel* pixels = nullptr;
   for (int y = area.top; y < area.bottom; ++y) {
     const Vec2Int start = Vec2Int{area.left, y} - placement.corner;
-    if (!pixels || !rowsMayRepeat || !layer.picture.RepeatsRowAbove(start.y)) {
-      pixels = Shade(layer, layer.picture.Fetch(start, scratch), area, y);
+    if (pixels && rowsMayRepeat && layer.picture.RepeatsRowAbove(start.y)) {
+      Put(layer, pixels, {area.left, y}, area.Width());
+      continue;
     }
+    const Pixel* fetched = layer.picture.Fetch(start, scratch);
+    if (isTintedOver && (y + 1 == area.bottom || !layer.picture.RepeatsRowAbove(start.y + 1))) {
+      Spans::TintOver(fetched, Out({area.left, y}), area.Width(), layer.color);
+      pixels = nullptr;
+      continue;
+    }
+    pixels = Shade(layer, fetched, area, y);
     Put(layer, pixels, {area.left, y}, area.Width());
   }
 }
@@ -99,9 +119,10 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
 // laid over with the samples, as most turned pictures have one. A white picture, such as rays or a glow, is
 // sampled on its alphas alone and laid over from them, with or without a tint.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
-  const bool isPlain = !layer.mask && layer.grey <= 0 && !layer.gradient && layer.opaque.IsEmpty();
-  if (isPlain && layer.picture.HasAlphas()) return PaintAlphas(layer, area, placement);
-  const bool isTintedOver = isPlain && layer.color != Color{};
+  // A raster whose rows are each one value is sampled quicker still from those values.
+  if (IsPlain(layer) && layer.picture.HasAlphas() && !layer.picture.Source().isBanded)
+    return PaintAlphas(layer, area, placement);
+  const bool isTintedOver = IsTintedOver(layer);
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
     if (layer.gradient) {

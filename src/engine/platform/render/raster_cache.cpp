@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <thread>
 
 #include "engine/core/log.h"
 #include "engine/platform/render/image_files.h"
+#include "engine/platform/render/pixel_quad.h"
 #include "engine/platform/text/system_fonts.h"
 
 namespace sumweave {
@@ -33,6 +35,9 @@ constexpr std::uint64_t kFramesBetweenForgetting = 64;
 constexpr std::int64_t kSmallestWithSquares = 32 * 32;
 // Tables of the pictures' layouts, kept while frames use them.
 constexpr std::size_t kMostTables = 512;
+// Rasters of filtered pictures kept from one frame for the next to unpack into, rather than each made anew:
+// those of a pulse's label and icons.
+constexpr std::size_t kMostSpareUnpacked = 24;
 
 std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
   return hash ^ (value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2));
@@ -51,6 +56,32 @@ std::uint64_t HashOf(std::uint64_t source, const Picture& picture, const Affine&
     hash = Mixed(hash, BitsOf(number));
   for (const int edge : {area.left, area.top, area.right, area.bottom}) hash = Mixed(hash, edge);
   return hash;
+}
+
+// Sets `out[i]` to white of the alpha `alphas[i]`, sixteen at a time: interleaved with themselves twice, the
+// alphas fill every channel.
+void WhiteOf(std::span<const std::uint8_t> alphas, Pixel* out) {
+  using Bytes = std::uint8_t __attribute__((vector_size(16)));
+  using Halves = std::uint16_t __attribute__((vector_size(16)));
+  // Eight pixels, from their alphas each given twice.
+  const auto put = [](Bytes pairs, Pixel* eight) {
+    const auto halves = reinterpret_cast<Halves>(pairs);
+    const auto first =
+        reinterpret_cast<PixelQuad>(__builtin_shuffle(halves, Halves{0, 8, 1, 9, 2, 10, 3, 11}));
+    const auto last =
+        reinterpret_cast<PixelQuad>(__builtin_shuffle(halves, Halves{4, 12, 5, 13, 6, 14, 7, 15}));
+    std::memcpy(eight, &first, sizeof first);
+    std::memcpy(eight + kQuadLength, &last, sizeof last);
+  };
+  std::size_t i = 0;
+  for (; i + sizeof(Bytes) <= alphas.size(); i += sizeof(Bytes)) {
+    Bytes bytes;
+    std::memcpy(&bytes, alphas.data() + i, sizeof bytes);
+    put(__builtin_shuffle(bytes, Bytes{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23}), out + i);
+    put(__builtin_shuffle(bytes, Bytes{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31}),
+        out + i + 8);
+  }
+  for (; i < alphas.size(); ++i) out[i] = alphas[i] * 0x01010101u;
 }
 
 // Runs `job(i)` for each i below `count`, sharing them out among the main thread and a few helpers.
@@ -110,6 +141,7 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
   if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) {
     raster.visible = VisibleSquares(raster.bitmap);
+    raster.isBanded = raster.bitmap.HasOneValueRows();
     raster.alphas = AlphasIfWhite(raster.bitmap);
   }
   return raster;
@@ -259,13 +291,32 @@ const Raster& RasterCache::Keep(Filtered& filtered, Bitmap bitmap) {
 
 const Raster& RasterCache::Unpacked(const Filtered& filtered) {
   if (filtered.alphas.empty()) return filtered.raster;
-  Raster& raster = m_Unpacked.emplace_back(Raster{Bitmap(filtered.key.area.Size())});
-  std::ranges::transform(filtered.alphas, raster.bitmap.Row(0),
-                         [](std::uint8_t alpha) -> Pixel { return alpha * 0x01010101u; });
+  Raster& raster = m_Unpacked.emplace_back(SpareOfSize(filtered.key.area.Size()));
+  WhiteOf(filtered.alphas, raster.bitmap.Row(0));
   return raster;
 }
 
+Raster RasterCache::SpareOfSize(Vec2Int size) {
+  const auto spare = std::ranges::find_if(m_SpareUnpacked,
+                                          [&](const Raster& raster) { return raster.bitmap.Size() == size; });
+  if (spare == m_SpareUnpacked.end()) return Raster{Bitmap(size)};
+  Raster raster = std::move(*spare);
+  *spare = std::move(m_SpareUnpacked.back());
+  m_SpareUnpacked.pop_back();
+  return raster;
+}
+
+void RasterCache::KeepSpareUnpacked() {
+  // The newest first: the next frame of a loop is likely to need the sizes of this one.
+  while (!m_Unpacked.empty() && m_SpareUnpacked.size() < kMostSpareUnpacked) {
+    m_SpareUnpacked.push_back(std::move(m_Unpacked.back()));
+    m_Unpacked.pop_back();
+  }
+  m_Unpacked.clear();
+}
+
 void RasterCache::ForgetFiltered() {
+  m_SpareUnpacked = {};
   m_Filtered.clear();
   m_FilteredOnce.clear();
   m_FilteredByteCount = 0;
@@ -287,6 +338,7 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
   std::erase_if(m_Sprites, isUnused);
   std::erase_if(m_Texts, isUnused);
   ForgetFilteredUnusedSince(frame);
+  m_SpareUnpacked = {};
 }
 
 const SharedTable& RasterCache::TableOf(int sourceLength, const AxisLayout& axis) {
@@ -356,7 +408,7 @@ void RasterCache::EndFrame(std::size_t byteBudget) {
     std::erase_if(m_Sprites, [&](const auto& item) { return !item.second.isHeld && isStale(item); });
     std::erase_if(m_Texts, isStale);
   }
-  m_Unpacked.clear();
+  KeepSpareUnpacked();
   if (m_Frame % kFramesBetweenForgetting == 0) ForgetStaleFiltered();
   // Each frame of a zoom lays its pictures out anew.
   if (m_Tables.size() > kMostTables)

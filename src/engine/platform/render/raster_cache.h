@@ -107,6 +107,10 @@ class RasterCache {
   static void Fill(Raster& blank, Raster drawn);
   // A raster of what is kept, which lasts until EndFrame.
   const Raster& Unpacked(const Filtered& filtered);
+  // A raster of that size, from those unpacked in the last frame if one has it. Its pixels are to be set.
+  Raster SpareOfSize(Vec2Int size);
+  // Keeps a few of this frame's unpacked rasters for the next frame.
+  void KeepSpareUnpacked();
   // Of a picture filtered anew.
   const Raster& Keep(Filtered& filtered, Bitmap bitmap);
   void ForgetStaleFiltered();
@@ -134,6 +138,7 @@ class RasterCache {
   std::map<std::tuple<int, int, int, int, bool>, std::pair<SharedTable, std::uint64_t>> m_Tables;
   // The rasters of this frame's filtered pictures.
   std::deque<Raster> m_Unpacked;
+  std::vector<Raster> m_SpareUnpacked;
   std::uint64_t m_LastId = 0;
   std::uint64_t m_LastForgetting = 0;
   std::size_t m_ByteCount = 0;

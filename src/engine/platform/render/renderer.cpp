@@ -13,7 +13,7 @@ namespace {
 // The rasters kept take at most as much memory as this many frames.
 constexpr std::size_t kCacheBudgetInFrames = 4;
 
-const SnappedLook* FindLook(const Renderer::Looks& looks, std::size_t command) {
+const Renderer::Sight* FindLook(const Renderer::Looks& looks, std::size_t command) {
   const auto found = std::ranges::lower_bound(looks, command, {}, &Renderer::Looks::value_type::first);
   return found != looks.end() && found->first == command ? &found->second : nullptr;
 }
@@ -81,28 +81,34 @@ Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList
   Sighting seen{.isChanged = std::vector<char>(list.size())};
   if (m_IsBlank) seen.damage.Add(Canvas().Bounds());
   for (const Change& change : changes) {
-    std::optional<SnappedLook> look;
+    // What reaches no pixel shows nothing, and is not built: its placement may be absurd. Nor does a
+    // command without a layer.
+    PixelRect bounds;
+    const SnappedLook* look = nullptr;
     const std::size_t index = change.after ? static_cast<std::size_t>(change.after - list.data()) : 0;
     if (change.after) seen.isChanged[index] = true;
-    // What reaches no pixel shows nothing, and is not built: its placement may be absurd.
     if (change.after && !reaches[index].IsEmpty()) {
       std::optional<Layer> layer = builder.Build(*change.after);
-      if (layer) look = builder.LookOf(*layer);
-      // Only what has moved is likely to move again by less than a pixel, and worth a look kept.
-      if (look && change.before) seen.looks.emplace_back(index, *look);
+      if (layer) bounds = layer->bounds;
+      // Only what has moved is likely to move again, by less than a pixel or within its reach, and worth
+      // a sight kept.
+      if (layer && change.before) {
+        const Sight& sight = seen.looks.emplace_back(index, Sight{bounds, builder.LookOf(*layer)}).second;
+        if (sight.look) look = &*sight.look;
+      }
       seen.built.emplace_back(index, std::move(layer));
     }
     const std::size_t was = change.before ? static_cast<std::size_t>(change.before - m_Shown.data()) : 0;
-    const SnappedLook* before = change.before ? FindLook(m_Looks, was) : nullptr;
+    const Sight* before = change.before ? FindLook(m_Looks, was) : nullptr;
     // What moved by less than a pixel shows the same pixels.
-    if (change.before && look && before && *before == *look) continue;
+    if (look && before && before->look == *look) continue;
     // A layer paints nothing beyond its bounds, which lie closer than the command's reach.
     if (change.before) {
       seen.damage.Add(before                        ? before->bounds
                       : was < m_ShownReaches.size() ? m_ShownReaches[was]
                                                     : builder.Reach(*change.before));
     }
-    if (change.after) seen.damage.Add(look ? look->bounds : reaches[index]);
+    seen.damage.Add(bounds);
   }
   return seen;
 }

@@ -25,8 +25,14 @@ struct ScaledSprite {
 // every test the same pixels. It remembers sprites by address, so it must not be used across launches.
 class Renderer {
  public:
-  // How the frame shows the commands that changed in it, by their index in its list.
-  using Looks = std::vector<std::pair<std::size_t, SnappedLook>>;
+  // How the frame shows a command that changed in it: where its layer paints, and its look when it lies
+  // pixel on pixel from a raster of the cache.
+  struct Sight {
+    PixelRect bounds;
+    std::optional<SnappedLook> look;
+  };
+  // Of the commands that changed, by their index in the list.
+  using Looks = std::vector<std::pair<std::size_t, Sight>>;
 
   Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize);
 
