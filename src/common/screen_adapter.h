@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/stage.h"
 
@@ -19,6 +21,16 @@ inline int GetMatchWidthOrHeight() {
 inline Vec2 GetUISafeSize() {
   const auto inset = static_cast<float>(TheDevice().Facts().safeAreaTopInset);
   return GetUISize() - Vec2{0, inset * TheStage().UnitsPerPixel()};
+}
+
+// UI units in one pixel of the window, as it is drawn now.
+inline Vec2 GetUnitsPerDevicePixel() { return TheStage().UnitsPerFramePixel(); }
+
+// The offset nearest to `offset` that moves whatever it places by whole pixels of the window. The parts of a
+// piece each land on pixels by themselves, so only such a move keeps them together.
+inline Vec2 ToWholePixels(Vec2 offset) {
+  const Vec2 pixel = GetUnitsPerDevicePixel();
+  return {std::round(offset.x / pixel.x) * pixel.x, std::round(offset.y / pixel.y) * pixel.y};
 }
 
 // UI units in one world unit.

@@ -71,6 +71,7 @@ void Journey::Launch(Caller caller) {
   if (!launched.value) Abandon(launched.error, caller);
   driver = std::move(launched.value);
   CheckStageWalks(true);
+  CheckDrawLists(true);
   ++options.seed;
 }
 

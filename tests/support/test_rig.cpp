@@ -40,6 +40,7 @@ void TestRig::Launch() {
   };
   engine.emplace(Host{clock, device, storage, http, audio, fonts, assetsDir, dataDir, seed++, log});
   CheckStageWalks(true);
+  CheckDrawLists(true);
 }
 
 void TestRig::Relaunch(double secondsAway) {

@@ -12,6 +12,10 @@ void Component::SetEnabled(bool enabled) {
   RefreshLiveness();
 }
 
+void Component::NoteChangeToNode() {
+  if (m_Node) m_Node->NoteChange();
+}
+
 void Component::Remove() {
   if (m_IsRetired) return;
   Retire();

@@ -52,6 +52,9 @@ class Component : public Object {
   virtual void OnDestroy() {}
 
   void SetUpdating(bool updating);
+  // Says that something of this component that drawing reads has changed (Node::NoteChange), once it is on
+  // a node.
+  void NoteChangeToNode();
 
  private:
   friend class Engine;

@@ -70,6 +70,8 @@ class Signal {
 
   // Connections made or broken by a receiver count from the next call on. A receiver may destroy the signal.
   void Emit(Args... args) const {
+    // Many are emitted every frame with nobody listening.
+    if (m_Slots.empty()) return;
     // The connections are not copied: what receivers remove meanwhile is only marked, and swept afterwards.
     Emission emit(*this);
     const std::size_t count = m_Slots.size();

@@ -1,5 +1,6 @@
 #include "engine/core/stage.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/component.h"
@@ -16,6 +17,7 @@ Stage::Stage(Vec2Int screenSize) {
   m_CanvasSize = isNarrow ? Vec2{kReferenceSize.x, pixels.y * kReferenceSize.x / pixels.x}
                           : Vec2{pixels.x * kReferenceSize.y / pixels.y, kReferenceSize.y};
   m_UnitsPerPixel = m_CanvasSize.y / pixels.y;
+  SetFrameSize(screenSize);
 
   m_Root = std::make_unique<Node>(Node::Key(), "", nullptr);
   m_Root->SetSize(m_CanvasSize);
@@ -24,6 +26,11 @@ Stage::Stage(Vec2Int screenSize) {
 }
 
 Stage::~Stage() = default;
+
+void Stage::SetFrameSize(Vec2Int pixels) {
+  m_UnitsPerFramePixel = {m_CanvasSize.x / static_cast<float>(std::max(pixels.x, 1)),
+                          m_CanvasSize.y / static_cast<float>(std::max(pixels.y, 1))};
+}
 
 void Stage::BeginFrame() {
   std::erase_if(m_Updating, [](const Handle<Component>& component) { return !component; });

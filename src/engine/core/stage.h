@@ -33,6 +33,10 @@ class Stage {
   Vec2 CanvasSize() const { return m_CanvasSize; }
   float UnitsPerWorldUnit() const { return m_CanvasSize.y / 10; }
   float UnitsPerPixel() const { return m_UnitsPerPixel; }
+  // UI units in a pixel of the frame as it is drawn now. A resized window draws its frame at its new size,
+  // while the layout keeps the measures of the launch.
+  Vec2 UnitsPerFramePixel() const { return m_UnitsPerFramePixel; }
+  void SetFrameSize(Vec2Int pixels);
 
   // The two moments of a frame at which the UI does its own work.
   Signal<> inputDue;
@@ -52,6 +56,7 @@ class Stage {
 
   Vec2 m_CanvasSize;
   float m_UnitsPerPixel;
+  Vec2 m_UnitsPerFramePixel;
   std::unique_ptr<Node> m_Root;
   std::unique_ptr<Node> m_Overlay;
   std::vector<Handle<Component>> m_Unstarted;

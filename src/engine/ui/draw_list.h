@@ -83,8 +83,12 @@ struct DrawCommand {
 // A frame, back to front. Two equal lists look the same.
 using DrawList = std::vector<DrawCommand>;
 
-// Replaces the list's content with what the stage shows now.
+// Replaces the list's content with what the stage shows now. Given the list that it filled last, left as it
+// was, it takes from it the commands of every graphic that has changed neither its look nor its place since.
 void BuildDrawList(DrawList& list);
+// For tests: every list that keeps commands from the last one is also drawn afresh, and an error is logged
+// where the two differ.
+void CheckDrawLists(bool isChecking);
 
 // What part of the stage showed at one moment, kept to be drawn again as one picture, as a turning page
 // carries the screen that it takes away. The renderer paints it once, at the size of the frame.

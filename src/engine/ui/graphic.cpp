@@ -44,6 +44,18 @@ void Painter::Draw(decltype(DrawCommand::content) content, const Rect& rect, Col
   m_List.emplace_back(std::move(content), m_ToCanvas, rect, color, m_Clip, m_Placed.mask, m_IsResizing);
 }
 
+void Graphic::SetColor(const Color& color) {
+  if (color == m_Color) return;
+  m_Color = color;
+  NoteLookChange();
+}
+
+void Graphic::SetOpacity(float alpha) {
+  if (alpha == m_Color.a) return;
+  m_Color.a = alpha;
+  NoteLookChange();
+}
+
 Tween TweenColor(Graphic& graphic, Color to, double duration) {
   return TweenProperty(
       graphic, [&graphic] { return graphic.GetColor(); },

@@ -36,12 +36,21 @@ class Painter {
 class Graphic : public Component {
  public:
   const Color& GetColor() const { return m_Color; }
-  void SetColor(const Color& color) { m_Color = color; }
+  void SetColor(const Color& color);
   // The colour's alpha, as opposed to the node's, which also fades the children.
-  void SetOpacity(float alpha) { m_Color.a = alpha; }
+  void SetOpacity(float alpha);
 
   bool Draws() const final { return true; }
   virtual void Draw(const Painter& painter) const = 0;
+
+  // Whether what Draw gives follows only from the node's placement and from settings each of whose changes
+  // calls NoteLookChange, so that the draw list can take its commands from the last list until one of them
+  // changes. A graphic that moves by itself, as particles do, keeps the default and is asked every frame.
+  virtual bool KeepsLook() const { return false; }
+
+ protected:
+  // Stamps the node, as a change to its placement does, so that the stage's walk sees it.
+  void NoteLookChange() { NoteChangeToNode(); }
 
  private:
   Color m_Color;

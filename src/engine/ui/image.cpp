@@ -4,6 +4,7 @@ namespace sumweave {
 
 Image& Image::SetSprite(const Sprite* sprite) {
   m_Sprite = sprite;
+  NoteLookChange();
   return *this;
 }
 
@@ -14,31 +15,37 @@ Image& Image::SetNativeSize() {
 
 Image& Image::SetPreserveAspect(bool preserve) {
   m_PreservesAspect = preserve;
+  NoteLookChange();
   return *this;
 }
 
 Image& Image::SetSliceScale(float scale) {
   m_SliceScale = scale;
+  NoteLookChange();
   return *this;
 }
 
 Image& Image::SetFillAmount(float amount) {
   m_FillAmount = Clamp01(amount);
+  NoteLookChange();
   return *this;
 }
 
 Image& Image::SetFillOrigin(FillOrigin origin) {
   m_FillOrigin = origin;
+  NoteLookChange();
   return *this;
 }
 
 Image& Image::SetGrey(float grey) {
   m_Grey = Clamp01(grey);
+  NoteLookChange();
   return *this;
 }
 
 Image& Image::SetGradient(std::optional<Gradient> gradient) {
   m_Gradient = gradient;
+  NoteLookChange();
   return *this;
 }
 

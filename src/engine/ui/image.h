@@ -46,6 +46,7 @@ class Image : public Graphic {
   Image& SetGradient(std::optional<Gradient> gradient);
 
   void Draw(const Painter& painter) const override;
+  bool KeepsLook() const override { return true; }
 
  private:
   Rect ShownRect(const Rect& bounds) const;

@@ -59,6 +59,7 @@ Label& Label::SetWraps(bool wraps) {
 
 Label& Label::SetOutlineColor(const Color& color) {
   m_Style.outlineColor = color;
+  NoteLookChange();
   return *this;
 }
 
@@ -75,6 +76,7 @@ Label& Label::SetFit(LabelFit fit, float limit) {
 
 Label& Label::Changed() {
   m_LaidOutIn.reset();
+  NoteLookChange();
   if (m_Fit == LabelFit::Width) GetNode().SetWidth(std::min(PreferredWidth(), m_FitLimit));
   if (m_Fit == LabelFit::Height) GetNode().SetHeight(std::min(PreferredHeight(), m_FitLimit));
   return *this;

@@ -48,6 +48,7 @@ class Label : public Graphic {
   bool Overflows() const;
 
   void Draw(const Painter& painter) const override;
+  bool KeepsLook() const override { return true; }
 
  private:
   static constexpr float kNoLimit = 1e6f;

@@ -1,6 +1,7 @@
 #include "engine/ui/stage_walk.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/engine.h"
@@ -28,14 +29,29 @@ const Mask* MaskOf(const Node& node) {
 // button pulses, most of the stage.
 class Walker {
  public:
+  // What the draw list made of a node, kept along with its placement while neither changes.
+  struct Drawn {
+    std::uint64_t walk = 0;  // the number of the walk that last worked the node out afresh
+    std::uint64_t list = 0;  // and of the draw list that holds its commands,
+    std::size_t first = 0;   // where they begin there
+    std::size_t count = 0;
+    bool isKept = false;  // whether they can be taken again while the node is unchanged
+  };
+
   // Valid until the next walk.
   const std::vector<PlacedNode>& Walk() {
     m_Screen = Rect::Around({}, TheStage().CanvasSize());
     m_LastFrame = std::exchange(m_Frame, Engine::Get().FrameCount());
-    m_Last.swap(m_Now);
-    WalkAll(true);
+    ++m_Number;
+    const bool isInPlace = WalkWhereItStands();
+    if (!isInPlace) {
+      m_Last.swap(m_Now);
+      WalkAll(true);
+    }
     if (m_IsChecking && m_ReusedCount > 0) Check();
-    if (std::ranges::is_sorted(m_Now.nodes, {}, &PlacedNode::depth)) return m_Now.nodes;
+    if (isInPlace && !m_HasNewDepths) return Sorted();
+    m_IsInTreeOrder = std::ranges::is_sorted(m_Now.nodes, {}, &PlacedNode::depth);
+    if (m_IsInTreeOrder) return m_Now.nodes;
 
     // A stage has a handful of depths, each in runs of many nodes. So the nodes are counted by depth, and
     // then each moves once, straight to its place, keeping the nodes of one depth in their order.
@@ -48,12 +64,21 @@ class Walker {
     std::size_t start = 0;
     for (Bucket& bucket : m_Buckets) start += std::exchange(bucket.count, start);
     m_Sorted.resize(m_Now.nodes.size());
-    for (const PlacedNode& placed : m_Now.nodes) {
+    m_SortedFrom.resize(m_Now.nodes.size());
+    m_SortedAt.resize(m_Now.nodes.size());
+    for (std::size_t i = 0; i < m_Now.nodes.size(); ++i) {
+      const PlacedNode& placed = m_Now.nodes[i];
       if (m_Buckets[at].depth != placed.depth) at = BucketOf(placed.depth);
+      m_SortedFrom[m_Buckets[at].count] = i;
+      m_SortedAt[i] = m_Buckets[at].count;
       m_Sorted[m_Buckets[at].count++] = placed;
     }
     return m_Sorted;
   }
+
+  std::uint64_t Number() const { return m_Number; }
+  // What the draw list made of the node at `index` in the last walk's order.
+  Drawn& DrawnAt(std::size_t index) { return m_Now.drawn[m_IsInTreeOrder ? index : m_SortedFrom[index]]; }
 
   void SetChecking(bool isChecking) { m_IsChecking = isChecking; }
 
@@ -65,16 +90,19 @@ class Walker {
     std::vector<PlacedNode> nodes;
     std::vector<PlacedNode> inherited;
     std::vector<std::size_t> ends;
+    std::vector<Drawn> drawn;
 
     void clear() {
       nodes.clear();
       inherited.clear();
       ends.clear();
+      drawn.clear();
     }
     void swap(Walked& other) {
       nodes.swap(other.nodes);
       inherited.swap(other.inherited);
       ends.swap(other.ends);
+      drawn.swap(other.drawn);
     }
   };
 
@@ -94,11 +122,60 @@ class Walker {
     }
   }
 
-  // For tests: a walk that took from the last one must find what a fresh one does.
+  // Brings the last walk up to date where it stands, when every node that changed still has the children
+  // found then: only what changed is written, and nothing else is copied. Where the tree has changed its
+  // shape, it gives up, with some of the nodes brought up to date and the rest as they were, each still
+  // found from what it inherited.
+  bool WalkWhereItStands() {
+    m_Changed.clear();
+    m_HasNewDepths = false;
+    std::size_t at = 0;
+    for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) {
+      if (at >= m_Now.nodes.size() || m_Now.nodes[at].node != top) return false;
+      if (!Revisit(*top, {.clip = m_Screen}, at)) return false;
+      at = m_Now.ends[at];
+    }
+    m_ReusedCount = m_Now.nodes.size() - m_Changed.size();
+    return at == m_Now.nodes.size();
+  }
+
+  // The node lies at `at` in the last walk. False where its children are not the ones found there.
+  bool Revisit(Node& node, const PlacedNode& inherited, std::size_t at) {
+    if (node.TreeChangedInFrame() < m_LastFrame && m_Now.inherited[at] == inherited) return true;
+    m_Now.inherited[at] = inherited;
+    const PlacedNode placed = Place(node, inherited);
+    m_HasNewDepths |= placed.depth != m_Now.nodes[at].depth;
+    m_Now.nodes[at] = placed;
+    m_Now.drawn[at].walk = m_Number;
+    m_Changed.push_back(at);
+
+    const PlacedNode passed = PassedDown(node, placed);
+    std::size_t next = at + 1;
+    const std::size_t end = m_Now.ends[at];
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      Node& child = node.Child(i);
+      if (!child.IsActiveSelf()) continue;
+      if (next >= end || m_Now.nodes[next].node != &child || !Revisit(child, passed, next)) return false;
+      next = m_Now.ends[next];
+    }
+    return next == end;
+  }
+
+  // The walk in order of depth, which has not changed: only the nodes that changed are copied again.
+  const std::vector<PlacedNode>& Sorted() {
+    if (m_IsInTreeOrder) return m_Now.nodes;
+    for (const std::size_t at : m_Changed) m_Sorted[m_SortedAt[at]] = m_Now.nodes[at];
+    return m_Sorted;
+  }
+
+  // For tests: a walk that took from the last one must find what a fresh one does. It then stands as
+  // the walk, with what it kept.
   void Check() {
-    std::vector<PlacedNode> reused = m_Now.nodes;
+    Walked reused;
+    reused.swap(m_Now);
     WalkAll(false);
-    if (reused != m_Now.nodes) LogError("The stage's walk kept a placement that has changed since");
+    if (reused.nodes != m_Now.nodes) LogError("The stage's walk kept a placement that has changed since");
+    m_Now.swap(reused);
   }
 
   // Where the bucket of `depth` is among the buckets, in order of depth; made if there is none.
@@ -115,9 +192,16 @@ class Walker {
       return Reuse(last);
     }
     const std::size_t at = m_Now.nodes.size();
-    PlacedNode& placed = m_Now.nodes.emplace_back(inherited);
+    const PlacedNode& placed = m_Now.nodes.emplace_back(Place(node, inherited));
     m_Now.inherited.push_back(inherited);
     m_Now.ends.push_back(kNotWalked);
+    m_Now.drawn.push_back({.walk = m_Number});
+    if (node.ChildCount() > 0) VisitChildren(node, PassedDown(node, placed), last);
+    m_Now.ends[at] = m_Now.nodes.size();
+  }
+
+  PlacedNode Place(Node& node, const PlacedNode& inherited) const {
+    PlacedNode placed = inherited;
     placed.node = &node;
     placed.rect = node.LocalRectIn(inherited.rect);
     placed.toCanvas = inherited.toCanvas * node.LocalToParentIn(inherited.rect);
@@ -130,17 +214,21 @@ class Walker {
       placed.clip = m_Screen;
       placed.mask.reset();
     }
-    if (node.ChildCount() > 0) VisitChildren(node, placed, last);
-    m_Now.ends[at] = m_Now.nodes.size();
+    return placed;
   }
 
-  void VisitChildren(Node& node, PlacedNode placed, std::size_t last) {
-    // `placed` is a copy, since the list moves as it grows.
+  // What a node passes down to its children.
+  static PlacedNode PassedDown(const Node& node, PlacedNode placed) {
     if (const Mask* mask = MaskOf(node); mask && mask->IsEnabled()) {
       const Rect bounds = placed.toCanvas.Bounds(placed.rect);
       placed.clip = placed.clip.Intersection(bounds);
       if (mask->GetSprite()) placed.mask = SpriteMask{mask->GetSprite(), bounds};
     }
+    return placed;
+  }
+
+  // `placed` is what the node passes down.
+  void VisitChildren(Node& node, const PlacedNode& placed, std::size_t last) {
     // The children that the last walk found, in the same order unless the tree has changed.
     std::size_t lastChild = last == kNotWalked ? kNotWalked : last + 1;
     const std::size_t lastEnd = last == kNotWalked ? 0 : m_Last.ends[last];
@@ -161,17 +249,24 @@ class Walker {
     m_Now.inherited.insert(m_Now.inherited.end(), m_Last.inherited.begin() + last,
                            m_Last.inherited.begin() + end);
     for (std::size_t i = last; i < end; ++i) m_Now.ends.push_back(m_Last.ends[i] - last + at);
+    m_Now.drawn.insert(m_Now.drawn.end(), m_Last.drawn.begin() + last, m_Last.drawn.begin() + end);
     m_ReusedCount += end - last;
   }
 
   Rect m_Screen;
   std::uint64_t m_Frame = 0;
   std::uint64_t m_LastFrame = 0;
+  std::uint64_t m_Number = 0;
   Walked m_Now;
   Walked m_Last;
   std::size_t m_ReusedCount = 0;
   bool m_IsChecking = false;
+  bool m_IsInTreeOrder = true;
+  bool m_HasNewDepths = false;
+  std::vector<std::size_t> m_Changed;  // where the nodes that a walk in place wrote lie
   std::vector<PlacedNode> m_Sorted;
+  std::vector<std::size_t> m_SortedFrom;  // where each sorted node lies in the tree's order
+  std::vector<std::size_t> m_SortedAt;    // and the other way round
   std::vector<Bucket> m_Buckets;
 };
 
@@ -213,25 +308,130 @@ bool IsWithin(const Node* node, const Node& root) {
   return false;
 }
 
-void Paint(DrawList& list, const Node* within) {
-  list.clear();
-  for (const PlacedNode& placed : WalkInPlace()) {
-    if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
-    if (within && !IsWithin(placed.node, *within)) continue;
-    for (const auto& component : placed.node->Components()) {
-      if (!component->Draws() || !component->IsActiveAndEnabled()) continue;
-      static_cast<const Graphic&>(*component).Draw(Painter(list, placed));
-    }
+bool IsShown(const PlacedNode& placed) { return placed.alpha > 0 && !placed.clip.IsEmpty(); }
+
+// Calls `draw` with each graphic of the node that draws, in their order.
+template <typename Draw>
+void ForEachGraphic(const PlacedNode& placed, Draw draw) {
+  for (const auto& component : placed.node->Components()) {
+    if (component->Draws() && component->IsActiveAndEnabled()) draw(static_cast<const Graphic&>(*component));
   }
 }
 
+// Fills draw lists for the frame, taking from the last list the commands of every node that the walk found
+// unchanged since then, neither placed anew nor with a graphic whose look has changed: on a screen where one
+// button pulses, nearly all of them. Those nodes and their graphics are not even looked at, which after a
+// sleep, with the caches cold, is what asking them would cost most.
+class DrawListKeeper {
+ public:
+  void Build(DrawList& list) {
+    const bool hasLast = IsLast(list);
+    ++m_Number;
+    m_Next.clear();
+    m_KeptCount = 0;
+    Walker& walker = PerLaunch<Walker>();
+    const std::vector<PlacedNode>& walk = walker.Walk();
+    const std::uint64_t lastWalk = std::exchange(m_Walk, walker.Number());
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+      Walker::Drawn& drawn = walker.DrawnAt(i);
+      if (hasLast && drawn.isKept && drawn.list == m_Number - 1 && drawn.walk <= lastWalk) {
+        Take(drawn, list);
+      } else if (IsShown(walk[i])) {
+        TakeFrom(list);
+        Draw(walk[i], drawn);
+      }
+    }
+    TakeFrom(list);
+    if (m_IsChecking && m_KeptCount > 0) Check(walk);
+    list.swap(m_Next);
+    m_Last = {&list, list.data(), list.size()};
+  }
+
+  void SetChecking(bool isChecking) { m_IsChecking = isChecking; }
+
+ private:
+  // Which list was filled last, to be told from any other.
+  struct Filled {
+    const DrawList* list = nullptr;
+    const DrawCommand* data = nullptr;
+    std::size_t size = 0;
+
+    bool operator==(const Filled&) const = default;
+  };
+
+  // A run of commands of the last list.
+  struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+  };
+
+  // The list given is the one filled last, left as it was, so that what it holds can be taken again.
+  bool IsLast(const DrawList& list) const {
+    return m_Number > 0 && m_Last == Filled{&list, list.data(), list.size()};
+  }
+
+  // Neighbours in the last list are mostly neighbours in this one, and are taken together.
+  void Take(Walker::Drawn& drawn, const DrawList& last) {
+    if (m_Taking.end != drawn.first) TakeFrom(last);
+    if (m_Taking.begin == m_Taking.end) m_Taking = {drawn.first, drawn.first};
+    drawn.list = m_Number;
+    drawn.first = m_Next.size() + (m_Taking.end - m_Taking.begin);
+    m_Taking.end += drawn.count;
+  }
+
+  // Adds the commands of the last list that are being taken.
+  void TakeFrom(const DrawList& last) {
+    if (m_Taking.begin == m_Taking.end) return;
+    const auto begin = last.begin() + static_cast<std::ptrdiff_t>(m_Taking.begin);
+    m_Next.insert(m_Next.end(), begin, begin + static_cast<std::ptrdiff_t>(m_Taking.end - m_Taking.begin));
+    m_KeptCount += m_Taking.end - m_Taking.begin;
+    m_Taking = {};
+  }
+
+  void Draw(const PlacedNode& placed, Walker::Drawn& drawn) {
+    const std::size_t first = m_Next.size();
+    bool isKept = true;
+    ForEachGraphic(placed, [&](const Graphic& graphic) {
+      graphic.Draw(Painter(m_Next, placed));
+      isKept &= graphic.KeepsLook();
+    });
+    drawn.list = m_Number;
+    drawn.first = first;
+    drawn.count = m_Next.size() - first;
+    drawn.isKept = isKept;
+  }
+
+  // For tests: a list that took from the last one must equal one drawn afresh.
+  void Check(const std::vector<PlacedNode>& walk) const {
+    DrawList fresh;
+    for (const PlacedNode& placed : walk) {
+      if (!IsShown(placed)) continue;
+      ForEachGraphic(placed, [&](const Graphic& graphic) { graphic.Draw(Painter(fresh, placed)); });
+    }
+    if (fresh != m_Next) LogError("The draw list kept commands of a node that has changed since");
+  }
+
+  std::uint64_t m_Number = 0;
+  std::uint64_t m_Walk = 0;  // the number of the walk that the last list was drawn from
+  Filled m_Last;
+  Run m_Taking;
+  DrawList m_Next;
+  std::size_t m_KeptCount = 0;
+  bool m_IsChecking = false;
+};
+
 }  // namespace
 
-void BuildDrawList(DrawList& list) { Paint(list, nullptr); }
+void BuildDrawList(DrawList& list) { PerLaunch<DrawListKeeper>().Build(list); }
+
+void CheckDrawLists(bool isChecking) { PerLaunch<DrawListKeeper>().SetChecking(isChecking); }
 
 std::shared_ptr<const Snapshot> TakeSnapshot(const Node& root) {
   auto snapshot = std::make_shared<Snapshot>();
-  Paint(snapshot->list, &root);
+  for (const PlacedNode& placed : WalkInPlace()) {
+    if (!IsShown(placed) || !IsWithin(placed.node, root)) continue;
+    ForEachGraphic(placed, [&](const Graphic& graphic) { graphic.Draw(Painter(snapshot->list, placed)); });
+  }
   // Whatever it showed is at rest in the picture.
   for (DrawCommand& command : snapshot->list) command.isResizing = false;
   return snapshot;

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/particle_emitter.h"
 #include "engine/ui/stage_walk.h"
 #include "support/engine_test.h"
 
@@ -81,9 +82,19 @@ TEST_F(StageWalkTest, ChangesToTheTreeShowInTheNextWalk) {
   EXPECT_THAT(Names(),
               testing::ElementsAre("", "still", "still child", "new", "box", "a", "b", "last", "Overlay"));
 
+  // A walk brought up to date where it stands gives up at a tree that has changed its shape, and what it
+  // had brought up to date before then must hold.
+  Step();
+  const Vec2 before = PlacedOf("a")->toCanvas.origin;
+  Named("box").SetAnchoredPosition({0, 40});
+  Named("last").AddChild("late");
+  EXPECT_EQ(PlacedOf("a")->toCanvas.origin, before + Vec2(0, 40));
+  EXPECT_THAT(Names(), testing::ElementsAre("", "still", "still child", "new", "box", "a", "b", "last",
+                                            "late", "Overlay"));
+
   Named("still").SetSorting(Sorting{SortingLayer::Dialog});
-  EXPECT_THAT(Names(),
-              testing::ElementsAre("", "box", "a", "b", "last", "still", "still child", "new", "Overlay"));
+  EXPECT_THAT(Names(), testing::ElementsAre("", "box", "a", "b", "last", "late", "still", "still child",
+                                            "new", "Overlay"));
 }
 
 TEST_F(StageWalkTest, WhatAParentPassesDownShowsInItsChildren) {
@@ -106,7 +117,8 @@ TEST_F(StageWalkTest, WhatAParentPassesDownShowsInItsChildren) {
   EXPECT_EQ(clipWidth(), 800);
 }
 
-// Drawing still asks every graphic for its commands, so what changes in them alone shows at once.
+// A graphic's commands are taken from the last list until its look or its place changes, so what changes
+// in a graphic alone must show at once.
 TEST_F(StageWalkTest, AColourOrATextChangedAloneShowsInTheNextFrame) {
   Image& image = Named("b").SetSize({40, 40}).Add<Image>(Color{1, 0, 0});
   Label& label = Named("still child").SetSize({400, 80}).Add<Label>();
@@ -126,6 +138,116 @@ TEST_F(StageWalkTest, AColourOrATextChangedAloneShowsInTheNextFrame) {
     return draw && draw->text.Get() == U"two";
   });
   EXPECT_NE(text, list.end());
+}
+
+// A square that counts how often it is asked to draw. Its size may be changed behind the draw list's back.
+class CountingSquare : public Graphic {
+ public:
+  void Draw(const Painter& painter) const override {
+    ++draws;
+    painter.Draw(SpriteDraw{}, Rect::Around({}, {m_Size, m_Size}), GetColor());
+  }
+  bool KeepsLook() const override { return true; }
+  void SetSizeUnnoted(float size) { m_Size = size; }
+
+  mutable int draws = 0;
+
+ private:
+  float m_Size = 10;
+};
+
+// The commands of each node are taken from the last list, and its graphics are asked again only once the
+// look of one of them or the node's place has changed, or the list given is not the one filled last.
+TEST_F(StageWalkTest, AGraphicIsAskedToDrawAgainOnlyOnceItsLookOrPlaceHasChanged) {
+  CheckDrawLists(false);  // which would ask every graphic again
+  CountingSquare& square = Named("b").SetSize({40, 40}).Add<CountingSquare>();
+  Image& neighbour = Named("b").Add<Image>(Color{1, 0, 0});
+  Image& sibling = Named("a").Add<Image>(Color{1, 0, 0});
+  DrawList list;
+  DrawList other;
+
+  struct Case {
+    std::string_view name;
+    std::function<void()> change;
+    bool isAskedAgain;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"a colour",
+       [&] {
+         square.SetColor(Color{0, 1, 0});
+       },
+       true},
+      {"the same colour",
+       [&] {
+         square.SetColor(Color{0, 1, 0});
+       },
+       false},
+      {"another graphic's look on the node", [&] { neighbour.SetGrey(0.5f); }, true},
+      {"a sibling's look", [&] { sibling.SetGrey(0.5f); }, false},
+      {"a sibling's place",
+       [] {
+         Named("a").SetAnchoredPosition({10, 10});
+       },
+       false},
+      {"an ancestor's place",
+       [] {
+         Named("box").SetAnchoredPosition({10, 10});
+       },
+       true},
+      {"an ancestor's alpha", [] { Named("box").SetAlpha(0.5f); }, true},
+      {"its own size",
+       [] {
+         Named("b").SetSize({50, 50});
+       },
+       true},
+      {"another list", [&] { list.swap(other); }, true},
+      {"a list without it",
+       [&] {
+         Named("b").SetActive(false);
+         BuildDrawList(list);
+         Named("b").SetActive(true);
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    // Each in a frame of its own, after one in which the last change has shown.
+    Step();
+    BuildDrawList(list);
+    const int before = square.draws;
+    test.change();
+    BuildDrawList(list);
+    EXPECT_EQ(square.draws - before, test.isAskedAgain ? 1 : 0) << test.name;
+  }
+}
+
+TEST_F(StageWalkTest, AGraphicThatMovesByItselfIsAskedEveryFrame) {
+  CheckDrawLists(false);
+  const Sprite sprite{.name = "dot", .size = {10, 10}};
+  ParticleEmitter::Settings settings{.sprites = {&sprite}, .burst = 3, .speed = {100, 100}};
+  Named("b").Add<ParticleEmitter>(settings);
+  DrawList list;
+  BuildDrawList(list);
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    const DrawList before = list;
+    BuildDrawList(list);
+    EXPECT_NE(list, before) << frame;
+  }
+}
+
+// The check that the tests run with catches a graphic whose setter forgets to say that its look changed.
+TEST_F(StageWalkTest, AListThatKeptWhatHasChangedIsReported) {
+  CountingSquare& square = Named("b").Add<CountingSquare>();
+  Step();
+  DrawList list;
+  BuildDrawList(list);
+  BuildDrawList(list);
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+
+  square.SetSizeUnnoted(20);
+  BuildDrawList(list);
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("draw list kept commands")));
 }
 
 }  // namespace

@@ -26,8 +26,12 @@ Action TranslateWindowEvent(Window& window, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return
           [isFocused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED] { Engine::Get().SetFocused(isFocused); };
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return [&window] { window.Invalidate(); };
+    case SDL_WINDOWEVENT_EXPOSED: return [&window] { window.Invalidate(); };
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return [&window] {
+        window.Invalidate();
+        TheStage().SetFrameSize(window.Viewport().Size());
+      };
     default: return nullptr;
   }
 }
