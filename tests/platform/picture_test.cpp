@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -63,16 +64,20 @@ std::vector<std::pair<Vec2, Vec2>> Lines(Random& random, Vec2Int size) {
   return lines;
 }
 
-// A turned picture is sampled only along the runs that may show something: every sample outside them must
-// be transparent, and a run sampled on its own must give what the whole line gives there.
+// A turned picture is sampled only along the runs that may show something: they hold exactly the samples
+// whose squares may, so that every sample outside them must be transparent, and a run sampled on its own must
+// give what the whole line gives there. Some steps are longer than a square.
 TEST(PictureTest, OnlyWhatIsTransparentLiesOutsideTheVisibleRuns) {
   Random random(5);
   constexpr int kLength = 90;
+  constexpr int kShift = 16 + VisibleSquares::kShift;
   int skipped = 0;
   for (const Vec2Int size : {Vec2Int{40, 33}, Vec2Int{64, 64}, Vec2Int{9, 70}}) {
     const Raster raster = Scattered(random, size);
     const Picture picture(raster);
-    for (const auto& [start, step] : Lines(random, size)) {
+    std::vector<std::pair<Vec2, Vec2>> lines = Lines(random, size);
+    lines.insert(lines.end(), {{{-30, 2.5f}, {9.5f, 0.25f}}, {{70, 70}, {-17, -8.5f}}, {{3, -20}, {0, 8}}});
+    for (const auto& [start, step] : lines) {
       const Picture::SampleLine line = Picture::LineOf(start, step);
       std::vector<Pixel> whole(kLength);
       picture.Sample(line, 0, whole);
@@ -91,6 +96,10 @@ TEST(PictureTest, OnlyWhatIsTransparentLiesOutsideTheVisibleRuns) {
         std::fill_n(isInRun.begin() + first, count, true);
       }
       for (int i = 0; i < kLength; ++i) {
+        const bool mayShow =
+            raster.visible.MayShow((line.x + i * line.stepX) >> kShift, (line.y + i * line.stepY) >> kShift);
+        ASSERT_EQ(isInRun[i], mayShow)
+            << start.x << "," << start.y << " step " << step.x << "," << step.y << " at " << i;
         if (isInRun[i]) continue;
         ASSERT_EQ(whole[i], 0u) << start.x << "," << start.y << " step " << step.x << "," << step.y << " at "
                                 << i;
@@ -143,6 +152,58 @@ TEST(PictureTest, ABandedRasterSamplesAsAnyOtherDoes) {
       }
     }
   }
+}
+
+// A white raster, as rays and glows are, is filtered on its alphas alone. They must be the alphas, and so
+// each channel, of what filtering all four channels gives: with the widest vectors and without, along any
+// line, from any sample on, inside the raster, across its edges and beyond.
+TEST(PictureTest, AWhiteRasterIsFilteredOnItsAlphasAsOnAllItsChannels) {
+  Random random(15);
+  for (const Vec2Int size : {Vec2Int{40, 33}, Vec2Int{2, 2}, Vec2Int{9, 70}}) {
+    Raster raster{Bitmap(size)};
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const int alpha = random.Range(0, 3) == 0 ? random.Range(0, 2) * 255 : random.Range(0, 255);
+        raster.bitmap.Row(y)[x] = static_cast<Pixel>(alpha) * 0x01010101u;
+      }
+    }
+    raster.alphas = AlphasIfWhite(raster.bitmap);
+    const Picture picture(raster);
+    ASSERT_TRUE(picture.HasAlphas());
+    for (const auto& [start, step] : Lines(random, size)) {
+      const Picture::SampleLine line = Picture::LineOf(start, step);
+      for (const int from : {0, 5}) {
+        for (const int length : {1, 7, 8, 23, 90}) {
+          std::vector<Pixel> pixels(length);
+          picture.Sample(line, from, pixels);
+          std::vector<std::uint8_t> widest(length), common(length);
+          picture.SampleAlphas(line, from, widest, {3, -2}, Picture::Vectors::kWidest);
+          picture.SampleAlphas(line, from, common, {}, Picture::Vectors::kCommon);
+          for (int i = 0; i < length; ++i) {
+            ASSERT_EQ(pixels[i], widest[i] * 0x01010101u)
+                << start.x << "," << start.y << " step " << step.x << "," << step.y << " at " << from + i;
+            ASSERT_EQ(widest[i], common[i]) << start.x << "," << start.y << " at " << from + i;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Only a raster whose every pixel is white keeps its alphas, and only a picture that shows it pixel for pixel
+// is filtered on them.
+TEST(PictureTest, OnlyAWhiteRasterShownPixelForPixelIsFilteredOnItsAlphas) {
+  Raster white{Bitmap({5, 4}, 0x80808080)};
+  white.alphas = AlphasIfWhite(white.bitmap);
+  Raster tinted = white;
+  tinted.bitmap.Row(3)[4] = 0x80808000;
+  tinted.alphas = AlphasIfWhite(tinted.bitmap);
+  EXPECT_TRUE(Picture(white).HasAlphas());
+  EXPECT_FALSE(Picture(tinted).HasAlphas());
+  EXPECT_FALSE(Picture(white, {9}, {4}).HasAlphas());
+  Picture mirrored(white);
+  mirrored.Mirror(false, true);
+  EXPECT_FALSE(mirrored.HasAlphas());
 }
 
 // Where a picture's tables are other than plain, or its raster's squares are unknown, the whole line is one

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -81,6 +82,27 @@ TEST(SpansTest, TintingOverGivesWhatTintingAndThenBlendingGive) {
       std::vector<Pixel> onePass = below;
       Spans::TintOver(above.data(), onePass.data(), count, tint);
       ASSERT_EQ(onePass, twoPasses) << "round " << round << ", tint alpha " << tint.a;
+    }
+  }
+}
+
+// White faded by alphas is tinted and laid over as the same white pixels are.
+TEST(SpansTest, TintingAlphasOverGivesWhatTintingTheirWhiteOverGives) {
+  Random random(17);
+  const Color tints[] = {{}, {1, 0.8f, 0.2f, 0.34f}, {0, 0, 0, 0}};
+  for (int round = 0; round < 40; ++round) {
+    const int count = random.Range(1, 70);
+    std::vector<std::uint8_t> alphas;
+    for (const Pixel pixel : Runs(random, count)) alphas.push_back(static_cast<std::uint8_t>(pixel >> 24));
+    std::vector<Pixel> white;
+    for (const std::uint8_t alpha : alphas) white.push_back(alpha * 0x01010101u);
+    const std::vector<Pixel> below = Runs(random, count);
+    for (const Color& tint : tints) {
+      std::vector<Pixel> fromPixels = below;
+      Spans::TintOver(white.data(), fromPixels.data(), count, tint);
+      std::vector<Pixel> fromAlphas = below;
+      Spans::TintOver(alphas.data(), fromAlphas.data(), count, tint);
+      ASSERT_EQ(fromAlphas, fromPixels) << "round " << round << ", tint alpha " << tint.a;
     }
   }
 }

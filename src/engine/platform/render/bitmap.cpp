@@ -54,6 +54,18 @@ VisibleSquares::VisibleSquares(const Bitmap& bitmap) {
   }
 }
 
+std::vector<std::uint8_t> AlphasIfWhite(const Bitmap& bitmap) {
+  constexpr int kSpare = 3;
+  if (bitmap.Bounds().IsEmpty()) return {};
+  const Pixel* const first = bitmap.Row(0);
+  const Pixel* const end = first + bitmap.Bounds().Area();
+  if (!std::all_of(first, end, IsWhite)) return {};
+  std::vector<std::uint8_t> alphas(static_cast<std::size_t>(end - first) + kSpare);
+  std::transform(first, end, alphas.begin(),
+                 [](Pixel pixel) { return static_cast<std::uint8_t>(pixel >> 24); });
+  return alphas;
+}
+
 PixelRect Bitmap::FindExtent() const {
   PixelRect extent;
   for (int y = 0; y < m_Size.y; ++y) {

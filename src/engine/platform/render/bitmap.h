@@ -82,11 +82,18 @@ class VisibleSquares {
     if (x < -1 || y < -1 || x + 1 >= m_Count.x || y + 1 >= m_Count.y) return false;
     return m_Squares[static_cast<std::size_t>((y + 1) * m_Count.x + x + 1)] != 0;
   }
+  // The same for a square known to lie within them, by its index, (y + 1) * Count().x + x + 1.
+  bool MayShowAt(std::int64_t index) const { return m_Squares[static_cast<std::size_t>(index)] != 0; }
 
  private:
   Vec2Int m_Count;
   std::vector<std::uint8_t> m_Squares;
 };
+
+// The alphas of a bitmap whose every pixel is white or white faded, row by row, with a few bytes to spare
+// after the last so that four can be read from any pixel on; empty for any other bitmap. Each channel of such
+// a bitmap is its alpha, and so is each channel of any mix of its pixels: it can be filtered on one channel.
+std::vector<std::uint8_t> AlphasIfWhite(const Bitmap& bitmap);
 
 // A sprite or a line of text, rasterised at one size.
 struct Raster {
@@ -99,6 +106,8 @@ struct Raster {
   // Found for the sprites large enough to be worth it.
   VisibleSquares visible;
   bool isBanded = false;  // each row of the bitmap is one value
+  // Of those of them that are white, as rays and glows are, to be filtered on one channel when turned.
+  std::vector<std::uint8_t> alphas;
 };
 
 }  // namespace sumweave

@@ -1,5 +1,6 @@
 #include "engine/platform/render/compositor.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/platform/render/spans.h"
@@ -23,12 +24,14 @@ float EdgeAt(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
 }
 
+// Neither masked, greyed, graded nor hiding anything: laid over as it is, or tinted.
+bool IsPlain(const Layer& layer) {
+  return !layer.mask && layer.grey <= 0 && !layer.gradient && layer.opaque.IsEmpty();
+}
+
 // Whether the layer's pixels are only tinted by one colour and blended, which may happen in one pass. What is
 // opaque is rather copied where it is.
-bool IsTintedOver(const Layer& layer) {
-  return !layer.mask && layer.grey <= 0 && !layer.gradient && layer.color != Color{} &&
-         layer.opaque.IsEmpty();
-}
+bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
 
 Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
   const auto channel = [&](float Color::*of) {
@@ -113,8 +116,12 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
 
 // Only the runs of a row that may show anything are sampled and painted: what is transparent leaves the frame
 // as it is. A gradient's tint is spread over the whole row, so those rows are painted whole. A plain tint is
-// laid over with the samples, as most turned pictures have one.
+// laid over with the samples, as most turned pictures have one. A white picture, such as rays or a glow, is
+// sampled on its alphas alone and laid over from them, with or without a tint.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
+  // A raster whose rows are each one value is sampled quicker still from those values.
+  if (IsPlain(layer) && layer.picture.HasAlphas() && !layer.picture.Source().isBanded)
+    return PaintAlphas(layer, area, placement);
   const bool isTintedOver = IsTintedOver(layer);
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
@@ -131,6 +138,22 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
       } else {
         Put(layer, Shade(layer, m_Scratch.data(), run, y), run.Corner(), count);
       }
+    }
+  }
+}
+
+void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
+  if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
+  // A few rows on, where what a row samples is worth fetching before it is read.
+  constexpr float kRowsAhead = 4;
+  const Vec2 down = placement.frameToPicture.yAxis * kRowsAhead;
+  const Vec2Int ahead{static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))};
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
+    layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
+    for (const auto& [first, count] : m_Runs) {
+      layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), ahead);
+      Spans::TintOver(m_Alphas.data(), Out({area.left + first, y}), count, layer.color);
     }
   }
 }

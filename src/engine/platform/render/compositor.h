@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,8 @@ class Compositor {
   void PaintAround(const Layer& layer, const PixelRect& area, std::span<const Layer* const> covers);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Snapped& placement);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
+  // The same for a plain layer of a picture that HasAlphas.
+  void PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Mesh& mesh);
   void PaintTriangle(const Layer& layer, const PixelRect& area, Vertex a, Vertex b, Vertex c);
   // Applies the layer's grey and tint to the row of `area` at `y`.
@@ -35,6 +38,7 @@ class Compositor {
   PixelView m_Target;
   Vec2Int m_Corner;
   std::vector<Pixel> m_Scratch;
+  std::vector<std::uint8_t> m_Alphas;
   std::vector<Picture::SampleRun> m_Runs;
 };
 

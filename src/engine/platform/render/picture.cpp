@@ -1,5 +1,8 @@
 #include "engine/platform/render/picture.h"
 
+#include <immintrin.h>
+
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -81,16 +84,44 @@ std::int64_t ToFixed(float value) {
   return std::llround(std::fmin(std::fmax(value, -kFarthest), kFarthest) * double{1 << kFixedBits});
 }
 
-// How many steps from `value` on it takes to reach another multiple of 1 << `shift`: the first step at which
-// `value + steps * step >> shift` differs.
-std::int64_t StepsToLeave(std::int64_t value, std::int64_t step, int shift) {
-  if (step == 0) return std::numeric_limits<std::int64_t>::max();
-  const std::int64_t square = value >> shift;
-  // The distance to the first value beyond the square, in the direction of the steps.
-  const std::int64_t distance = step > 0 ? ((square + 1) << shift) - value : value - ((square << shift) - 1);
-  const std::int64_t stride = step > 0 ? step : -step;
-  return (distance + stride - 1) / stride;
-}
+// Where a line's samples cross from one square of 1 << `shift` to the next along one axis: the first sample
+// beyond each square in turn, for a line whose sample `from` lies at `value`. Each crossing lies a whole
+// square beyond the last, so the quotient that finds it is carried from one to the next rather than divided
+// anew.
+class Crossings {
+ public:
+  Crossings(std::int64_t value, std::int64_t step, int shift, std::int64_t from) {
+    if (step == 0) return;
+    const std::int64_t square = value >> shift;
+    // The distance to the first value beyond the square, in the direction of the steps, rounded up to steps.
+    const std::int64_t distance =
+        step > 0 ? ((square + 1) << shift) - value : value - ((square << shift) - 1);
+    m_Stride = step > 0 ? step : -step;
+    const std::int64_t side = std::int64_t{1} << shift;
+    m_Next = from + (distance + m_Stride - 1) / m_Stride;
+    m_Rest = (distance + m_Stride - 1) % m_Stride;
+    m_WholeStep = side / m_Stride;
+    m_RestStep = side % m_Stride;
+  }
+
+  std::int64_t Next() const { return m_Next; }
+  // Moves on to the crossing after Next.
+  void Pass() { PassIf(true); }
+  // The same when `isPassed`, without a branch: which axis crosses next seldom follows a pattern.
+  void PassIf(bool isPassed) {
+    const std::int64_t rest = m_Rest + m_RestStep;
+    const bool carries = rest >= m_Stride;
+    m_Next = isPassed ? m_Next + m_WholeStep + carries : m_Next;
+    m_Rest = isPassed ? rest - (carries ? m_Stride : 0) : m_Rest;
+  }
+
+ private:
+  std::int64_t m_Next = std::numeric_limits<std::int64_t>::max();
+  std::int64_t m_Rest = 0;
+  std::int64_t m_Stride = 1;
+  std::int64_t m_WholeStep = 0;
+  std::int64_t m_RestStep = 0;
+};
 
 std::int64_t FloorDivided(std::int64_t numerator, std::int64_t denominator) {
   return numerator >= 0 ? numerator / denominator : -((denominator - 1 - numerator) / denominator);
@@ -132,6 +163,96 @@ __attribute__((always_inline)) inline PixelQuad FourWithin(const Bitmap& bitmap,
   const PixelQuad across = Fractions(line.x, line.stepX);
   const PixelQuad down = Fractions(line.y, line.stepY);
   return Mix(Mix(at(0), at(1), across), Mix(at(pitch), at(pitch + 1), across), down);
+}
+
+// One sample of an alpha plane of `size`, mixed as Sample mixes each channel: across, then down, with
+// weights of 0 to 255 out of 256.
+std::uint8_t AlphaSample(const std::uint8_t* plane, Vec2Int size, std::int64_t x, std::int64_t y) {
+  const std::int64_t left = x >> kFixedBits;
+  const std::int64_t top = y >> kFixedBits;
+  if (left < -1 || top < -1 || left >= size.x || top >= size.y) return 0;
+  const auto at = [&](std::int64_t i, std::int64_t j) -> int {
+    return i >= 0 && j >= 0 && i < size.x && j < size.y ? plane[j * size.x + i] : 0;
+  };
+  const int across = static_cast<int>(x >> 8 & 0xFF);
+  const int down = static_cast<int>(y >> 8 & 0xFF);
+  const int upper = (at(left, top) * (256 - across) + at(left + 1, top) * across) >> 8;
+  const int lower = (at(left, top + 1) * (256 - across) + at(left + 1, top + 1) * across) >> 8;
+  return static_cast<std::uint8_t>((upper * (256 - down) + lower * down) >> 8);
+}
+
+// The same for a sample whose four pixels all lie within the plane.
+__attribute__((always_inline)) inline std::uint8_t AlphaSampleWithin(const std::uint8_t* plane, int pitch,
+                                                                     std::int64_t x, std::int64_t y) {
+  const std::uint8_t* upperLeft = plane + (y >> kFixedBits) * pitch + (x >> kFixedBits);
+  const int across = static_cast<int>(x >> 8 & 0xFF);
+  const int down = static_cast<int>(y >> 8 & 0xFF);
+  const int upper = (upperLeft[0] * (256 - across) + upperLeft[1] * across) >> 8;
+  const int lower = (upperLeft[pitch] * (256 - across) + upperLeft[pitch + 1] * across) >> 8;
+  return static_cast<std::uint8_t>((upper * (256 - down) + lower * down) >> 8);
+}
+
+// Mix for alphas in the 32-bit lanes of AVX2, whose products fit 16 bits.
+__attribute__((target("avx2"), always_inline)) inline __m256i MixWidely(__m256i from, __m256i to,
+                                                                        __m256i share) {
+  const __m256i rest = _mm256_sub_epi32(_mm256_set1_epi32(256), share);
+  return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi16(from, rest), _mm256_mullo_epi16(to, share)),
+                           8);
+}
+
+// A step at which eight samples' fractions all fit the lanes of a 32-bit vector; their offsets do in a raster
+// of fewer than 2^30 pixels.
+constexpr std::int64_t kLongestWideStep = std::int64_t{1} << 24;
+
+// AlphaSampleWithin for `count` samples, a multiple of eight, with AVX2: the two upper pixels of eight
+// samples are gathered at once, and the two lower ones, and mixed in 32-bit lanes. Each sample's pixel
+// `ahead` of its own in the plane is fetched for a later line: gathered pixels that miss the cache cost more
+// than all the arithmetic.
+__attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t* plane, int pitch,
+                                                              Picture::SampleLine line, std::uint8_t* out,
+                                                              int count, std::int64_t ahead) {
+  constexpr int kWidth = 8;
+  const __m256i counts = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i stepsX = _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepX)));
+  const __m256i stepsY = _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepY)));
+  const __m256i pitches = _mm256_set1_epi32(pitch);
+  const __m256i low = _mm256_set1_epi32(0xFF);
+  // The first byte of each 32-bit lane, to the first four bytes of its half.
+  const __m256i firstBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0,
+                                              4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const auto* const base = reinterpret_cast<const int*>(plane);
+  const auto* const below = reinterpret_cast<const int*>(plane + pitch);
+  for (int done = 0; done < count; done += kWidth) {
+    const std::int64_t x = line.x + done * line.stepX;
+    const std::int64_t y = line.y + done * line.stepY;
+    // Within a pixel of the first sample, and the pixels from there on.
+    const __m256i intoX = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x & 0xFFFF)), stepsX);
+    const __m256i intoY = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(y & 0xFFFF)), stepsY);
+    const __m256i columns =
+        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x >> kFixedBits)), _mm256_srai_epi32(intoX, 16));
+    const __m256i rows =
+        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(y >> kFixedBits)), _mm256_srai_epi32(intoY, 16));
+    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitches), columns);
+    alignas(32) int lanes[kWidth];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), offsets);
+    // An address to fetch, not to read, so that it may lie beyond the plane.
+    for (const int offset : lanes)
+      __builtin_prefetch(
+          reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(plane) + offset + ahead));
+    const __m256i upperPair = _mm256_i32gather_epi32(base, offsets, 1);
+    const __m256i lowerPair = _mm256_i32gather_epi32(below, offsets, 1);
+    const __m256i across = _mm256_and_si256(_mm256_srli_epi32(intoX, 8), low);
+    const __m256i down = _mm256_and_si256(_mm256_srli_epi32(intoY, 8), low);
+    const __m256i upper = MixWidely(_mm256_and_si256(upperPair, low),
+                                    _mm256_and_si256(_mm256_srli_epi32(upperPair, 8), low), across);
+    const __m256i lower = MixWidely(_mm256_and_si256(lowerPair, low),
+                                    _mm256_and_si256(_mm256_srli_epi32(lowerPair, 8), low), across);
+    const __m256i alphas = _mm256_shuffle_epi8(MixWidely(upper, lower, down), firstBytes);
+    const int first = _mm_cvtsi128_si32(_mm256_castsi256_si128(alphas));
+    const int second = _mm_cvtsi128_si32(_mm256_extracti128_si256(alphas, 1));
+    std::memcpy(out + done, &first, sizeof first);
+    std::memcpy(out + done + 4, &second, sizeof second);
+  }
 }
 
 // The same samples as FourWithin where each row of the bitmap is one value: the two pixels that a sample
@@ -256,8 +377,8 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
     if (count > 0) runs.push_back({0, count});
     return;
   }
-  // The line is walked a square at a time: each step finds how many samples lie in the square of the
-  // first, from where the line crosses the square's edges, in the same whole numbers as the samples.
+  // The line is walked a square at a time, from one crossing of the squares' edges to the next, in the same
+  // whole numbers as the samples.
   constexpr int kShift = kFixedBits + VisibleSquares::kShift;
   // Only where the line crosses the squares are they walked.
   const auto within = [&](std::int64_t value, std::int64_t step, int squares) {
@@ -280,20 +401,49 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
     if (first < last) runs.push_back({first, last - first});
     return;
   }
-  for (auto first = static_cast<int>(std::max(acrossFirst, downFirst)); first < end;) {
-    const std::int64_t x = line.x + first * line.stepX;
-    const std::int64_t y = line.y + first * line.stepY;
-    const std::int64_t inSquare = std::min({StepsToLeave(x, line.stepX, kShift),
-                                            StepsToLeave(y, line.stepY, kShift), std::int64_t{end - first}});
-    const int next = first + static_cast<int>(inSquare);
-    if (visible.MayShow(x >> kShift, y >> kShift)) {
-      if (!runs.empty() && runs.back().first + runs.back().count == first) {
-        runs.back().count = next - runs.back().first;
-      } else {
-        runs.push_back({first, next - first});
-      }
+  const auto begin = static_cast<int>(std::max(acrossFirst, downFirst));
+  if (begin >= end) return;
+  const std::int64_t startX = line.x + begin * line.stepX;
+  const std::int64_t startY = line.y + begin * line.stepY;
+  Crossings acrossCrossings(startX, line.stepX, kShift, begin);
+  Crossings downCrossings(startY, line.stepY, kShift, begin);
+  const auto add = [&](int first, int next) __attribute__((always_inline)) {
+    if (!runs.empty() && runs.back().first + runs.back().count == first) {
+      runs.back().count = next - runs.back().first;
+    } else {
+      runs.push_back({first, next - first});
     }
+  };
+  constexpr std::int64_t kSide = std::int64_t{1} << kShift;
+  if (std::abs(line.stepX) > kSide || std::abs(line.stepY) > kSide) {
+    // A step longer than a square may cross several at once.
+    for (int first = begin; first < end;) {
+      while (acrossCrossings.Next() <= first) acrossCrossings.Pass();
+      while (downCrossings.Next() <= first) downCrossings.Pass();
+      const auto next =
+          static_cast<int>(std::min({acrossCrossings.Next(), downCrossings.Next(), std::int64_t{end}}));
+      if (visible.MayShow((line.x + first * line.stepX) >> kShift, (line.y + first * line.stepY) >> kShift))
+        add(first, next);
+      first = next;
+    }
+    return;
+  }
+  // Otherwise each crossing leads to the next square along its axis, as turned pictures' steps do, and the
+  // squares between the first and the last sample all lie within the map.
+  std::int64_t square = ((startY >> kShift) + 1) * visible.Count().x + (startX >> kShift) + 1;
+  const std::int64_t towardsX = line.stepX > 0 ? 1 : -1;
+  const std::int64_t towardsY = line.stepY > 0 ? visible.Count().x : -visible.Count().x;
+  for (int first = begin; first < end;) {
+    const std::int64_t acrossNext = acrossCrossings.Next();
+    const std::int64_t downNext = downCrossings.Next();
+    const auto next = static_cast<int>(std::min({acrossNext, downNext, std::int64_t{end}}));
+    if (visible.MayShowAt(square)) add(first, next);
     first = next;
+    const bool isAcross = acrossNext == next;
+    const bool isDown = downNext == next;
+    square += (isAcross ? towardsX : 0) + (isDown ? towardsY : 0);
+    acrossCrossings.PassIf(isAcross);
+    downCrossings.PassIf(isDown);
   }
 }
 
@@ -390,6 +540,50 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
     const PixelQuad four = nextFour();
     std::memcpy(out.data() + done, &four, (count - done) * sizeof(Pixel));
   }
+}
+
+void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out, Vec2Int ahead,
+                           Vectors vectors) const {
+  const std::uint8_t* plane = m_Raster->alphas.data();
+  const Vec2Int size = Size();
+  const auto count = static_cast<std::int64_t>(out.size());
+  const SampleLine start{line.x + from * line.stepX, line.y + from * line.stepY, line.stepX, line.stepY};
+  const auto at = [&](std::int64_t i) {
+    return SampleLine{start.x + i * start.stepX, start.y + i * start.stepY, start.stepX, start.stepY};
+  };
+
+  // The samples whose four pixels all lie within the raster, as most do, are read without asking. When the
+  // first and the last do, so do all between them.
+  const auto isWithin = [&](const SampleLine& point) {
+    return static_cast<std::uint64_t>(point.x >> kFixedBits) < static_cast<std::uint64_t>(size.x - 1) &&
+           static_cast<std::uint64_t>(point.y >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
+  };
+  const auto within = [&](std::int64_t value, std::int64_t step, int length) {
+    return StepsWithin(value, step, 0, (std::int64_t{length - 1} << kFixedBits) - 1, count);
+  };
+  std::int64_t first = 0;
+  std::int64_t end = count;
+  if (count > 0 && !(isWithin(start) && isWithin(at(count - 1)))) {
+    const auto [acrossFirst, acrossEnd] = within(start.x, start.stepX, size.x);
+    const auto [downFirst, downEnd] = within(start.y, start.stepY, size.y);
+    end = std::min(acrossEnd, downEnd);
+    first = std::min(std::max(acrossFirst, downFirst), end);
+  }
+
+  std::int64_t i = 0;
+  for (; i < first; ++i) out[i] = AlphaSample(plane, size, at(i).x, at(i).y);
+  const bool isWide = vectors == Vectors::kWidest && std::abs(start.stepX) < kLongestWideStep &&
+                      std::abs(start.stepY) < kLongestWideStep &&
+                      m_Raster->alphas.size() < std::numeric_limits<int>::max() / 2 &&
+                      __builtin_cpu_supports("avx2");
+  if (isWide) {
+    const std::int64_t wide = (end - first) / 8 * 8;
+    AlphaSamplesWithinWidely(plane, size.x, at(first), out.data() + first, static_cast<int>(wide),
+                             std::int64_t{ahead.y} * size.x + ahead.x);
+    i += wide;
+  }
+  for (; i < end; ++i) out[i] = AlphaSampleWithin(plane, size.x, at(i).x, at(i).y);
+  for (; i < count; ++i) out[i] = AlphaSample(plane, size, at(i).x, at(i).y);
 }
 
 }  // namespace sumweave

@@ -79,6 +79,17 @@ class Picture {
   void SampleRow(const Affine& frameToPicture, Vec2Int pixel, std::span<Pixel> out) const {
     Sample(RowOf(frameToPicture, pixel), 0, out);
   }
+  // Whether SampleAlphas can stand for Sample: the raster is white and keeps its alphas, and the picture
+  // shows it pixel for pixel.
+  bool HasAlphas() const { return !m_Raster->alphas.empty() && m_HasPlainColumns && m_HasPlainRows; }
+  // The vectors that SampleAlphas may use: the widest that this processor has, or those that every one has.
+  enum class Vectors { kWidest, kCommon };
+  // The alphas of what Sample gives, which for a white raster are each of the samples' channels too, filtered
+  // on that one channel alone. Only for a picture that HasAlphas. Where a later line will be sampled `ahead`
+  // of this one, in the raster's pixels, what it reads is fetched into the cache meanwhile: a turned row
+  // reads its raster's rows across, and the next rows read much the same pixels.
+  void SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out, Vec2Int ahead = {},
+                    Vectors vectors = Vectors::kWidest) const;
   // Sets `runs` to those of the first `count` samples of `line` that may be other than transparent, in
   // order: where the raster's visible squares are not known, all of them, and otherwise none that cross
   // only its empty squares, such as the space between a star's points.

@@ -142,6 +142,7 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) {
     raster.visible = VisibleSquares(raster.bitmap);
     raster.isBanded = raster.bitmap.HasOneValueRows();
+    raster.alphas = AlphasIfWhite(raster.bitmap);
   }
   return raster;
 }

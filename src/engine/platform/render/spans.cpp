@@ -30,6 +30,54 @@ Cover CoverOf(const Pixel* quad) {
   return (pairs[0] & pairs[1] & kOpaquePair) == kOpaquePair ? Cover::kAll : Cover::kPart;
 }
 
+// What `tint` makes of a pixel laid over another, as TintOver does it.
+auto OverTinted(const Color& tint) {
+  const PixelQuad factors = Premultiplied(PixelQuad{} + Pack(tint));
+  return [factors](PixelQuad quad, PixelQuad below) __attribute__((always_inline)) {
+    const PixelQuad above = Multiply(quad, factors);
+    return above + Fade(below, ~above >> 24);
+  };
+}
+
+// Eight pixels side by side, and their channels in 16-bit lanes, for AVX2.
+using PixelOctet = Pixel __attribute__((vector_size(32)));
+using OctetLanes = std::uint16_t __attribute__((vector_size(32)));
+using EightAlphas = std::uint8_t __attribute__((vector_size(8)));
+
+// Multiply of pixel_quad.h, eight pixels at a time.
+__attribute__((target("avx2"), always_inline)) inline PixelOctet MultiplyWidely(PixelOctet a, PixelOctet b) {
+  const auto lanesA = reinterpret_cast<OctetLanes>(a);
+  const auto lanesB = reinterpret_cast<OctetLanes>(b);
+  const OctetLanes blueAndRed = (lanesA & 0xFF) * (lanesB & 0xFF) + 128;
+  const OctetLanes greenAndAlpha = (lanesA >> 8) * (lanesB >> 8) + 128;
+  return reinterpret_cast<PixelOctet>((blueAndRed + (blueAndRed >> 8)) >> 8 |
+                                      ((greenAndAlpha + (greenAndAlpha >> 8)) >> 8) << 8);
+}
+
+// TintOver of white faded by alphas, eight pixels at a time with AVX2, as far as whole eights go. Returns how
+// many pixels it did.
+__attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, Pixel* out, int count,
+                                                   Pixel tint) {
+  constexpr int kWidth = 8;
+  const PixelOctet factors = PixelOctet{} + tint;
+  int done = 0;
+  for (; done + kWidth <= count; done += kWidth) {
+    EightAlphas eight;
+    std::memcpy(&eight, alphas + done, sizeof eight);
+    std::uint64_t bits;
+    std::memcpy(&bits, &eight, sizeof bits);
+    if (bits == 0) continue;
+    const PixelOctet above =
+        MultiplyWidely(__builtin_convertvector(eight, PixelOctet) * 0x01010101u, factors);
+    const PixelOctet rest = ~above >> 24;
+    PixelOctet below;
+    std::memcpy(&below, out + done, sizeof below);
+    const PixelOctet result = above + MultiplyWidely(below, rest | rest << 8 | rest << 16 | rest << 24);
+    std::memcpy(out + done, &result, sizeof result);
+  }
+  return done;
+}
+
 // As CombineQuads, for a `combine` that, when `isOver`, leaves `out` as it is under a transparent quad of
 // `in` and replaces it with an opaque one, or else leaves a transparent one transparent. Most pixels of a
 // sprite or of text are transparent or opaque, and skipping their arithmetic more than pays for telling them
@@ -92,17 +140,38 @@ void Blend(const Pixel* in, Pixel* out, int count) {
 }
 
 void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint) {
-  const PixelQuad factors = Premultiplied(PixelQuad{} + Pack(tint));
-  const auto over = [&](PixelQuad quad, PixelQuad below) __attribute__((always_inline)) {
-    const PixelQuad above = Multiply(quad, factors);
-    return above + Fade(below, ~above >> 24);
-  };
+  const auto over = OverTinted(tint);
   int done = 0;
   // Tinted, what is transparent stays so, and leaves what lies beneath as it is.
   for (; done + kQuadLength <= count; done += kQuadLength) {
     if (CoverOf(in + done) != Cover::kNone) CombineQuads(in + done, out + done, kQuadLength, over);
   }
   if (done < count) CombineQuads(in + done, out + done, count - done, over);
+}
+
+void TintOver(const std::uint8_t* alphas, Pixel* out, int count, const Color& tint) {
+  const int wide = __builtin_cpu_supports("avx2")
+                       ? TintOverWidely(alphas, out, count, Premultiplied(PixelQuad{} + Pack(tint))[0])
+                       : 0;
+  alphas += wide;
+  out += wide;
+  count -= wide;
+  const auto over = OverTinted(tint);
+  const auto step = [&](int start, int length) __attribute__((always_inline)) {
+    std::uint32_t four = 0;
+    std::memcpy(&four, alphas + start, length);
+    // Transparent, they leave what lies beneath as it is.
+    if (four == 0) return;
+    const PixelQuad white =
+        PixelQuad{four & 0xFF, four >> 8 & 0xFF, four >> 16 & 0xFF, four >> 24} * 0x01010101u;
+    PixelQuad below{};
+    std::memcpy(&below, out + start, length * sizeof(Pixel));
+    const PixelQuad result = over(white, below);
+    std::memcpy(out + start, &result, length * sizeof(Pixel));
+  };
+  int done = 0;
+  for (; done + kQuadLength <= count; done += kQuadLength) step(done, kQuadLength);
+  if (done < count) step(done, count - done);
 }
 
 }  // namespace sumweave::Spans

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/color.h"
 #include "engine/platform/render/bitmap.h"
 
@@ -18,5 +20,7 @@ void Mask(const Pixel* mask, Pixel* out, int count);
 void Blend(const Pixel* in, Pixel* out, int count);
 // Lays `in` tinted by `tint` over `out`, as Tint and then Blend would, in one pass.
 void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint);
+// The same for pixels of white faded by `alphas`, each channel of which is its alpha.
+void TintOver(const std::uint8_t* alphas, Pixel* out, int count, const Color& tint);
 
 }  // namespace sumweave::Spans
