@@ -569,6 +569,16 @@ TEST_F(RendererTest, AtRestForgetsWhatIsNoLongerShownAndStillPaintsTheNextFrameA
   EXPECT_TRUE(renderer.Frame() == reference.Frame());
 }
 
+// A white sprite keeps its alphas beside its pixels, for turning: the cache counts both, and gives both back.
+TEST_F(RendererTest, CountsTheAlphasOfAWhiteSpriteUntilItIsForgotten) {
+  const std::size_t empty = renderer.CachedByteCount();
+  renderer.Render({At({0, 0, 150, 150}, SpriteDraw{disc})});
+  EXPECT_GE(renderer.CachedByteCount() - empty, 150 * 150 * (sizeof(Pixel) + 1));
+  renderer.Render({});
+  renderer.ForgetUnused(renderer.FrameNumber());
+  EXPECT_EQ(renderer.CachedByteCount(), empty);
+}
+
 TEST_F(RendererTest, KeepsItsCacheBoundedAndSurvivesAbsurdPlacements) {
   for (int side = 100; side < 200; ++side) renderer.Render({At({0, 0, side, side}, SpriteDraw{disc})});
   EXPECT_LE(renderer.CachedByteCount(), 4 * renderer.Frame().ByteCount());

@@ -108,6 +108,8 @@ struct Raster {
   bool isBanded = false;  // each row of the bitmap is one value
   // Of those of them that are white, as rays and glows are, to be filtered on one channel when turned.
   std::vector<std::uint8_t> alphas;
+
+  std::size_t ByteCount() const { return bitmap.ByteCount() + alphas.size(); }
 };
 
 }  // namespace sumweave

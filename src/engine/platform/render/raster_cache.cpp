@@ -108,7 +108,7 @@ const Raster& RasterCache::Lookup(auto& entries, const auto& key, auto rasterise
   if (isNew) {
     entry.raster = rasterise();
     entry.raster.id = ++m_LastId;
-    m_ByteCount += entry.raster.bitmap.ByteCount();
+    m_ByteCount += entry.raster.ByteCount();
   }
   entry.usedInFrame = m_Frame;
   return entry.raster;
@@ -124,7 +124,7 @@ const Raster& RasterCache::OfSprite(const Sprite& sprite, Vec2Int size) {
   if (isNew || m_IsHolding) {
     Entry& entry = m_Sprites.at(key);
     if (isNew) m_Unfinished.emplace_back(key, &entry.raster);
-    if (m_IsHolding && !std::exchange(entry.isHeld, true)) m_HeldByteCount += raster.bitmap.ByteCount();
+    if (m_IsHolding && !std::exchange(entry.isHeld, true)) m_HeldByteCount += raster.ByteCount();
     // What is prepared ahead is not shown yet, so no frame waits for its drawing until one shows it.
     if (isNew && m_IsHolding) entry.usedInFrame = kNeverShown;
   }
@@ -221,6 +221,8 @@ const Raster* RasterCache::Drawn(const Sprite& sprite, Vec2Int size) const {
 
 void RasterCache::Fill(Raster& blank, Raster drawn) {
   drawn.id = blank.id;
+  // The drawing is of the blank's size, but may bring its alphas too.
+  m_ByteCount = m_ByteCount - blank.ByteCount() + drawn.ByteCount();
   blank = std::move(drawn);
 }
 
@@ -332,7 +334,7 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
   const auto isUnused = [&](const auto& item) {
     const Entry& entry = item.second;
     if (entry.isHeld || entry.usedInFrame >= frame) return false;
-    m_ByteCount -= entry.raster.bitmap.ByteCount();
+    m_ByteCount -= entry.raster.ByteCount();
     return true;
   };
   std::erase_if(m_Sprites, isUnused);
@@ -393,10 +395,9 @@ void RasterCache::EndFrame(std::size_t byteBudget) {
   if (m_ByteCount > byteBudget) {
     std::map<std::uint64_t, std::size_t> bytesByFrame;
     for (const auto& [key, entry] : m_Sprites) {
-      if (!entry.isHeld) bytesByFrame[entry.usedInFrame] += entry.raster.bitmap.ByteCount();
+      if (!entry.isHeld) bytesByFrame[entry.usedInFrame] += entry.raster.ByteCount();
     }
-    for (const auto& [key, entry] : m_Texts)
-      bytesByFrame[entry.usedInFrame] += entry.raster.bitmap.ByteCount();
+    for (const auto& [key, entry] : m_Texts) bytesByFrame[entry.usedInFrame] += entry.raster.ByteCount();
 
     std::uint64_t oldestKept = 0;
     for (const auto& [frame, bytes] : bytesByFrame) {

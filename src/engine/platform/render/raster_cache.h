@@ -104,7 +104,7 @@ class RasterCache {
   const Raster& Lookup(auto& entries, const auto& key, auto rasterise);
   bool IsDrawn(const Raster& raster) const;
   // Puts a drawing in the place of the blank raster that stood for it.
-  static void Fill(Raster& blank, Raster drawn);
+  void Fill(Raster& blank, Raster drawn);
   // A raster of what is kept, which lasts until EndFrame.
   const Raster& Unpacked(const Filtered& filtered);
   // A raster of that size, from those unpacked in the last frame if one has it. Its pixels are to be set.
