@@ -27,8 +27,9 @@ struct TweenState {
   void Seek(double time);
   // The next time at which something in it starts or ends.
   double NextEvent() const;
-  // How long until it next changes something that matters.
-  double IdleSeconds() const;
+  // How long until it next changes something that matters, when the frames that run while anything moves
+  // come `frame` seconds apart.
+  double IdleSeconds(double frame) const;
 
   Handle<const Object> owner;
   TweenState* parent = nullptr;
@@ -40,7 +41,9 @@ struct TweenState {
   Action begin;
   std::function<void(float)> apply;
   std::function<bool()> isStill;  // `apply` changes nothing, once started
-  std::vector<Entry> entries;     // by time, then in the order added
+  // Whether `apply` shows the same at two eased progresses, as where what it sets lands on whole pixels.
+  std::function<bool(float, float)> showsSame;
+  std::vector<Entry> entries;  // by time, then in the order added
   double lastAppendTime = 0;
   Action onStart;
   Action onUpdate;
@@ -56,6 +59,9 @@ struct TweenState {
 
  private:
   double LoopStart() const { return delay + loopsDone * cycle; }
+  // The eased progress at a time in the present loop, as `apply` is given it.
+  float ProgressAt(double time) const;
+  double UntilShownChange(double untilLoopEnd, double frame) const;
   double NextEntryEvent() const;
   void Notify(const Action& callback) const;
   void SeekInLoop(double time);
@@ -70,7 +76,8 @@ class TweenRunner {
   void BeginFrame(double seconds);
   // Brings every tween up to date. One made during this frame only takes its opening pose.
   void Update();
-  double IdleSeconds() const;
+  // How long until a tween next changes something that matters; see TweenState::IdleSeconds.
+  double IdleSeconds(double frame) const;
 
  private:
   struct Playing {

@@ -1,5 +1,8 @@
 #include "engine/core/tween.h"
 
+#include <cmath>
+#include <ranges>
+
 #include "engine/core/node.h"
 #include "engine/core/stage.h"
 #include "support/engine_test.h"
@@ -141,6 +144,49 @@ TEST_F(TweenTest, TheLoopMaySleepWhileATweenHoldsItsValue) {
   Step(0.75);
   EXPECT_EQ(engine->IdleSeconds(), 0);
   EXPECT_FLOAT_EQ(X(), 25);
+}
+
+// A hop shown on whole units, as the hint button's is on whole pixels. The loop sleeps until the frame in
+// which its place next changes, and each frame that runs shows what a frame at every tick would show then.
+TEST_F(TweenTest, TheLoopSleepsUntilAPlacedValueNextChanges) {
+  constexpr double kTick = 1.0 / 120;
+  constexpr int kTicks = 300;
+  engine->SetTargetFrameRate(120);
+  const auto whole = [](Vec2 at) { return Vec2{std::round(at.x), std::round(at.y)}; };
+  const auto hop = [&](Node& target) {
+    const auto place = [&target](Vec2 at) { target.SetAnchoredPosition(at); };
+    Sequence(target)
+        .Append(TweenPlacedValue(target, Vec2{}, Vec2{0, 12}, 0.4, whole, place).SetEase(Ease::InOutSine))
+        .Append(TweenPlacedValue(target, Vec2{0, 12}, Vec2{0, 12}, 0.1, whole, place))
+        .Append(TweenPlacedValue(target, Vec2{0, 12}, Vec2{}, 0.3, whole, place).SetEase(Ease::OutQuad))
+        .AppendInterval(0.5)
+        .SetLoops(Tween::kForever);
+  };
+
+  Node& everyTick = node.AddChild("every tick");
+  hop(everyTick);
+  std::vector<float> shown;
+  for (int tick = 0; tick <= kTicks; ++tick) {
+    shown.push_back(everyTick.AnchoredPosition().y);
+    Step(kTick);
+  }
+  everyTick.Destroy();
+
+  Node& asTheLoop = node.AddChild("as the loop");
+  hop(asTheLoop);
+  int frames = 0;
+  for (int tick = 0; tick < kTicks; ++frames) {
+    ASSERT_EQ(asTheLoop.AnchoredPosition().y, shown[tick]) << "at tick " << tick;
+    const int slept = std::max(static_cast<int>(std::floor(engine->IdleSeconds() / kTick + 1e-9)), 1);
+    for (int skipped = 1; skipped < slept && tick + skipped <= kTicks; ++skipped)
+      ASSERT_EQ(shown[tick + skipped], shown[tick]) << "slept through a change at tick " << tick + skipped;
+    Step(slept * kTick);
+    tick += slept;
+  }
+  const auto changes = std::ranges::count_if(std::views::iota(1, kTicks),
+                                             [&](int tick) { return shown[tick] != shown[tick - 1]; });
+  EXPECT_LT(frames, kTicks / 3);
+  EXPECT_GE(frames, changes);
 }
 
 }  // namespace
