@@ -133,32 +133,49 @@ double TweenState::IdleSeconds(double frame) const {
   double idle = LoopStart() + cycle - elapsed;
   if (onUpdate) return 0;
   if (apply) {
-    if (isStill && isStill()) return idle;
+    if (!showsAsNow && isStill && isStill()) return idle;
     const auto* component = dynamic_cast<const Component*>(owner.Get());
     const Node* node = component ? &component->GetNode() : dynamic_cast<const Node*>(owner.Get());
     if (node && !node->IsActiveInHierarchy()) return idle;
-    return showsSame ? UntilShownChange(idle, frame) : 0;
+    return showsAsNow ? UntilShownChange(elapsed, frame, idle + frame) : 0;
   }
   if (ease != Ease::Linear) return 0;
 
-  // Unbent, a sequence's time runs as the frames' does, and so does that of each tween in it.
+  // Unbent, a sequence's time runs as the frames' does, and so does that of each tween in it. One yet to
+  // start that knows what it would show, as a stretch of a track that takes up where the last one left off,
+  // may show nothing new for a while after it starts. It is asked last, about no more than the time that
+  // the others leave, since nothing else changes what it would be compared with until then.
+  const auto takesUp = [](const TweenState& tween) {
+    return !tween.isStarted && tween.showsAsNow && tween.IsQuiet();
+  };
   for (const Entry& entry : entries) {
     const TweenState& tween = *entry.tween;
-    if (!IsPlaying(tween)) continue;
+    if (!IsPlaying(tween) || takesUp(tween)) continue;
     idle = std::min(idle, tween.isStarted ? tween.IdleSeconds(frame) : entry.time + tween.delay - playhead);
+  }
+  for (const Entry& entry : entries) {
+    const TweenState& tween = *entry.tween;
+    if (IsPlaying(tween) && takesUp(tween) && entry.time + tween.delay - playhead < idle) {
+      idle = std::min(idle, tween.UntilShownChange(playhead - entry.time, frame, idle));
+    }
   }
   return idle;
 }
 
+bool TweenState::IsQuiet() const { return !begin && !onStart && !onUpdate && !onComplete && loops == 1; }
+
 // The frames to come show it at the times they reach, so the first of them that shows something else is the
-// one to wake for; or the one that reaches the end of the loop, which may start what follows.
-double TweenState::UntilShownChange(double untilLoopEnd, double frame) const {
+// one to wake for. The end of a loop may start what follows, or be seen, so it wakes a frame too, unless the
+// tween is one of a sequence's and ends as quietly as it plays, showing just what is shown now.
+double TweenState::UntilShownChange(double time, double frame, double horizon) const {
   if (frame <= 0) return 0;
-  const double now = std::max(elapsed - LoopStart(), 0.0);
-  const float shown = ProgressAt(now);
+  const bool mayEndUnseen = isNested && IsQuiet();
   double ahead = frame;
-  for (int frames = 1; frames < kMostFramesAhead; ++frames, ahead += frame) {
-    if (ahead >= untilLoopEnd - kTimeTolerance || !showsSame(shown, ProgressAt(now + ahead))) return ahead;
+  for (int frames = 1; frames < kMostFramesAhead && ahead < horizon; ahead = ++frames * frame) {
+    if (time + ahead < delay - kTimeTolerance) continue;
+    const double inLoop = std::max(time + ahead - LoopStart(), 0.0);
+    if (inLoop >= cycle - kTimeTolerance) return mayEndUnseen && showsAsNow(1) ? kNever : ahead;
+    if (!showsAsNow(ProgressAt(inLoop))) return ahead;
   }
   return ahead;
 }

@@ -41,8 +41,9 @@ struct TweenState {
   Action begin;
   std::function<void(float)> apply;
   std::function<bool()> isStill;  // `apply` changes nothing, once started
-  // Whether `apply` shows the same at two eased progresses, as where what it sets lands on whole pixels.
-  std::function<bool(float, float)> showsSame;
+  // Whether `apply` at an eased progress would show just what is shown now, as where what it sets lands on
+  // whole pixels.
+  std::function<bool(float)> showsAsNow;
   std::vector<Entry> entries;  // by time, then in the order added
   double lastAppendTime = 0;
   Action onStart;
@@ -61,7 +62,11 @@ struct TweenState {
   double LoopStart() const { return delay + loopsDone * cycle; }
   // The eased progress at a time in the present loop, as `apply` is given it.
   float ProgressAt(double time) const;
-  double UntilShownChange(double untilLoopEnd, double frame) const;
+  // Nothing but `apply` happens as it plays, once.
+  bool IsQuiet() const;
+  // From `time` of its own, how long until the first frame in which it shows a change, when frames come
+  // `frame` apart; or at least `horizon`.
+  double UntilShownChange(double time, double frame, double horizon) const;
   double NextEntryEvent() const;
   void Notify(const Action& callback) const;
   void SeekInLoop(double time);
