@@ -182,14 +182,16 @@ TEST_F(TweenTest, TheLoopSleepsUntilAPlacedValueNextChanges) {
   int frames = 0;
   for (int tick = 0; tick < kTicks; ++frames) {
     const int slept = std::max(static_cast<int>(std::floor(engine->IdleSeconds() / kTick + 1e-9)), 1);
-    for (int skipped = 1; skipped < slept && tick + skipped <= kTicks; ++skipped)
+    for (int skipped = 1; skipped < slept && tick + skipped <= kTicks; ++skipped) {
       ASSERT_EQ(shown[tick + skipped], shown[tick]) << "slept through a change at tick " << tick + skipped;
+    }
     Step(slept * kTick);
     tick += slept;
     if (tick > kTicks) break;
     ASSERT_EQ(asTheLoop.AnchoredPosition().y, shown[tick]) << "at tick " << tick;
-    if (shown[tick] == shown[tick - slept])
+    if (shown[tick] == shown[tick - slept]) {
       EXPECT_TRUE(tick == 1 || tick % kTicksARound == 0) << "a frame that changes nothing at tick " << tick;
+    }
   }
   EXPECT_LT(frames, kTicks / 3);
 }
