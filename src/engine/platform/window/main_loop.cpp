@@ -88,8 +88,8 @@ void MainLoop::AwaitNextFrame() {
   TrimMemory(idle);
 
   // What the last frames carried shortens the wait, so that frames come as the ticks of game time fall due.
-  // A sleep of more than a frame is a single wait, which input ends: a wake-up, and a look at the display's
-  // events after it, cost about as much as a frame at rest that paints nothing.
+  // A sleep of more than a frame is a single wait, which input ends: each wake-up, and each look at the
+  // display's events after one, costs about as much as working out a frame at rest that paints nothing.
   const bool isLong = idle > shortestFrame;
   std::vector<Action> events = isLong ? WaitForEvents(m_Window, m_Timer.Until(idle)) : std::vector<Action>{};
   if (!isLong || !events.empty()) {
