@@ -139,17 +139,19 @@ class Walker {
     std::size_t at = 0;
     for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) {
       if (at >= m_Now.nodes.size() || m_Now.nodes[at].node != top) return false;
-      if (!Revisit(*top, {.clip = m_Screen}, at)) return false;
+      if (!Revisit(*top, {.clip = m_Screen}, at, false)) return false;
       at = m_Now.ends[at];
     }
     m_ReusedCount = m_Now.nodes.size() - m_Changed.size();
     return at == m_Now.nodes.size();
   }
 
-  // The node lies at `at` in the last walk. False where its children are not the ones found there.
-  bool Revisit(Node& node, const PlacedNode& inherited, std::size_t at) {
-    if (node.TreeChangedInFrame() < m_LastFrame && m_Now.inherited[at] == inherited) return true;
-    m_Now.inherited[at] = inherited;
+  // The node lies at `at` in the last walk. False where its children are not the ones found there. Where
+  // its parent passes down what it did then, `isInheritedKept`, and the node inherits what it did.
+  bool Revisit(Node& node, const PlacedNode& inherited, std::size_t at, bool isInheritedKept) {
+    if (node.TreeChangedInFrame() < m_LastFrame && (isInheritedKept || m_Now.inherited[at] == inherited))
+      return true;
+    if (!isInheritedKept) m_Now.inherited[at] = inherited;
     const PlacedNode placed = Place(node, inherited);
     m_HasNewDepths |= placed.depth != m_Now.nodes[at].depth;
     m_Now.nodes[at] = placed;
@@ -159,10 +161,13 @@ class Walker {
     const PlacedNode passed = PassedDown(node, placed);
     std::size_t next = at + 1;
     const std::size_t end = m_Now.ends[at];
+    // Each child found then inherited the same, so one comparison tells for all.
+    const bool isPassedKept = next < end && m_Now.inherited[next] == passed;
     for (int i = 0; i < node.ChildCount(); ++i) {
       Node& child = node.Child(i);
       if (!child.IsActiveSelf()) continue;
-      if (next >= end || m_Now.nodes[next].node != &child || !Revisit(child, passed, next)) return false;
+      if (next >= end || m_Now.nodes[next].node != &child || !Revisit(child, passed, next, isPassedKept))
+        return false;
       next = m_Now.ends[next];
     }
     return next == end;
