@@ -114,6 +114,8 @@ Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList
                                  std::span<const PixelRect> reaches) {
   const LayerBuilder builder = Builder();
   Sighting seen{.isChanged = std::vector<char>(list.size())};
+  seen.looks.reserve(changes.size());
+  seen.built.reserve(changes.size());
   if (m_IsBlank) seen.damage.Add(Canvas().Bounds());
   for (const Change& change : changes) {
     // What reaches no pixel shows nothing, and is not built: its placement may be absurd. Nor does a
