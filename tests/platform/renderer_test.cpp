@@ -266,6 +266,45 @@ TEST_F(RendererTest, FramesThatDriftOrAreSkippedGiveThePixelsOfAFullPaint) {
   EXPECT_GT(skipped, 10);
 }
 
+// Told which commands a list changed where it stands, the renderer looks only at those: it must paint what
+// comparing the whole list paints, also when the list is not the next after the one shown, or not in place.
+TEST_F(RendererTest, ChangesMadeWhereTheListStandsPaintAsComparingTheWholeListDoes) {
+  Random random(5);
+  DrawList list;
+  for (int i = 0; i < 12; ++i) {
+    const PixelRect place = PixelRect::At({random.Range(0, 150), random.Range(0, 150)},
+                                          {random.Range(8, 60), random.Range(8, 60)});
+    list.push_back(At(place, SpriteDraw{random.Pick(std::array{disc, framed, halves})}));
+    if (i % 4 == 1) list.back().content = TextDraw{U"12", Typeface::Numbers, 20};
+    if (i == 6) list.back().toCanvas = Affine::From(list.back().toCanvas.origin, 20, {1, 1});
+  }
+  Renderer compared(*fonts, kCanvas.Size(), kFrameSize);
+  std::uint64_t number = 1;
+  renderer.Render(list, {.list = number});
+  compared.Render(list);
+  for (int frame = 0; frame < 80; ++frame) {
+    std::vector<std::size_t> edited;
+    for (int moves = random.Range(0, 3); moves > 0; --moves) {
+      const std::size_t i = random.Range(0, static_cast<int>(list.size()) - 1);
+      if (random.Range(0, 3) > 0)
+        list[i].toCanvas.origin += {random.Range(-2.0f, 2.0f), random.Range(-0.7f, 0.7f)};
+      if (random.Range(0, 5) == 0) list[i].color.a = random.Pick(std::array{1.0f, 0.5f});
+      edited.push_back(i);
+    }
+    std::ranges::sort(edited);
+    const auto [end, last] = std::ranges::unique(edited);
+    edited.erase(end, last);
+    const bool isInPlace = frame % 13 != 7;
+    if (!isInPlace) std::swap(list[random.Range(0, 5)], list[random.Range(6, 11)]);
+    // Now and then, a list filled in between was not shown.
+    number += frame % 11 == 4 ? 2 : 1;
+
+    const std::vector<PixelRect> painted = renderer.Render(list, {number, isInPlace, edited});
+    ASSERT_EQ(painted, compared.Render(list)) << "in frame " << frame;
+    ASSERT_TRUE(renderer.Frame() == compared.Frame()) << "in frame " << frame;
+  }
+}
+
 // A picture of the whole canvas, drawn on a mesh over its right half, which shows the picture's left half.
 TEST_F(RendererTest, AMeshShowsASnapshotPaintedOnceAndForgottenWhenNoLongerShown) {
   auto snapshot = std::make_shared<Snapshot>(
@@ -494,6 +533,40 @@ TEST_F(RendererTest, AMaskedPictureChangesOnlyWhatItsMaskLetsThrough) {
     ASSERT_TRUE(renderer.Frame() == fresh.Frame()) << "at " << left;
   }
   EXPECT_EQ(PixelAt(100, 100), PixelAt(20, 100)) << "the shine has gone beyond the dot";
+}
+
+// A mask whose shape leaves part of its square empty, as a shield's leaves its upper corners: a turned band
+// that crosses only that part paints nothing and changes nothing, and where it meets the shape, the frame is
+// as if painted afresh.
+TEST_F(RendererTest, ATurnedPictureThatMeetsOnlyWhereItsMaskIsEmptyPaintsNothing) {
+  const Sprite* lowerLeft = MakeSprite(R"(<path d="M0 0L0 20L20 20Z" fill="#FFF"/>)");
+  const Sprite* band = MakeSprite(R"(<rect y="8" width="20" height="4" fill="#FFF"/>)");
+  const auto frameOf = [&](float offset) {
+    DrawCommand shine = At({20, 80, 180, 120}, SpriteDraw{band}, Color::Hex(0xFFE594, 0.4f));
+    // Along the mask's diagonal, above and to the right of it by `offset` each way.
+    shine.toCanvas = Affine::From({offset, offset}, -45, {1, 1});
+    shine.mask = SpriteMask{lowerLeft, {{-50, -50}, {50, 50}}};
+    return DrawList{At({0, 0, 200, 200}, SpriteDraw{framed}), shine};
+  };
+
+  renderer.Render(frameOf(30));
+  renderer.Render(frameOf(31));
+  for (const float offset : {32.0f, 34.0f, 36.0f}) {
+    EXPECT_THAT(renderer.Render(frameOf(offset)), testing::IsEmpty()) << "within the square, off the shape";
+  }
+  const Bitmap offTheShape = renderer.Frame();
+  bool wasPainted = false;
+  for (float offset = 24; offset >= -30; offset -= 6) {
+    wasPainted |= !renderer.Render(frameOf(offset)).empty();
+    Renderer fresh(*fonts, kCanvas.Size(), kFrameSize);
+    fresh.Render(frameOf(offset));
+    ASSERT_TRUE(renderer.Frame() == fresh.Frame()) << "at " << offset;
+  }
+  EXPECT_TRUE(wasPainted);
+  // The band's middle now crosses (70, 130), and (51, 111) just inside the shape's left edge.
+  for (const auto& [x, y] : {std::pair(70, 130), std::pair(51, 111)}) {
+    EXPECT_NE(PixelAt(x, y), offTheShape.Row(y)[x]) << "the band shows on the shape at " << x << ", " << y;
+  }
 }
 
 // As into the part of a window that shows the frame: rows further apart than the frame is wide.
