@@ -35,8 +35,10 @@ Tween TweenToFrame(Node& node, FramePathType type, const FrameData& previous, co
   switch (type) {
     case FramePathType::AnchorPos3D:
       if (!place) return TweenAnchoredPosition(node, Flat(frame.value), duration);
-      return TweenValue(node, Flat(previous.value), Flat(frame.value), duration,
-                        [&node, place](Vec2 offset) { node.SetAnchoredPosition(place(offset)); });
+      return TweenPlacedValue(
+          node, Flat(previous.value), Flat(frame.value), duration, place,
+          [&node] { return node.AnchoredPosition(); },
+          [&node](Vec2 offset) { node.SetAnchoredPosition(offset); });
     case FramePathType::LocalRotate: return DOLocalRotate(node, previous.value.z, frame.value.z, duration);
     case FramePathType::LocalScale: return TweenScale(node, Flat(frame.value), duration);
     case FramePathType::CGAlpha: return TweenAlpha(node, frame.color.a, duration);

@@ -79,8 +79,11 @@ void Engine::Step(double seconds) {
 
 double Engine::IdleSeconds() const {
   if (!m_Posted.empty() || m_IsQuitRequested) return 0;
-  double idle =
-      std::min({kLongestSleep, m_Stage->IdleSeconds(), m_Routines->IdleSeconds(), m_Tweens->IdleSeconds()});
+  // While anything moves, frames come at the target rate, and a tween may know that it shows no change in
+  // some.
+  const double frame = 1.0 / std::max(m_TargetFrameRate, 1);
+  double idle = std::min(
+      {kLongestSleep, m_Stage->IdleSeconds(), m_Routines->IdleSeconds(), m_Tweens->IdleSeconds(frame)});
   if (!IsPaused() && m_Host.http.IsBusy()) idle = std::min(idle, kHttpPollSeconds);
   if (m_Prefs.HasUncommittedChanges()) idle = std::min(idle, kCommitRetrySeconds);
   return std::max(idle, 0.0);

@@ -38,13 +38,14 @@ Tween TweenAxis(Node& node, Vec2 (Node::*get)() const, Node& (Node::*set)(Vec2),
 }  // namespace
 
 Tween::Tween(const Object& owner, double duration, Action begin, std::function<void(float)> apply,
-             std::function<bool()> isStill)
+             std::function<bool()> isStill, std::function<bool(float)> showsAsNow)
     : m_State(MakeState(owner)) {
   m_State->cycle = duration > 0 ? duration : 0;
   m_State->ease = Ease::OutQuad;
   m_State->begin = std::move(begin);
   m_State->apply = std::move(apply);
   m_State->isStill = std::move(isStill);
+  m_State->showsAsNow = std::move(showsAsNow);
 }
 
 Tween& Tween::SetEase(Ease ease) {

@@ -25,9 +25,11 @@ class Tween {
 
   Tween() = default;
   // Calls `begin` when it starts, then `apply` with the eased progress. The default ease is OutQuad. While
-  // `isStill` says that `apply` changes nothing, as between two equal values, the loop may sleep through it.
+  // `isStill` says that `apply` changes nothing, as between two equal values, the loop may sleep through it;
+  // and through the frames for which `showsAsNow` says that `apply`, at their progress, would show just
+  // what is shown now, as where it rounds what it sets to whole pixels.
   Tween(const Object& owner, double duration, Action begin, std::function<void(float)> apply,
-        std::function<bool()> isStill = nullptr);
+        std::function<bool()> isStill = nullptr, std::function<bool(float)> showsAsNow = nullptr);
 
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
@@ -101,6 +103,17 @@ Tween TweenValue(const Object& owner, T from, T to, double duration, Set set) {
   return Tween(
       owner, duration, nullptr, [from, to, set](float t) { set(Lerp(from, to, t)); },
       [isStill = IsSame(from, to)] { return isStill; });
+}
+
+// The same for a value that is shown only as `place` puts it, as on whole pixels, and that `get` gives as it
+// is now: the loop sleeps through the frames in which the placed value stays as it is.
+template <class T, class Place, class Get, class Set>
+Tween TweenPlacedValue(const Object& owner, T from, T to, double duration, Place place, Get get, Set set) {
+  const auto placed = [from, to, place](float t) { return place(Lerp(from, to, t)); };
+  return Tween(
+      owner, duration, nullptr, [placed, set](float t) { set(placed(t)); },
+      [isStill = IsSame(from, to)] { return isStill; },
+      [placed, get](float t) { return IsSame(placed(t), get()); });
 }
 
 // Tweens of a node's properties, owned by that node.

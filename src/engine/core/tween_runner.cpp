@@ -15,6 +15,9 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 constexpr double kTimeTolerance = 1e-5;
 // Tweens started by tweens join the same update, but a chain of empty ones must not hang the frame.
 constexpr int kMostGenerations = 8;
+// How far a tween looks for the frame in which what it shows next changes. Past that, a frame runs that
+// changes nothing, and it looks again.
+constexpr int kMostFramesAhead = 120;
 
 bool IsPlaying(const TweenState& tween) { return !tween.isFinished && !tween.IsSilenced(); }
 
@@ -79,8 +82,12 @@ void TweenState::Seek(double time) {
   Notify(onUpdate);
 }
 
+float TweenState::ProgressAt(double time) const {
+  return Evaluate(ease, cycle > 0 ? static_cast<float>(time / cycle) : 1);
+}
+
 void TweenState::SeekInLoop(double time) {
-  const float progress = Evaluate(ease, cycle > 0 ? static_cast<float>(time / cycle) : 1);
+  const float progress = ProgressAt(time);
   if (apply) return apply(progress);
 
   // Stopping at every start and end on the way is what keeps a long frame in time order.
@@ -121,24 +128,56 @@ void TweenState::Rewind() {
   isFinished = false;
 }
 
-double TweenState::IdleSeconds() const {
+double TweenState::IdleSeconds(double frame) const {
   if (!isStarted) return delay - elapsed;
   double idle = LoopStart() + cycle - elapsed;
   if (onUpdate) return 0;
   if (apply) {
-    if (isStill && isStill()) return idle;
+    if (!showsAsNow && isStill && isStill()) return idle;
     const auto* component = dynamic_cast<const Component*>(owner.Get());
     const Node* node = component ? &component->GetNode() : dynamic_cast<const Node*>(owner.Get());
-    return node && !node->IsActiveInHierarchy() ? idle : 0;
+    if (node && !node->IsActiveInHierarchy()) return idle;
+    return showsAsNow ? UntilShownChange(elapsed, frame, idle + frame) : 0;
   }
   if (ease != Ease::Linear) return 0;
 
+  // Unbent, a sequence's time runs as the frames' does, and so does that of each tween in it. One yet to
+  // start that knows what it would show, as a stretch of a track that takes up where the last one left off,
+  // may show nothing new for a while after it starts. It is asked last, about no more than the time that
+  // the others leave, since nothing else changes what it would be compared with until then.
+  const auto takesUp = [](const TweenState& tween) {
+    return !tween.isStarted && tween.showsAsNow && tween.IsQuiet();
+  };
   for (const Entry& entry : entries) {
     const TweenState& tween = *entry.tween;
-    if (!IsPlaying(tween)) continue;
-    idle = std::min(idle, tween.isStarted ? tween.IdleSeconds() : entry.time + tween.delay - playhead);
+    if (!IsPlaying(tween) || takesUp(tween)) continue;
+    idle = std::min(idle, tween.isStarted ? tween.IdleSeconds(frame) : entry.time + tween.delay - playhead);
+  }
+  for (const Entry& entry : entries) {
+    const TweenState& tween = *entry.tween;
+    if (IsPlaying(tween) && takesUp(tween) && entry.time + tween.delay - playhead < idle) {
+      idle = std::min(idle, tween.UntilShownChange(playhead - entry.time, frame, idle));
+    }
   }
   return idle;
+}
+
+bool TweenState::IsQuiet() const { return !begin && !onStart && !onUpdate && !onComplete && loops == 1; }
+
+// The frames to come show it at the times they reach, so the first of them that shows something else is the
+// one to wake for. The end of a loop may start what follows, or be seen, so it wakes a frame too, unless the
+// tween is one of a sequence's and ends as quietly as it plays, showing just what is shown now.
+double TweenState::UntilShownChange(double time, double frame, double horizon) const {
+  if (frame <= 0) return 0;
+  const bool mayEndUnseen = isNested && IsQuiet();
+  double ahead = frame;
+  for (int frames = 1; frames < kMostFramesAhead && ahead < horizon; ahead = ++frames * frame) {
+    if (time + ahead < delay - kTimeTolerance) continue;
+    const double inLoop = std::max(time + ahead - LoopStart(), 0.0);
+    if (inLoop >= cycle - kTimeTolerance) return mayEndUnseen && showsAsNow(1) ? kNever : ahead;
+    if (!showsAsNow(ProgressAt(inLoop))) return ahead;
+  }
+  return ahead;
 }
 
 void TweenRunner::Add(std::shared_ptr<TweenState> tween) { m_Playing.push_back({std::move(tween)}); }
@@ -164,12 +203,12 @@ void TweenRunner::Update() {
   }
 }
 
-double TweenRunner::IdleSeconds() const {
+double TweenRunner::IdleSeconds(double frame) const {
   double idle = kNever;
   for (const Playing& playing : m_Playing) {
     const TweenState& tween = *playing.tween;
     if (!tween.isNested && IsPlaying(tween) && Engine::Get().IsRunning(*tween.owner)) {
-      idle = std::min(idle, tween.IdleSeconds());
+      idle = std::min(idle, tween.IdleSeconds(frame));
     }
   }
   return idle;

@@ -27,8 +27,9 @@ struct TweenState {
   void Seek(double time);
   // The next time at which something in it starts or ends.
   double NextEvent() const;
-  // How long until it next changes something that matters.
-  double IdleSeconds() const;
+  // How long until it next changes something that matters, when the frames that run while anything moves
+  // come `frame` seconds apart.
+  double IdleSeconds(double frame) const;
 
   Handle<const Object> owner;
   TweenState* parent = nullptr;
@@ -40,7 +41,10 @@ struct TweenState {
   Action begin;
   std::function<void(float)> apply;
   std::function<bool()> isStill;  // `apply` changes nothing, once started
-  std::vector<Entry> entries;     // by time, then in the order added
+  // Whether `apply` at an eased progress would show just what is shown now, as where what it sets lands on
+  // whole pixels.
+  std::function<bool(float)> showsAsNow;
+  std::vector<Entry> entries;  // by time, then in the order added
   double lastAppendTime = 0;
   Action onStart;
   Action onUpdate;
@@ -56,6 +60,13 @@ struct TweenState {
 
  private:
   double LoopStart() const { return delay + loopsDone * cycle; }
+  // The eased progress at a time in the present loop, as `apply` is given it.
+  float ProgressAt(double time) const;
+  // Nothing but `apply` happens as it plays, once.
+  bool IsQuiet() const;
+  // From `time` of its own, how long until the first frame in which it shows a change, when frames come
+  // `frame` apart; or at least `horizon`.
+  double UntilShownChange(double time, double frame, double horizon) const;
   double NextEntryEvent() const;
   void Notify(const Action& callback) const;
   void SeekInLoop(double time);
@@ -70,7 +81,8 @@ class TweenRunner {
   void BeginFrame(double seconds);
   // Brings every tween up to date. One made during this frame only takes its opening pose.
   void Update();
-  double IdleSeconds() const;
+  // How long until a tween next changes something that matters; see TweenState::IdleSeconds.
+  double IdleSeconds(double frame) const;
 
  private:
   struct Playing {

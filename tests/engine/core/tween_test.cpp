@@ -1,5 +1,7 @@
 #include "engine/core/tween.h"
 
+#include <cmath>
+
 #include "engine/core/node.h"
 #include "engine/core/stage.h"
 #include "support/engine_test.h"
@@ -141,6 +143,57 @@ TEST_F(TweenTest, TheLoopMaySleepWhileATweenHoldsItsValue) {
   Step(0.75);
   EXPECT_EQ(engine->IdleSeconds(), 0);
   EXPECT_FLOAT_EQ(X(), 25);
+}
+
+// A hop shown on whole units, as the hint button's is on whole pixels. The loop sleeps until the frame in
+// which its place next changes, and each frame that runs shows what a frame at every tick would show then.
+// Besides those, only the frames that start the hop and each round of it run.
+TEST_F(TweenTest, TheLoopSleepsUntilAPlacedValueNextChanges) {
+  constexpr double kTick = 1.0 / 120;
+  constexpr int kTicksARound = 132;
+  constexpr int kTicks = 2 * kTicksARound;
+  engine->SetTargetFrameRate(120);
+  const auto whole = [](Vec2 at) { return Vec2{std::round(at.x), std::round(at.y)}; };
+  const auto hop = [&](Node& target) {
+    const auto get = [&target] { return target.AnchoredPosition(); };
+    const auto set = [&target](Vec2 at) { target.SetAnchoredPosition(at); };
+    const auto move = [&](Vec2 from, Vec2 to, double duration) {
+      return TweenPlacedValue(target, from, to, duration, whole, get, set);
+    };
+    Sequence(target)
+        .Append(move({}, {0, 12}, 0.4).SetEase(Ease::InOutSine))
+        .Append(move({0, 12}, {0, 12}, 0.1))
+        .Append(move({0, 12}, {}, 0.1).SetEase(Ease::Linear))
+        .AppendInterval(0.5)
+        .SetLoops(Tween::kForever);
+  };
+
+  Node& everyTick = node.AddChild("every tick");
+  hop(everyTick);
+  std::vector<float> shown;
+  for (int tick = 0; tick <= kTicks; ++tick) {
+    shown.push_back(everyTick.AnchoredPosition().y);
+    Step(kTick);
+  }
+  everyTick.Destroy();
+
+  Node& asTheLoop = node.AddChild("as the loop");
+  hop(asTheLoop);
+  int frames = 0;
+  for (int tick = 0; tick < kTicks; ++frames) {
+    const int slept = std::max(static_cast<int>(std::floor(engine->IdleSeconds() / kTick + 1e-9)), 1);
+    for (int skipped = 1; skipped < slept && tick + skipped <= kTicks; ++skipped) {
+      ASSERT_EQ(shown[tick + skipped], shown[tick]) << "slept through a change at tick " << tick + skipped;
+    }
+    Step(slept * kTick);
+    tick += slept;
+    if (tick > kTicks) break;
+    ASSERT_EQ(asTheLoop.AnchoredPosition().y, shown[tick]) << "at tick " << tick;
+    if (shown[tick] == shown[tick - slept]) {
+      EXPECT_TRUE(tick == 1 || tick % kTicksARound == 0) << "a frame that changes nothing at tick " << tick;
+    }
+  }
+  EXPECT_LT(frames, kTicks / 3);
 }
 
 }  // namespace

@@ -88,10 +88,17 @@ void MainLoop::AwaitNextFrame() {
   TrimMemory(idle);
 
   // What the last frames carried shortens the wait, so that frames come as the ticks of game time fall due.
-  std::this_thread::sleep_for(std::chrono::duration<double>(m_Timer.Until(shortestFrame)));
-  const std::vector<Action> events = WaitForEvents(m_Window, m_Timer.Until(idle));
+  // A sleep of more than a frame is a single wait, which input ends: each wake-up, and each look at the
+  // display's events after one, costs about as much as working out a frame at rest that paints nothing.
+  const bool isLong = idle > shortestFrame;
+  std::vector<Action> events = isLong ? WaitForEvents(m_Window, m_Timer.Until(idle)) : std::vector<Action>{};
+  if (!isLong || !events.empty()) {
+    // Input that comes sooner still waits for the shortest frame, and so does what comes meanwhile.
+    std::this_thread::sleep_for(std::chrono::duration<double>(m_Timer.Until(shortestFrame)));
+    for (Action& deliver : WaitForEvents(m_Window, 0)) events.push_back(std::move(deliver));
+  }
   // The time slept passed before these events did: a pause, say, must not swallow it.
-  if (!events.empty() && idle > shortestFrame) {
+  if (!events.empty() && isLong) {
     if (const double slept = m_Timer.BeginFrame(); slept > 0) m_Engine.Step(slept);
   }
   for (const Action& deliver : events) deliver();

@@ -80,17 +80,23 @@ std::vector<Action> WaitForEvents(Window& window, double seconds) {
   using namespace std::chrono;
   const auto deadline = steady_clock::now() + duration<double>(seconds);
   std::vector<Action> actions;
-  while (true) {
-    const milliseconds remaining = ceil<milliseconds>(deadline - steady_clock::now());
-    const bool mayWait = actions.empty() && remaining > 0ms;
-    SDL_Event event;
-    if (mayWait ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min(remaining, kLongestWait).count()))
-                : SDL_PollEvent(&event)) {
+  SDL_Event event;
+  for (milliseconds remaining = ceil<milliseconds>(deadline - steady_clock::now());
+       actions.empty() && remaining > 0ms; remaining = ceil<milliseconds>(deadline - steady_clock::now())) {
+    const milliseconds wait = std::min(remaining, kLongestWait);
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()))) {
       if (Action action = Translate(window, event)) actions.push_back(std::move(action));
-    } else if (!mayWait) {
+    } else if (wait == remaining) {
+      // It looked for events as it began to wait, and the wait would have ended with one: looking again
+      // would only cost a trip to the display.
       return actions;
     }
   }
+  // What else has come by now arrives in the same frame.
+  while (SDL_PollEvent(&event)) {
+    if (Action action = Translate(window, event)) actions.push_back(std::move(action));
+  }
+  return actions;
 }
 
 }  // namespace sumweave
