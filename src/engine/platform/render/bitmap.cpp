@@ -1,6 +1,7 @@
 #include "engine/platform/render/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sumweave {
 
@@ -85,6 +86,24 @@ bool Bitmap::HasOneValueRows() const {
     if (std::any_of(row + 1, row + m_Size.x, [&](Pixel pixel) { return pixel != row[0]; })) return false;
   }
   return true;
+}
+
+float Bitmap::FindReachFromMiddle() const {
+  // The pixels of a row farthest from the middle are its first and last that show anything, and of each,
+  // the corner away from the middle.
+  const Vec2 middle = ToVec2(m_Size) * 0.5f;
+  float farthest = 0;
+  for (int y = 0; y < m_Size.y; ++y) {
+    const Pixel* row = Row(y);
+    int left = 0, right = m_Size.x;
+    while (left < right && row[left] == 0) ++left;
+    if (left == right) continue;
+    while (row[right - 1] == 0) --right;
+    const float down = std::max(std::abs(static_cast<float>(y) - middle.y), std::abs(y + 1 - middle.y));
+    const float across = std::max(std::abs(static_cast<float>(left) - middle.x), std::abs(right - middle.x));
+    farthest = std::max(farthest, across * across + down * down);
+  }
+  return std::sqrt(farthest);
 }
 
 }  // namespace sumweave

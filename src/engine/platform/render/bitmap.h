@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/render/pixel_rect.h"
@@ -52,6 +53,9 @@ class Bitmap {
   PixelRect FindExtent() const;
   // Whether each row is one value throughout, as a gradient from edge to edge and top to bottom is.
   bool HasOneValueRows() const;
+  // The radius of the smallest circle about the middle that holds every pixel that is not transparent,
+  // whole: 0 when there is none.
+  float FindReachFromMiddle() const;
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
@@ -106,6 +110,9 @@ struct Raster {
   // Found for the sprites large enough to be worth it.
   VisibleSquares visible;
   bool isBanded = false;  // each row of the bitmap is one value
+  // Of those of them that are drawn: the circle about the middle that holds all they show, as
+  // FindReachFromMiddle gives, which however they are turned, they show nothing beyond.
+  std::optional<float> reach;
   // Of those of them that are white, as rays and glows are, to be filtered on one channel when turned.
   std::vector<std::uint8_t> alphas;
 

@@ -33,6 +33,15 @@ bool IsPlain(const Layer& layer) {
 // opaque is rather copied where it is.
 bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
 
+// The samples of a turned layer's row from the frame's `pixel` on, walked from where its rows begin.
+Picture::SampleLine RowOf(const Layer::Transformed& placement, Vec2Int pixel) {
+  Picture::SampleLine line = Picture::RowOf(placement.frameToPicture, {placement.rowsFrom, pixel.y});
+  const std::int64_t steps = pixel.x - placement.rowsFrom;
+  line.x += steps * line.stepX;
+  line.y += steps * line.stepY;
+  return line;
+}
+
 Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
   const auto channel = [&](float Color::*of) {
     return a.*of + (b.*of - a.*of) * weights.x + (c.*of - a.*of) * weights.y;
@@ -124,7 +133,7 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
     return PaintAlphas(layer, area, placement);
   const bool isTintedOver = IsTintedOver(layer);
   for (int y = area.top; y < area.bottom; ++y) {
-    const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
+    const Picture::SampleLine row = RowOf(placement, {area.left, y});
     if (layer.gradient) {
       m_Runs.assign(1, {0, area.Width()});
     } else {
@@ -149,7 +158,7 @@ void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const La
   const Vec2 down = placement.frameToPicture.yAxis * kRowsAhead;
   const Vec2Int ahead{static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))};
   for (int y = area.top; y < area.bottom; ++y) {
-    const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
+    const Picture::SampleLine row = RowOf(placement, {area.left, y});
     layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
     for (const auto& [first, count] : m_Runs) {
       layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), ahead);
