@@ -96,6 +96,11 @@ void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList&
   const std::span<const Layer> above = painted.layers.subspan(LayersBelow(painted, *plan.top).size());
   // What an opaque layer above hides, as a pulsing button's face does, it paints whole.
   const PixelRect hidden = LargestHidden(plan.area, above);
+  // Rays that turn over it are laid over what is copied in the same pass.
+  if (hidden.IsEmpty() && !above.empty() &&
+      frame.CopyUnder(kept.pixels, kept.area.Corner(), plan.area, above[0])) {
+    return frame.PaintOver(plan.area, above.subspan(1));
+  }
   if (hidden.IsEmpty()) {
     frame.Copy(kept.pixels, kept.area.Corner(), plan.area);
   } else {

@@ -29,6 +29,12 @@ bool IsPlain(const Layer& layer) {
   return !layer.mask && layer.grey <= 0 && !layer.gradient && layer.opaque.IsEmpty();
 }
 
+// A turned white picture is sampled on its alphas alone, and laid over from them.
+bool IsLaidFromAlphas(const Layer& layer) {
+  return std::holds_alternative<Layer::Transformed>(layer.placement) && IsPlain(layer) &&
+         layer.picture.HasAlphas() && !layer.picture.Source().isBanded;
+}
+
 // Whether the layer's pixels are only tinted by one colour and blended, which may happen in one pass. What is
 // opaque is rather copied where it is.
 bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
@@ -81,6 +87,28 @@ void Compositor::Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& are
     std::copy_n(pixels.Row(y - corner.y) + (area.left - corner.x), area.Width(), Out({area.left, y}));
 }
 
+bool Compositor::CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect& area, const Layer& layer) {
+  if (!IsLaidFromAlphas(layer)) return false;
+  const PixelRect laid = area.Intersection(layer.bounds);
+  if (laid.IsEmpty()) {
+    Copy(pixels, corner, area);
+    return true;
+  }
+  const AlphaRows rows = AlphaRowsOf(layer);
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Pixel* under = pixels.Row(y - corner.y) + (area.left - corner.x);
+    if (y < laid.top || y >= laid.bottom) {
+      std::copy_n(under, area.Width(), Out({area.left, y}));
+      continue;
+    }
+    const int before = laid.left - area.left;
+    std::copy_n(under, before, Out({area.left, y}));
+    LayAlphasRow(layer, rows, laid, y, under + before);
+    std::copy_n(under + before + laid.Width(), area.right - laid.right, Out({laid.right, y}));
+  }
+  return true;
+}
+
 void Compositor::PaintAround(const Layer& layer, const PixelRect& area,
                              std::span<const Layer* const> covers) {
   if (area.IsEmpty()) return;
@@ -129,8 +157,7 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
 // sampled on its alphas alone and laid over from them, with or without a tint.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
   // A raster whose rows are each one value is sampled quicker still from those values.
-  if (IsPlain(layer) && layer.picture.HasAlphas() && !layer.picture.Source().isBanded)
-    return PaintAlphas(layer, area, placement);
+  if (IsLaidFromAlphas(layer)) return PaintAlphas(layer, area, placement);
   const bool isTintedOver = IsTintedOver(layer);
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = RowOf(placement, {area.left, y});
@@ -151,20 +178,33 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
   }
 }
 
-void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
-  if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
+void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed&) {
+  const AlphaRows rows = AlphaRowsOf(layer);
+  for (int y = area.top; y < area.bottom; ++y) LayAlphasRow(layer, rows, area, y, Out({area.left, y}));
+}
+
+Compositor::AlphaRows Compositor::AlphaRowsOf(const Layer& layer) {
   // A few rows on, where what a row samples is worth fetching before it is read.
   constexpr float kRowsAhead = 4;
-  const Vec2 down = placement.frameToPicture.yAxis * kRowsAhead;
-  const Vec2Int ahead{static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))};
-  for (int y = area.top; y < area.bottom; ++y) {
-    const Picture::SampleLine row = RowOf(placement, {area.left, y});
-    layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
-    for (const auto& [first, count] : m_Runs) {
-      layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), ahead);
-      Spans::TintOver(m_Alphas.data(), Out({area.left + first, y}), count, layer.color);
-    }
+  const Vec2 down = std::get<Layer::Transformed>(layer.placement).frameToPicture.yAxis * kRowsAhead;
+  return {Spans::PackedTint(layer.color),
+          {static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))}};
+}
+
+void Compositor::LayAlphasRow(const Layer& layer, const AlphaRows& rows, const PixelRect& area, int y,
+                              const Pixel* under) {
+  if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
+  const Picture::SampleLine row = RowOf(std::get<Layer::Transformed>(layer.placement), {area.left, y});
+  layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
+  Pixel* out = Out({area.left, y});
+  int copied = 0;
+  for (const auto& [first, count] : m_Runs) {
+    if (under != out) std::copy_n(under + copied, first - copied, out + copied);
+    layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), rows.ahead);
+    Spans::TintOver(m_Alphas.data(), under + first, out + first, count, rows.tint);
+    copied = first + count;
   }
+  if (under != out) std::copy_n(under + copied, area.Width() - copied, out + copied);
 }
 
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Mesh& mesh) {

@@ -21,6 +21,10 @@ class Compositor {
   void PaintOver(const PixelRect& area, std::span<const Layer> layers);
   // Copies `area` from `pixels`, whose first pixel is the frame's pixel at `corner`.
   void Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& area);
+  // The same, laying `layer` over what it copies in one pass, if the layer is a plain turned one of white
+  // that is laid over from its alphas, as rays are: then returns true, and otherwise does nothing. What
+  // PaintOver would do with the layer there, it does, but for layers above that hide any of the area.
+  bool CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect& area, const Layer& layer);
 
  private:
   void PaintAround(const Layer& layer, const PixelRect& area, std::span<const Layer* const> covers);
@@ -28,6 +32,18 @@ class Compositor {
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
   // The same for a plain layer of a picture that HasAlphas.
   void PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
+  // How the rows of such a layer are laid over: with its tint packed, and fetching ahead what a row a few
+  // below will read.
+  struct AlphaRows {
+    Pixel tint;
+    Vec2Int ahead;
+  };
+  static AlphaRows AlphaRowsOf(const Layer& layer);
+  // Lays the runs of such a layer's row at `y` of `area` that may show anything over `under`, the pixels
+  // beneath the area's row, into the frame, and copies the rest of `under` into it: with `under` in the
+  // frame itself, it only lays them over.
+  void LayAlphasRow(const Layer& layer, const AlphaRows& rows, const PixelRect& area, int y,
+                    const Pixel* under);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Mesh& mesh);
   void PaintTriangle(const Layer& layer, const PixelRect& area, Vertex a, Vertex b, Vertex c);
   // Applies the layer's grey and tint to the row of `area` at `y`.
