@@ -29,12 +29,6 @@ bool IsPlain(const Layer& layer) {
   return !layer.mask && layer.grey <= 0 && !layer.gradient && layer.opaque.IsEmpty();
 }
 
-// A turned white picture is sampled on its alphas alone, and laid over from them.
-bool IsLaidFromAlphas(const Layer& layer) {
-  return std::holds_alternative<Layer::Transformed>(layer.placement) && IsPlain(layer) &&
-         layer.picture.HasAlphas() && !layer.picture.Source().isBanded;
-}
-
 // Whether the layer's pixels are only tinted by one colour and blended, which may happen in one pass. What is
 // opaque is rather copied where it is.
 bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
@@ -87,13 +81,15 @@ void Compositor::Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& are
     std::copy_n(pixels.Row(y - corner.y) + (area.left - corner.x), area.Width(), Out({area.left, y}));
 }
 
-bool Compositor::CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect& area, const Layer& layer) {
-  if (!IsLaidFromAlphas(layer)) return false;
+// A turned white picture is sampled on its alphas alone, and laid over from them.
+bool Compositor::IsLaidFromAlphas(const Layer& layer) {
+  return std::holds_alternative<Layer::Transformed>(layer.placement) && IsPlain(layer) &&
+         layer.picture.HasAlphas() && !layer.picture.Source().isBanded;
+}
+
+void Compositor::CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect& area, const Layer& layer) {
   const PixelRect laid = area.Intersection(layer.bounds);
-  if (laid.IsEmpty()) {
-    Copy(pixels, corner, area);
-    return true;
-  }
+  if (laid.IsEmpty()) return Copy(pixels, corner, area);
   const AlphaRows rows = AlphaRowsOf(layer);
   for (int y = area.top; y < area.bottom; ++y) {
     const Pixel* under = pixels.Row(y - corner.y) + (area.left - corner.x);
@@ -106,7 +102,6 @@ bool Compositor::CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect
     LayAlphasRow(layer, rows, laid, y, under + before);
     std::copy_n(under + before + laid.Width(), area.right - laid.right, Out({laid.right, y}));
   }
-  return true;
 }
 
 void Compositor::PaintAround(const Layer& layer, const PixelRect& area,

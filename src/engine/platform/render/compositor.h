@@ -21,10 +21,11 @@ class Compositor {
   void PaintOver(const PixelRect& area, std::span<const Layer> layers);
   // Copies `area` from `pixels`, whose first pixel is the frame's pixel at `corner`.
   void Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& area);
-  // The same, laying `layer` over what it copies in one pass, if the layer is a plain turned one of white
-  // that is laid over from its alphas, as rays are: then returns true, and otherwise does nothing. What
-  // PaintOver would do with the layer there, it does, but for layers above that hide any of the area.
-  bool CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect& area, const Layer& layer);
+  // Whether a layer is a plain turned one of white, laid over from its alphas alone, as rays are.
+  static bool IsLaidFromAlphas(const Layer& layer);
+  // The same as Copy, and lays such a layer over what it copies in the same pass, as PaintOver would but
+  // for layers above that hide any of the area.
+  void CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect& area, const Layer& layer);
 
  private:
   void PaintAround(const Layer& layer, const PixelRect& area, std::span<const Layer* const> covers);
