@@ -33,13 +33,37 @@ bool IsPlain(const Layer& layer) {
 // opaque is rather copied where it is.
 bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
 
-// The samples of a turned layer's row from the frame's `pixel` on, walked from where its rows begin.
-Picture::SampleLine RowOf(const Layer::Transformed& placement, Vec2Int pixel) {
-  Picture::SampleLine line = Picture::RowOf(placement.frameToPicture, {placement.rowsFrom, pixel.y});
-  const std::int64_t steps = pixel.x - placement.rowsFrom;
+// The line `steps` samples on.
+Picture::SampleLine Along(Picture::SampleLine line, std::int64_t steps) {
   line.x += steps * line.stepX;
   line.y += steps * line.stepY;
   return line;
+}
+
+// The samples of a turned layer's row from the frame's `pixel` on, walked from where its rows begin.
+Picture::SampleLine RowOf(const Layer::Transformed& placement, Vec2Int pixel) {
+  return Along(Picture::RowOf(placement.frameToPicture, {placement.rowsFrom, pixel.y}),
+               pixel.x - placement.rowsFrom);
+}
+
+// The samples of a row of `count` pixels from the frame's `pixel` that lie within `radius` of the picture's
+// `middle`, by their indices, with one to spare at each end for rounding.
+std::pair<int, int> ChordOf(const Affine& frameToPicture, Vec2 middle, float radius, Vec2Int pixel,
+                            int count) {
+  // The squared distance of the sample `t` from the middle is a t² + 2 b t + c, within the circle where it is
+  // at most the radius squared.
+  const Vec2 start = frameToPicture.Point(ToVec2(pixel) + Vec2{0.5f, 0.5f}) - middle;
+  const Vec2 step = frameToPicture.xAxis;
+  const double a = double{step.x} * step.x + double{step.y} * step.y;
+  const double b = double{start.x} * step.x + double{start.y} * step.y;
+  const double c = double{start.x} * start.x + double{start.y} * start.y - double{radius} * radius;
+  const double discriminant = b * b - a * c;
+  if (a <= 0 || discriminant < 0) return {0, a <= 0 ? count : 0};
+  const double root = std::sqrt(discriminant);
+  const double first = std::floor((-b - root) / a) - 1;
+  const double end = std::ceil((-b + root) / a) + 2;
+  return {static_cast<int>(std::clamp(first, 0.0, double(count))),
+          static_cast<int>(std::clamp(end, 0.0, double(count)))};
 }
 
 Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
@@ -183,17 +207,27 @@ Compositor::AlphaRows Compositor::AlphaRowsOf(const Layer& layer) {
   constexpr float kRowsAhead = 4;
   const Vec2 down = std::get<Layer::Transformed>(layer.placement).frameToPicture.yAxis * kRowsAhead;
   return {Spans::PackedTint(layer.color),
-          {static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))}};
+          {static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))},
+          ToVec2(layer.picture.Size()) * 0.5f,
+          layer.picture.Source().reach};
 }
 
 void Compositor::LayAlphasRow(const Layer& layer, const AlphaRows& rows, const PixelRect& area, int y,
                               const Pixel* under) {
   if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
-  const Picture::SampleLine row = RowOf(std::get<Layer::Transformed>(layer.placement), {area.left, y});
-  layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
+  const auto& placement = std::get<Layer::Transformed>(layer.placement);
+  const auto [from, to] = rows.reach ? ChordOf(placement.frameToPicture, rows.middle, *rows.reach + 1,
+                                               {area.left, y}, area.Width())
+                                     : std::pair{0, area.Width()};
+  const Picture::SampleLine row = RowOf(placement, {area.left, y});
+  m_Runs.clear();
+  if (from < to) {
+    layer.picture.FindVisibleRuns(Along(row, from), to - from, m_Runs);
+  }
   Pixel* out = Out({area.left, y});
   int copied = 0;
-  for (const auto& [first, count] : m_Runs) {
+  for (auto [first, count] : m_Runs) {
+    first += from;
     if (under != out) std::copy_n(under + copied, first - copied, out + copied);
     layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), rows.ahead);
     Spans::TintOver(m_Alphas.data(), under + first, out + first, count, rows.tint);

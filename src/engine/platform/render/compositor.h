@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,11 +34,13 @@ class Compositor {
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
   // The same for a plain layer of a picture that HasAlphas.
   void PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
-  // How the rows of such a layer are laid over: with its tint packed, and fetching ahead what a row a few
-  // below will read.
+  // How the rows of such a layer are laid over: with its tint packed, fetching ahead what a row a few below
+  // will read, and within the circle of its picture's pixels that may show anything, where that is known.
   struct AlphaRows {
     Pixel tint;
     Vec2Int ahead;
+    Vec2 middle;
+    std::optional<float> reach;
   };
   static AlphaRows AlphaRowsOf(const Layer& layer);
   // Lays the runs of such a layer's row at `y` of `area` that may show anything over `under`, the pixels
