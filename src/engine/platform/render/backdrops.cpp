@@ -97,7 +97,7 @@ void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList&
   // What an opaque layer above hides, as a pulsing button's face does, it paints whole.
   const PixelRect hidden = LargestHidden(plan.area, above);
   // Rays that turn over the backdrop are laid over it as it is copied, in one pass.
-  const bool laysOver = !above.empty() && Compositor::IsLaidFromAlphas(above[0]);
+  const bool laysOver = Compositor::CanCopyUnder(plan.area, above);
   const std::span<const Layer> rest = laysOver ? above.subspan(1) : above;
   const auto copy = [&](const PixelRect& part) {
     if (laysOver) return frame.CopyUnder(kept.pixels, kept.area.Corner(), part, above[0]);

@@ -29,6 +29,12 @@ bool IsPlain(const Layer& layer) {
   return !layer.mask && layer.grey <= 0 && !layer.gradient && layer.opaque.IsEmpty();
 }
 
+// A turned white picture is sampled on its alphas alone, and laid over from them.
+bool IsLaidFromAlphas(const Layer& layer) {
+  return std::holds_alternative<Layer::Transformed>(layer.placement) && IsPlain(layer) &&
+         layer.picture.HasAlphas() && !layer.picture.Source().isBanded;
+}
+
 // Whether the layer's pixels are only tinted by one colour and blended, which may happen in one pass. What is
 // opaque is rather copied where it is.
 bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
@@ -96,7 +102,8 @@ void Compositor::PaintOver(const PixelRect& area, std::span<const Layer> layers)
   std::span<const Layer* const> above = covers;
   for (const Layer& layer : layers) {
     if (!above.empty() && above.front() == &layer) above = above.subspan(1);
-    PaintAround(layer, area.Intersection(layer.bounds), above);
+    const auto* turned = std::get_if<Layer::Transformed>(&layer.placement);
+    PaintAround(layer, area.Intersection(layer.bounds), above, turned ? turned->rowsFrom : 0);
   }
 }
 
@@ -105,16 +112,17 @@ void Compositor::Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& are
     std::copy_n(pixels.Row(y - corner.y) + (area.left - corner.x), area.Width(), Out({area.left, y}));
 }
 
-// A turned white picture is sampled on its alphas alone, and laid over from them.
-bool Compositor::IsLaidFromAlphas(const Layer& layer) {
-  return std::holds_alternative<Layer::Transformed>(layer.placement) && IsPlain(layer) &&
-         layer.picture.HasAlphas() && !layer.picture.Source().isBanded;
+bool Compositor::CanCopyUnder(const PixelRect& area, std::span<const Layer> layers) {
+  const auto isCover = [&](const Layer& layer) {
+    return layer.opaque.Area() >= kSmallestCover && layer.opaque.Overlaps(area);
+  };
+  return !layers.empty() && IsLaidFromAlphas(layers.front()) && std::ranges::none_of(layers, isCover);
 }
 
 void Compositor::CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect& area, const Layer& layer) {
   const PixelRect laid = area.Intersection(layer.bounds);
   if (laid.IsEmpty()) return Copy(pixels, corner, area);
-  const AlphaRows rows = AlphaRowsOf(layer);
+  const AlphaRows rows = AlphaRowsOf(layer, std::get<Layer::Transformed>(layer.placement));
   for (int y = area.top; y < area.bottom; ++y) {
     const Pixel* under = pixels.Row(y - corner.y) + (area.left - corner.x);
     if (y < laid.top || y >= laid.bottom) {
@@ -128,22 +136,32 @@ void Compositor::CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect
   }
 }
 
-void Compositor::PaintAround(const Layer& layer, const PixelRect& area,
-                             std::span<const Layer* const> covers) {
+void Compositor::PaintAround(const Layer& layer, const PixelRect& area, std::span<const Layer* const> covers,
+                             int rowsFrom) {
   if (area.IsEmpty()) return;
   const auto cover =
       std::ranges::find_if(covers, [&](const Layer* other) { return other->opaque.Overlaps(area); });
   if (cover == covers.end()) {
-    return std::visit([&](const auto& placement) { Paint(layer, area, placement); }, layer.placement);
+    return std::visit(
+        [&]<typename Placement>(const Placement& placement) {
+          if constexpr (std::is_same_v<Placement, Layer::Transformed>) {
+            Paint(layer, area, Layer::Transformed{placement.frameToPicture, rowsFrom});
+          } else {
+            Paint(layer, area, placement);
+          }
+        },
+        layer.placement);
   }
 
   const PixelRect hidden = (*cover)->opaque.Intersection(area);
-  for (const PixelRect& part : {PixelRect{area.left, area.top, area.right, hidden.top},
-                                PixelRect{area.left, hidden.top, hidden.left, hidden.bottom},
-                                PixelRect{hidden.right, hidden.top, area.right, hidden.bottom},
-                                PixelRect{area.left, hidden.bottom, area.right, area.bottom}}) {
-    PaintAround(layer, part, {cover + 1, covers.end()});
-  }
+  // What lies right of the patch is walked from its edge.
+  const PixelRect right{hidden.right, hidden.top, area.right, hidden.bottom};
+  PaintAround(layer, {area.left, area.top, area.right, hidden.top}, {cover + 1, covers.end()}, rowsFrom);
+  PaintAround(layer, {area.left, hidden.top, hidden.left, hidden.bottom}, {cover + 1, covers.end()},
+              rowsFrom);
+  PaintAround(layer, right, {cover + 1, covers.end()}, right.left);
+  PaintAround(layer, {area.left, hidden.bottom, area.right, area.bottom}, {cover + 1, covers.end()},
+              rowsFrom);
 }
 
 // A row that the next repeats is shaded once for both. Any other with a plain tint is tinted as it is laid
@@ -197,16 +215,17 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
   }
 }
 
-void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed&) {
-  const AlphaRows rows = AlphaRowsOf(layer);
+void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
+  const AlphaRows rows = AlphaRowsOf(layer, placement);
   for (int y = area.top; y < area.bottom; ++y) LayAlphasRow(layer, rows, area, y, Out({area.left, y}));
 }
 
-Compositor::AlphaRows Compositor::AlphaRowsOf(const Layer& layer) {
+Compositor::AlphaRows Compositor::AlphaRowsOf(const Layer& layer, const Layer::Transformed& placement) {
   // A few rows on, where what a row samples is worth fetching before it is read.
   constexpr float kRowsAhead = 4;
-  const Vec2 down = std::get<Layer::Transformed>(layer.placement).frameToPicture.yAxis * kRowsAhead;
-  return {Spans::PackedTint(layer.color),
+  const Vec2 down = placement.frameToPicture.yAxis * kRowsAhead;
+  return {placement,
+          Spans::PackedTint(layer.color),
           {static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))},
           ToVec2(layer.picture.Size()) * 0.5f,
           layer.picture.Source().reach};
@@ -215,7 +234,7 @@ Compositor::AlphaRows Compositor::AlphaRowsOf(const Layer& layer) {
 void Compositor::LayAlphasRow(const Layer& layer, const AlphaRows& rows, const PixelRect& area, int y,
                               const Pixel* under) {
   if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
-  const auto& placement = std::get<Layer::Transformed>(layer.placement);
+  const Layer::Transformed& placement = rows.placement;
   const auto [from, to] = rows.reach ? ChordOf(placement.frameToPicture, rows.middle, *rows.reach + 1,
                                                {area.left, y}, area.Width())
                                      : std::pair{0, area.Width()};
