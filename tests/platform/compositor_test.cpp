@@ -30,7 +30,7 @@ Raster WhiteRays(Random& random) {
   }
   raster.visible = VisibleSquares(raster.bitmap);
   raster.alphas = AlphasIfWhite(raster.bitmap);
-  raster.reach = raster.bitmap.FindReachFromMiddle();
+  raster.reach = ReachFromMiddle(raster.bitmap.FindRowExtents(), raster.bitmap.Size());
   return raster;
 }
 
@@ -61,11 +61,11 @@ Layer TurnedAboutTheMiddle(const Raster& raster, float degrees, Vec2 scale) {
 TEST(BitmapTest, TheReachFromTheMiddleIsThatOfTheFarthestCornerOfAnythingShown) {
   const std::pair<Vec2Int, float> cases[] = {
       {{0, 0}, std::sqrt(50.0f)}, {{5, 5}, std::sqrt(2.0f)}, {{9, 4}, std::sqrt(26.0f)}};
-  EXPECT_EQ(Bitmap({10, 10}).FindReachFromMiddle(), 0);
+  EXPECT_EQ(ReachFromMiddle(Bitmap({10, 10}).FindRowExtents(), {10, 10}), 0);
   for (const auto& [pixel, reach] : cases) {
     Bitmap bitmap({10, 10});
     bitmap.Row(pixel.y)[pixel.x] = 0x01010101;
-    EXPECT_FLOAT_EQ(bitmap.FindReachFromMiddle(), reach) << pixel.x << "," << pixel.y;
+    EXPECT_FLOAT_EQ(ReachFromMiddle(bitmap.FindRowExtents(), {10, 10}), reach) << pixel.x << "," << pixel.y;
   }
 }
 

@@ -76,6 +76,22 @@ PixelRect ExtentOf(std::span<const RowExtent> rows) {
   return extent;
 }
 
+float ReachFromMiddle(std::span<const RowExtent> rows, Vec2Int size) {
+  // The pixels of a row farthest from the middle are its first and its last, and of each, the corner away
+  // from the middle.
+  const Vec2 middle = ToVec2(size) * 0.5f;
+  float farthest = 0;
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    if (rows[y].IsEmpty()) continue;
+    const auto top = static_cast<float>(y);
+    const float down = std::max(std::abs(top - middle.y), std::abs(top + 1 - middle.y));
+    const float across = std::max(std::abs(static_cast<float>(rows[y].left) - middle.x),
+                                  std::abs(static_cast<float>(rows[y].right) - middle.x));
+    farthest = std::max(farthest, across * across + down * down);
+  }
+  return std::sqrt(farthest);
+}
+
 PixelRect Bitmap::FindExtent() const { return ExtentOf(FindRowExtents()); }
 
 std::vector<RowExtent> Bitmap::FindRowExtents() const {
@@ -97,24 +113,6 @@ bool Bitmap::HasOneValueRows() const {
     if (std::any_of(row + 1, row + m_Size.x, [&](Pixel pixel) { return pixel != row[0]; })) return false;
   }
   return true;
-}
-
-float Bitmap::FindReachFromMiddle() const {
-  // The pixels of a row farthest from the middle are its first and last that show anything, and of each,
-  // the corner away from the middle.
-  const Vec2 middle = ToVec2(m_Size) * 0.5f;
-  float farthest = 0;
-  for (int y = 0; y < m_Size.y; ++y) {
-    const Pixel* row = Row(y);
-    int left = 0, right = m_Size.x;
-    while (left < right && row[left] == 0) ++left;
-    if (left == right) continue;
-    while (row[right - 1] == 0) --right;
-    const float down = std::max(std::abs(static_cast<float>(y) - middle.y), std::abs(y + 1 - middle.y));
-    const float across = std::max(std::abs(static_cast<float>(left) - middle.x), std::abs(right - middle.x));
-    farthest = std::max(farthest, across * across + down * down);
-  }
-  return std::sqrt(farthest);
 }
 
 }  // namespace sumweave
