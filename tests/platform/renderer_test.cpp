@@ -429,6 +429,38 @@ TEST_F(RendererTest, WhatMovesIsPaintedOverAKeptBackdropWithThePixelsOfAFullPain
   EXPECT_EQ(renderer.BackdropByteCount(), 0u);
 }
 
+// Rays turn over a page kept beneath them and under a picture whose middle is opaque: each frame must look as
+// a full paint of its list does, and be painted only within the circle that the rays fill, not in the
+// corners that their square sweeps as it turns.
+TEST_F(RendererTest, TurningRaysArePaintedWithinTheirCircleWithThePixelsOfAFullPaint) {
+  const Sprite* rays = MakeSprite(
+      R"svg(<defs><radialGradient id="g" gradientUnits="userSpaceOnUse" cx="10" cy="10" r="10">)svg"
+      R"svg(<stop offset="0" stop-color="#FFF"/><stop offset="1" stop-color="#FFF" stop-opacity="0.5"/>)svg"
+      R"svg(</radialGradient></defs><path d="M10 10L9 0L11 0ZM10 10L20 9L20 11ZM10 10L11 20L9 20Z)svg"
+      R"svg(M10 10L0 11L0 9ZM10 10L16 3L17 4Z" fill="url(#g)"/>)svg");
+  const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{framed}, Color{}.WithAlpha(0.8f));
+  DrawCommand turning = At({40, 40, 160, 160}, SpriteDraw{rays}, Color::Hex(0xFFCC33, 0.9f));
+  const DrawCommand bulb = At({75, 75, 125, 125}, SpriteDraw{disc});
+  DrawCommand label = At({70, 130, 130, 160}, TextDraw{U"+3", Typeface::Numbers, 24});
+  // The circle about the middle, with a pixel to spare for the filter and one for rounding each way.
+  constexpr PixelRect kCircle{35, 35, 165, 165};
+
+  for (int frame = 0; frame < 40; ++frame) {
+    turning.toCanvas = Affine::From(turning.toCanvas.origin, 45 - 0.3f * frame, {1, 1});
+    if (frame == 20) label.color = Color::Hex(0x3366FF);
+    const DrawList list{page, turning, bulb, label};
+    const std::vector<PixelRect> painted = renderer.Render(list);
+
+    Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+    reference.Render(list);
+    ASSERT_TRUE(renderer.Frame() == reference.Frame()) << "in frame " << frame;
+    // The first frames are painted as the rays' raster is drawn, before it is known how far they reach.
+    if (frame < 2) continue;
+    for (const PixelRect& area : painted) EXPECT_EQ(area.Intersection(kCircle), area) << "in frame " << frame;
+  }
+  EXPECT_GT(renderer.BackdropByteCount(), 0u);
+}
+
 // New sprites of one frame are drawn together, after the layers that show them have been worked out.
 TEST_F(RendererTest, ManySpritesFirstShownInOneFrameGiveThePixelsOfOneAFrame) {
   DrawList list;

@@ -86,7 +86,8 @@ TEST(SpansTest, TintingOverGivesWhatTintingAndThenBlendingGive) {
   }
 }
 
-// White faded by alphas is tinted and laid over as the same white pixels are.
+// White faded by alphas is tinted and laid over as the same white pixels are, also when laid over pixels
+// elsewhere into the run: those are copied where the alphas leave them as they are.
 TEST(SpansTest, TintingAlphasOverGivesWhatTintingTheirWhiteOverGives) {
   Random random(17);
   const Color tints[] = {{}, {1, 0.8f, 0.2f, 0.34f}, {0, 0, 0, 0}};
@@ -103,6 +104,9 @@ TEST(SpansTest, TintingAlphasOverGivesWhatTintingTheirWhiteOverGives) {
       std::vector<Pixel> fromAlphas = below;
       Spans::TintOver(alphas.data(), fromAlphas.data(), count, tint);
       ASSERT_EQ(fromAlphas, fromPixels) << "round " << round << ", tint alpha " << tint.a;
+      std::vector<Pixel> intoOthers = Runs(random, count);
+      Spans::TintOver(alphas.data(), below.data(), intoOthers.data(), count, Spans::PackedTint(tint));
+      ASSERT_EQ(intoOthers, fromPixels) << "round " << round << ", tint alpha " << tint.a;
     }
   }
 }

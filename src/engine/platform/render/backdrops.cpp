@@ -96,14 +96,21 @@ void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList&
   const std::span<const Layer> above = painted.layers.subspan(LayersBelow(painted, *plan.top).size());
   // What an opaque layer above hides, as a pulsing button's face does, it paints whole.
   const PixelRect hidden = LargestHidden(plan.area, above);
+  // Rays that turn over the backdrop are laid over it as it is copied, in one pass.
+  const bool laysOver = Compositor::CanCopyUnder(plan.area, above);
+  const std::span<const Layer> rest = laysOver ? above.subspan(1) : above;
+  const auto copy = [&](const PixelRect& part) {
+    if (laysOver) return frame.CopyUnder(kept.pixels, kept.area.Corner(), part, above[0]);
+    frame.Copy(kept.pixels, kept.area.Corner(), part);
+  };
   if (hidden.IsEmpty()) {
-    frame.Copy(kept.pixels, kept.area.Corner(), plan.area);
+    copy(plan.area);
   } else {
     for (const PixelRect& part : Around(plan.area, hidden)) {
-      if (!part.IsEmpty()) frame.Copy(kept.pixels, kept.area.Corner(), part);
+      if (!part.IsEmpty()) copy(part);
     }
   }
-  frame.PaintOver(plan.area, above);
+  frame.PaintOver(plan.area, rest);
 }
 
 void Backdrops::Make(AreaPlan& plan, const PaintedList& painted) {

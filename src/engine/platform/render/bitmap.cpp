@@ -1,6 +1,7 @@
 #include "engine/platform/render/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sumweave {
 
@@ -73,6 +74,22 @@ PixelRect ExtentOf(std::span<const RowExtent> rows) {
     if (!rows[y].IsEmpty()) extent = extent.Union({rows[y].left, top, rows[y].right, top + 1});
   }
   return extent;
+}
+
+float ReachFromMiddle(std::span<const RowExtent> rows, Vec2Int size) {
+  // The pixels of a row farthest from the middle are its first and its last, and of each, the corner away
+  // from the middle.
+  const Vec2 middle = ToVec2(size) * 0.5f;
+  float farthest = 0;
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    if (rows[y].IsEmpty()) continue;
+    const auto top = static_cast<float>(y);
+    const float down = std::max(std::abs(top - middle.y), std::abs(top + 1 - middle.y));
+    const float across = std::max(std::abs(static_cast<float>(rows[y].left) - middle.x),
+                                  std::abs(static_cast<float>(rows[y].right) - middle.x));
+    farthest = std::max(farthest, across * across + down * down);
+  }
+  return std::sqrt(farthest);
 }
 
 PixelRect Bitmap::FindExtent() const { return ExtentOf(FindRowExtents()); }

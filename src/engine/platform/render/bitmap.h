@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -75,6 +76,9 @@ class Bitmap {
 
 // The smallest rectangle that holds all of the rows' extents, the first row at the top.
 PixelRect ExtentOf(std::span<const RowExtent> rows);
+// The radius of the smallest circle about the middle of a bitmap of `size` that holds the whole of every
+// pixel within the extents of its rows: 0 when they are all empty.
+float ReachFromMiddle(std::span<const RowExtent> rows, Vec2Int size);
 
 // Which squares of a bitmap hold something to see, for filtering: a filtered sample mixes the four pixels
 // around it, so the square of upper left pixels at (x, y) takes in the column to its right and the row below
@@ -124,6 +128,9 @@ struct Raster {
   // Found for the sprites large enough to be worth it.
   VisibleSquares visible;
   bool isBanded = false;  // each row of the bitmap is one value
+  // Of those of them that are drawn: the circle about the middle that holds all they show, as
+  // ReachFromMiddle gives, which however they are turned, they show nothing beyond.
+  std::optional<float> reach;
   // Of those of them that are white, as rays and glows are, to be filtered on one channel when turned.
   std::vector<std::uint8_t> alphas;
 

@@ -29,9 +29,48 @@ bool IsPlain(const Layer& layer) {
   return !layer.mask && layer.grey <= 0 && !layer.gradient && layer.opaque.IsEmpty();
 }
 
+// A turned white picture is sampled on its alphas alone, and laid over from them.
+bool IsLaidFromAlphas(const Layer& layer) {
+  return std::holds_alternative<Layer::Transformed>(layer.placement) && IsPlain(layer) &&
+         layer.picture.HasAlphas() && !layer.picture.Source().isBanded;
+}
+
 // Whether the layer's pixels are only tinted by one colour and blended, which may happen in one pass. What is
 // opaque is rather copied where it is.
 bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
+
+// The line `steps` samples on.
+Picture::SampleLine Along(Picture::SampleLine line, std::int64_t steps) {
+  line.x += steps * line.stepX;
+  line.y += steps * line.stepY;
+  return line;
+}
+
+// The samples of a turned layer's row from the frame's `pixel` on, walked from where its rows begin.
+Picture::SampleLine RowOf(const Layer::Transformed& placement, Vec2Int pixel) {
+  return Along(Picture::RowOf(placement.frameToPicture, {placement.rowsFrom, pixel.y}),
+               pixel.x - placement.rowsFrom);
+}
+
+// The samples of a row of `count` pixels from the frame's `pixel` that lie within `radius` of the picture's
+// `middle`, by their indices, with one to spare at each end for rounding.
+std::pair<int, int> ChordOf(const Affine& frameToPicture, Vec2 middle, float radius, Vec2Int pixel,
+                            int count) {
+  // The squared distance of the sample `t` from the middle is a t² + 2 b t + c, within the circle where it is
+  // at most the radius squared.
+  const Vec2 start = frameToPicture.Point(ToVec2(pixel) + Vec2{0.5f, 0.5f}) - middle;
+  const Vec2 step = frameToPicture.xAxis;
+  const double a = double{step.x} * step.x + double{step.y} * step.y;
+  const double b = double{start.x} * step.x + double{start.y} * step.y;
+  const double c = double{start.x} * start.x + double{start.y} * start.y - double{radius} * radius;
+  const double discriminant = b * b - a * c;
+  if (a <= 0 || discriminant < 0) return {0, a <= 0 ? count : 0};
+  const double root = std::sqrt(discriminant);
+  const double first = std::floor((-b - root) / a) - 1;
+  const double end = std::ceil((-b + root) / a) + 2;
+  return {static_cast<int>(std::clamp(first, 0.0, double(count))),
+          static_cast<int>(std::clamp(end, 0.0, double(count)))};
+}
 
 Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
   const auto channel = [&](float Color::*of) {
@@ -80,7 +119,8 @@ void Compositor::PaintOver(const PixelRect& area, std::span<const Layer> layers)
   std::span<const Layer* const> above = covers;
   for (const Layer& layer : layers) {
     if (!above.empty() && above.front() == &layer) above = above.subspan(1);
-    PaintAround(layer, area.Intersection(layer.bounds), above);
+    const auto* turned = std::get_if<Layer::Transformed>(&layer.placement);
+    PaintAround(layer, area.Intersection(layer.bounds), above, turned ? turned->rowsFrom : 0);
   }
 }
 
@@ -89,22 +129,56 @@ void Compositor::Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& are
     std::copy_n(pixels.Row(y - corner.y) + (area.left - corner.x), area.Width(), Out({area.left, y}));
 }
 
-void Compositor::PaintAround(const Layer& layer, const PixelRect& area,
-                             std::span<const Layer* const> covers) {
+bool Compositor::CanCopyUnder(const PixelRect& area, std::span<const Layer> layers) {
+  const auto isCover = [&](const Layer& layer) {
+    return layer.opaque.Area() >= kSmallestCover && layer.opaque.Overlaps(area);
+  };
+  return !layers.empty() && IsLaidFromAlphas(layers.front()) && std::ranges::none_of(layers, isCover);
+}
+
+void Compositor::CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect& area, const Layer& layer) {
+  const PixelRect laid = area.Intersection(layer.bounds);
+  if (laid.IsEmpty()) return Copy(pixels, corner, area);
+  const AlphaRows rows = AlphaRowsOf(layer, std::get<Layer::Transformed>(layer.placement));
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Pixel* under = pixels.Row(y - corner.y) + (area.left - corner.x);
+    if (y < laid.top || y >= laid.bottom) {
+      std::copy_n(under, area.Width(), Out({area.left, y}));
+      continue;
+    }
+    const int before = laid.left - area.left;
+    std::copy_n(under, before, Out({area.left, y}));
+    LayAlphasRow(layer, rows, laid, y, under + before);
+    std::copy_n(under + before + laid.Width(), area.right - laid.right, Out({laid.right, y}));
+  }
+}
+
+void Compositor::PaintAround(const Layer& layer, const PixelRect& area, std::span<const Layer* const> covers,
+                             int rowsFrom) {
   if (area.IsEmpty()) return;
   const auto cover =
       std::ranges::find_if(covers, [&](const Layer* other) { return other->opaque.Overlaps(area); });
   if (cover == covers.end()) {
-    return std::visit([&](const auto& placement) { Paint(layer, area, placement); }, layer.placement);
+    return std::visit(
+        [&]<typename Placement>(const Placement& placement) {
+          if constexpr (std::is_same_v<Placement, Layer::Transformed>) {
+            Paint(layer, area, Layer::Transformed{placement.frameToPicture, rowsFrom});
+          } else {
+            Paint(layer, area, placement);
+          }
+        },
+        layer.placement);
   }
 
   const PixelRect hidden = (*cover)->opaque.Intersection(area);
-  for (const PixelRect& part : {PixelRect{area.left, area.top, area.right, hidden.top},
-                                PixelRect{area.left, hidden.top, hidden.left, hidden.bottom},
-                                PixelRect{hidden.right, hidden.top, area.right, hidden.bottom},
-                                PixelRect{area.left, hidden.bottom, area.right, area.bottom}}) {
-    PaintAround(layer, part, {cover + 1, covers.end()});
-  }
+  // What lies right of the patch is walked from its edge.
+  const PixelRect right{hidden.right, hidden.top, area.right, hidden.bottom};
+  PaintAround(layer, {area.left, area.top, area.right, hidden.top}, {cover + 1, covers.end()}, rowsFrom);
+  PaintAround(layer, {area.left, hidden.top, hidden.left, hidden.bottom}, {cover + 1, covers.end()},
+              rowsFrom);
+  PaintAround(layer, right, {cover + 1, covers.end()}, right.left);
+  PaintAround(layer, {area.left, hidden.bottom, area.right, area.bottom}, {cover + 1, covers.end()},
+              rowsFrom);
 }
 
 // A row that the next repeats is shaded once for both. Any other with a plain tint is tinted as it is laid
@@ -137,11 +211,10 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
 // sampled on its alphas alone and laid over from them, with or without a tint.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
   // A raster whose rows are each one value is sampled quicker still from those values.
-  if (IsPlain(layer) && layer.picture.HasAlphas() && !layer.picture.Source().isBanded)
-    return PaintAlphas(layer, area, placement);
+  if (IsLaidFromAlphas(layer)) return PaintAlphas(layer, area, placement);
   const bool isTintedOver = IsTintedOver(layer);
   for (int y = area.top; y < area.bottom; ++y) {
-    const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
+    const Picture::SampleLine row = RowOf(placement, {area.left, y});
     if (layer.gradient) {
       m_Runs.assign(1, {0, area.Width()});
     } else {
@@ -161,19 +234,43 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
 }
 
 void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
-  if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
+  const AlphaRows rows = AlphaRowsOf(layer, placement);
+  for (int y = area.top; y < area.bottom; ++y) LayAlphasRow(layer, rows, area, y, Out({area.left, y}));
+}
+
+Compositor::AlphaRows Compositor::AlphaRowsOf(const Layer& layer, const Layer::Transformed& placement) {
   // A few rows on, where what a row samples is worth fetching before it is read.
   constexpr float kRowsAhead = 4;
   const Vec2 down = placement.frameToPicture.yAxis * kRowsAhead;
-  const Vec2Int ahead{static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))};
-  for (int y = area.top; y < area.bottom; ++y) {
-    const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
-    layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
-    for (const auto& [first, count] : m_Runs) {
-      layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), ahead);
-      Spans::TintOver(m_Alphas.data(), Out({area.left + first, y}), count, layer.color);
-    }
+  return {placement,
+          Spans::PackedTint(layer.color),
+          {static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))},
+          ToVec2(layer.picture.Size()) * 0.5f,
+          layer.picture.Source().reach};
+}
+
+void Compositor::LayAlphasRow(const Layer& layer, const AlphaRows& rows, const PixelRect& area, int y,
+                              const Pixel* under) {
+  if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
+  const Layer::Transformed& placement = rows.placement;
+  const auto [from, to] = rows.reach ? ChordOf(placement.frameToPicture, rows.middle, *rows.reach + 1,
+                                               {area.left, y}, area.Width())
+                                     : std::pair{0, area.Width()};
+  const Picture::SampleLine row = RowOf(placement, {area.left, y});
+  m_Runs.clear();
+  if (from < to) {
+    layer.picture.FindVisibleRuns(Along(row, from), to - from, m_Runs);
   }
+  Pixel* out = Out({area.left, y});
+  int copied = 0;
+  for (auto [first, count] : m_Runs) {
+    first += from;
+    if (under != out) std::copy_n(under + copied, first - copied, out + copied);
+    layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), rows.ahead);
+    Spans::TintOver(m_Alphas.data(), under + first, out + first, count, rows.tint);
+    copied = first + count;
+  }
+  if (under != out) std::copy_n(under + copied, area.Width() - copied, out + copied);
 }
 
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Mesh& mesh) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,13 +22,36 @@ class Compositor {
   void PaintOver(const PixelRect& area, std::span<const Layer> layers);
   // Copies `area` from `pixels`, whose first pixel is the frame's pixel at `corner`.
   void Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& area);
+  // Whether the first of `layers` is a plain turned one of white, laid over from its alphas alone, as rays
+  // are, and none of them hides enough of `area` to be painted around.
+  static bool CanCopyUnder(const PixelRect& area, std::span<const Layer> layers);
+  // The same as Copy, and lays the first of such layers over what it copies in the same pass, as PaintOver
+  // would but for other layers that hide any of the area.
+  void CopyUnder(const Bitmap& pixels, Vec2Int corner, const PixelRect& area, const Layer& layer);
 
  private:
-  void PaintAround(const Layer& layer, const PixelRect& area, std::span<const Layer* const> covers);
+  // A turned layer's rows are walked from `rowsFrom` there.
+  void PaintAround(const Layer& layer, const PixelRect& area, std::span<const Layer* const> covers,
+                   int rowsFrom);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Snapped& placement);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
   // The same for a plain layer of a picture that HasAlphas.
   void PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
+  // How the rows of such a layer are laid over: with its tint packed, fetching ahead what a row a few below
+  // will read, and within the circle of its picture's pixels that may show anything, where that is known.
+  struct AlphaRows {
+    Layer::Transformed placement;
+    Pixel tint;
+    Vec2Int ahead;
+    Vec2 middle;
+    std::optional<float> reach;
+  };
+  static AlphaRows AlphaRowsOf(const Layer& layer, const Layer::Transformed& placement);
+  // Lays the runs of such a layer's row at `y` of `area` that may show anything over `under`, the pixels
+  // beneath the area's row, into the frame, and copies the rest of `under` into it: with `under` in the
+  // frame itself, it only lays them over.
+  void LayAlphasRow(const Layer& layer, const AlphaRows& rows, const PixelRect& area, int y,
+                    const Pixel* under);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Mesh& mesh);
   void PaintTriangle(const Layer& layer, const PixelRect& area, Vertex a, Vertex b, Vertex c);
   // Applies the layer's grey and tint to the row of `area` at `y`.

@@ -19,6 +19,9 @@ struct Layer {
   };
   struct Transformed {
     Affine frameToPicture;
+    // The column from which each row is walked, so that a pixel samples alike whatever part of its row
+    // is painted.
+    int rowsFrom = 0;
   };
   // Positions are in the frame's pixels and `uv` in the picture's.
   struct Mesh {

@@ -37,6 +37,29 @@ Affine PictureToRect(Vec2Int size, const Rect& rect) {
   return {{rect.Width() / size.x, 0}, {0, -rect.Height() / size.y}, {rect.min.x, rect.max.y}};
 }
 
+// The pixels whose samples may read the circle of the picture's pixels about `middle`, as mapped.
+PixelRect CircleBounds(const Affine& pictureToFrame, Vec2 middle, float radius) {
+  // A sample reads the pixels whose centres lie within one pixel of it across and down.
+  const float reached = radius + 1;
+  const Affine& map = pictureToFrame;
+  const Vec2 half =
+      Vec2{std::hypot(map.xAxis.x, map.yAxis.x), std::hypot(map.xAxis.y, map.yAxis.y)} * reached;
+  const Vec2 centre = map.Point(middle);
+  return PixelRect::Nearest({centre - half, centre + half}).Grown(1);
+}
+
+// Rows are walked from where the layer's bounds begin, and then the bounds are cut to the circle that a
+// round picture fills: rays and glows show nothing in their corners, which as they turn sweep a square half
+// as large again as the circle.
+void CutToCircle(Layer& layer, Layer::Transformed& turned) {
+  turned.rowsFrom = layer.bounds.left;
+  const std::optional<float> reach = layer.picture.Source().reach;
+  const std::optional<Affine> pictureToFrame = turned.frameToPicture.Inverse();
+  if (!reach || !pictureToFrame || !layer.picture.ShowsRasterPlainly()) return;
+  const Vec2 middle = ToVec2(layer.picture.Size()) * 0.5f;
+  layer.bounds = layer.bounds.Intersection(CircleBounds(*pictureToFrame, middle, *reach));
+}
+
 Layer Snapped(Picture picture, Vec2Int corner) {
   const PixelRect bounds = PixelRect::At(corner, picture.Size());
   const PixelRect opaque = picture.OpaqueCore().Moved(corner);
@@ -231,6 +254,7 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command) const {
 
   layer->color = command.color;
   layer->bounds = layer->bounds.Intersection(Reach(command));
+  if (auto* turned = std::get_if<Layer::Transformed>(&layer->placement)) CutToCircle(*layer, *turned);
   if (command.mask && command.mask->sprite) {
     const PixelRect place = MaskPlace(command);
     const Raster& raster = m_Cache.OfSprite(*command.mask->sprite, place.Size());

@@ -81,7 +81,9 @@ class Picture {
   }
   // Whether SampleAlphas can stand for Sample: the raster is white and keeps its alphas, and the picture
   // shows it pixel for pixel.
-  bool HasAlphas() const { return !m_Raster->alphas.empty() && m_HasPlainColumns && m_HasPlainRows; }
+  bool HasAlphas() const { return !m_Raster->alphas.empty() && ShowsRasterPlainly(); }
+  // Whether it shows its raster pixel for pixel, neither stretched, sliced nor mirrored.
+  bool ShowsRasterPlainly() const { return m_HasPlainColumns && m_HasPlainRows; }
   // The vectors that SampleAlphas may use: the widest that this processor has, or those that every one has.
   enum class Vectors { kWidest, kCommon };
   // The alphas of what Sample gives, which for a white raster are each of the samples' channels too, filtered

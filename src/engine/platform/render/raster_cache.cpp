@@ -144,6 +144,7 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
     raster.visible = VisibleSquares(raster.bitmap);
     raster.isBanded = raster.bitmap.HasOneValueRows();
     raster.alphas = AlphasIfWhite(raster.bitmap);
+    raster.reach = ReachFromMiddle(raster.rowExtents, raster.bitmap.Size());
   }
   return raster;
 }

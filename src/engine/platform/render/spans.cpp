@@ -30,9 +30,9 @@ Cover CoverOf(const Pixel* quad) {
   return (pairs[0] & pairs[1] & kOpaquePair) == kOpaquePair ? Cover::kAll : Cover::kPart;
 }
 
-// What `tint` makes of a pixel laid over another, as TintOver does it.
-auto OverTinted(const Color& tint) {
-  const PixelQuad factors = Premultiplied(PixelQuad{} + Pack(tint));
+// What a tint that PackedTint made makes of a pixel laid over another, as TintOver does it.
+auto OverTinted(Pixel tint) {
+  const PixelQuad factors = PixelQuad{} + tint;
   return [factors](PixelQuad quad, PixelQuad below) __attribute__((always_inline)) {
     const PixelQuad above = Multiply(quad, factors);
     return above + Fade(below, ~above >> 24);
@@ -54,10 +54,10 @@ __attribute__((target("avx2"), always_inline)) inline PixelOctet MultiplyWidely(
                                       ((greenAndAlpha + (greenAndAlpha >> 8)) >> 8) << 8);
 }
 
-// TintOver of white faded by alphas, eight pixels at a time with AVX2, as far as whole eights go. Returns how
-// many pixels it did.
-__attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, Pixel* out, int count,
-                                                   Pixel tint) {
+// TintOver of white faded by alphas over `under` into `out`, eight pixels at a time with AVX2, as far as
+// whole eights go. Returns how many pixels it did.
+__attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, const Pixel* under, Pixel* out,
+                                                   int count, Pixel tint) {
   constexpr int kWidth = 8;
   const PixelOctet factors = PixelOctet{} + tint;
   int done = 0;
@@ -66,12 +66,15 @@ __attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, P
     std::memcpy(&eight, alphas + done, sizeof eight);
     std::uint64_t bits;
     std::memcpy(&bits, &eight, sizeof bits);
-    if (bits == 0) continue;
+    if (bits == 0) {
+      if (under != out) std::memcpy(out + done, under + done, kWidth * sizeof(Pixel));
+      continue;
+    }
     const PixelOctet above =
         MultiplyWidely(__builtin_convertvector(eight, PixelOctet) * 0x01010101u, factors);
     const PixelOctet rest = ~above >> 24;
     PixelOctet below;
-    std::memcpy(&below, out + done, sizeof below);
+    std::memcpy(&below, under + done, sizeof below);
     const PixelOctet result = above + MultiplyWidely(below, rest | rest << 8 | rest << 16 | rest << 24);
     std::memcpy(out + done, &result, sizeof result);
   }
@@ -140,7 +143,7 @@ void Blend(const Pixel* in, Pixel* out, int count) {
 }
 
 void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint) {
-  const auto over = OverTinted(tint);
+  const auto over = OverTinted(PackedTint(tint));
   int done = 0;
   // Tinted, what is transparent stays so, and leaves what lies beneath as it is.
   for (; done + kQuadLength <= count; done += kQuadLength) {
@@ -150,10 +153,15 @@ void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint) {
 }
 
 void TintOver(const std::uint8_t* alphas, Pixel* out, int count, const Color& tint) {
-  const int wide = __builtin_cpu_supports("avx2")
-                       ? TintOverWidely(alphas, out, count, Premultiplied(PixelQuad{} + Pack(tint))[0])
-                       : 0;
+  TintOver(alphas, out, out, count, PackedTint(tint));
+}
+
+Pixel PackedTint(const Color& tint) { return Premultiplied(PixelQuad{} + Pack(tint))[0]; }
+
+void TintOver(const std::uint8_t* alphas, const Pixel* under, Pixel* out, int count, Pixel tint) {
+  const int wide = __builtin_cpu_supports("avx2") ? TintOverWidely(alphas, under, out, count, tint) : 0;
   alphas += wide;
+  under += wide;
   out += wide;
   count -= wide;
   const auto over = OverTinted(tint);
@@ -161,11 +169,14 @@ void TintOver(const std::uint8_t* alphas, Pixel* out, int count, const Color& ti
     std::uint32_t four = 0;
     std::memcpy(&four, alphas + start, length);
     // Transparent, they leave what lies beneath as it is.
-    if (four == 0) return;
+    if (four == 0) {
+      if (under != out) std::memcpy(out + start, under + start, length * sizeof(Pixel));
+      return;
+    }
     const PixelQuad white =
         PixelQuad{four & 0xFF, four >> 8 & 0xFF, four >> 16 & 0xFF, four >> 24} * 0x01010101u;
     PixelQuad below{};
-    std::memcpy(&below, out + start, length * sizeof(Pixel));
+    std::memcpy(&below, under + start, length * sizeof(Pixel));
     const PixelQuad result = over(white, below);
     std::memcpy(out + start, &result, length * sizeof(Pixel));
   };

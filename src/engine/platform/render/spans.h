@@ -22,5 +22,10 @@ void Blend(const Pixel* in, Pixel* out, int count);
 void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint);
 // The same for pixels of white faded by `alphas`, each channel of which is its alpha.
 void TintOver(const std::uint8_t* alphas, Pixel* out, int count, const Color& tint);
+// A tint as the next TintOver takes it, made once for the many runs of a layer.
+Pixel PackedTint(const Color& tint);
+// The same over `under` and into `out`, with a tint that PackedTint made: where the alphas leave `under`
+// as it is, it is copied.
+void TintOver(const std::uint8_t* alphas, const Pixel* under, Pixel* out, int count, Pixel tint);
 
 }  // namespace sumweave::Spans

@@ -1,0 +1,111 @@
+#include "engine/platform/render/compositor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/random.h"
+
+namespace sumweave {
+namespace {
+
+constexpr Vec2Int kPaintedSize{160, 160};
+
+// White spokes that fade outwards, as rays have, within a circle well inside the raster's corners.
+Raster WhiteRays(Random& random) {
+  constexpr int kSide = 64;
+  constexpr float kSpokes = 7;
+  Raster raster{Bitmap({kSide, kSide})};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Vec2 offset = Vec2{x + 0.5f, y + 0.5f} - Vec2{kSide / 2.0f, kSide / 2.0f};
+      const float turn = std::atan2(offset.y, offset.x) / (2 * std::numbers::pi_v<float>)*kSpokes;
+      const float distance = offset.Length();
+      if (distance > 29 || std::abs(turn - std::round(turn)) > 0.15f) continue;
+      const auto alpha =
+          static_cast<Pixel>(std::lround(255 * (1 - distance / 40) * random.Range(0.8f, 1.0f)));
+      raster.bitmap.Row(y)[x] = alpha * 0x01010101u;
+    }
+  }
+  raster.visible = VisibleSquares(raster.bitmap);
+  raster.alphas = AlphasIfWhite(raster.bitmap);
+  raster.reach = ReachFromMiddle(raster.bitmap.FindRowExtents(), raster.bitmap.Size());
+  return raster;
+}
+
+Bitmap NoiseBitmap(Random& random) {
+  Bitmap bitmap(kPaintedSize);
+  for (int y = 0; y < kPaintedSize.y; ++y) {
+    for (int x = 0; x < kPaintedSize.x; ++x)
+      bitmap.Row(y)[x] = static_cast<Pixel>(random.Next()) | 0xFF000000;
+  }
+  return bitmap;
+}
+
+// The raster turned by `degrees` and scaled about the middle of the frame, as the builder lays it out.
+Layer TurnedAboutTheMiddle(const Raster& raster, float degrees, Vec2 scale) {
+  const Vec2 middle = ToVec2(raster.bitmap.Size()) * 0.5f;
+  const Affine pictureToFrame =
+      Affine::From(ToVec2(kPaintedSize) * 0.5f, degrees, scale) * Affine{{1, 0}, {0, 1}, Vec2{} - middle};
+  const PixelRect bounds = PixelRect::Nearest(pictureToFrame.Bounds({{}, ToVec2(raster.bitmap.Size())}))
+                               .Grown(1)
+                               .Intersection(PixelRect::At({}, kPaintedSize));
+  return {Picture(raster),
+          Layer::Transformed{*pictureToFrame.Inverse(), bounds.left},
+          bounds,
+          {},
+          Color::Hex(0xFFCC33, 0.8f)};
+}
+
+TEST(BitmapTest, TheReachFromTheMiddleIsThatOfTheFarthestCornerOfAnythingShown) {
+  const std::pair<Vec2Int, float> cases[] = {
+      {{0, 0}, std::sqrt(50.0f)}, {{5, 5}, std::sqrt(2.0f)}, {{9, 4}, std::sqrt(26.0f)}};
+  EXPECT_EQ(ReachFromMiddle(Bitmap({10, 10}).FindRowExtents(), {10, 10}), 0);
+  for (const auto& [pixel, reach] : cases) {
+    Bitmap bitmap({10, 10});
+    bitmap.Row(pixel.y)[pixel.x] = 0x01010101;
+    EXPECT_FLOAT_EQ(ReachFromMiddle(bitmap.FindRowExtents(), {10, 10}), reach) << pixel.x << "," << pixel.y;
+  }
+}
+
+// Turned rays are walked only across the circle they fill, may be laid over a backdrop as it is copied, and
+// may be painted in parts: each way must give the pixels of painting them whole over the backdrop, knowing
+// nothing of where they are empty.
+TEST(CompositorTest, TurnedRaysPaintAlikeWithinTheirCircleOverACopyAndInParts) {
+  Random random(3);
+  const Raster rays = WhiteRays(random);
+  Raster unknown = rays;
+  unknown.reach.reset();
+  const std::pair<float, Vec2> placements[] = {
+      {0.3f, {1, 1}}, {45, {1, 1}}, {-77, {1.7f, 0.6f}}, {200, {0.5f, 0.5f}}, {33, {2.4f, 2.4f}}};
+  for (const auto& [degrees, scale] : placements) {
+    const Bitmap backdrop = NoiseBitmap(random);
+    const PixelRect frame = backdrop.Bounds();
+    Bitmap whole = backdrop;
+    Compositor(whole.View()).PaintOver(frame, std::array{TurnedAboutTheMiddle(unknown, degrees, scale)});
+    const Layer layer = TurnedAboutTheMiddle(rays, degrees, scale);
+    ASSERT_NE(whole, backdrop);
+
+    Bitmap withinCircle = backdrop;
+    Compositor(withinCircle.View()).PaintOver(frame, std::span(&layer, 1));
+    EXPECT_EQ(withinCircle, whole) << degrees;
+
+    Bitmap overCopy = NoiseBitmap(random);
+    Compositor(overCopy.View()).CopyUnder(backdrop, {}, frame, layer);
+    EXPECT_EQ(overCopy, whole) << degrees;
+
+    Bitmap inParts = backdrop;
+    Compositor parts(inParts.View());
+    const Vec2Int cut{layer.bounds.left + layer.bounds.Width() / 3,
+                      layer.bounds.top + layer.bounds.Height() / 2};
+    for (const PixelRect& part :
+         {PixelRect{0, 0, cut.x, frame.bottom}, PixelRect{cut.x, 0, frame.right, cut.y},
+          PixelRect{cut.x, cut.y, frame.right, frame.bottom}})
+      parts.PaintOver(part, std::span(&layer, 1));
+    EXPECT_EQ(inParts, whole) << degrees;
+  }
+}
+
+}  // namespace
+}  // namespace sumweave
