@@ -42,8 +42,14 @@ Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
 
 }  // namespace
 
-Compositor::Compositor(PixelView target, Vec2Int corner)
-    : m_Target(target), m_Corner(corner), m_Scratch(target.Size().x) {}
+Compositor::Compositor(PixelView target, Vec2Int corner, Scratch& scratch)
+    : m_Target(target), m_Corner(corner), m_Scratch(scratch) {
+  const auto width = static_cast<std::size_t>(target.Size().x);
+  if (m_Scratch.pixels.size() < width) m_Scratch.pixels.resize(width);
+  if (m_Scratch.alphas.size() < width) m_Scratch.alphas.resize(width);
+}
+
+Compositor::Compositor(PixelView target, Vec2Int corner) : Compositor(target, corner, m_Own) {}
 
 void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {
   // What an opaque layer hides entirely needs no backdrop.
@@ -56,7 +62,8 @@ void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {
 }
 
 void Compositor::PaintOver(const PixelRect& area, std::span<const Layer> layers) {
-  std::vector<const Layer*> covers;
+  std::vector<const Layer*>& covers = m_Scratch.covers;
+  covers.clear();
   for (const Layer& layer : layers) {
     if (layer.opaque.Area() >= kSmallestCover && layer.opaque.Overlaps(area)) covers.push_back(&layer);
   }
@@ -91,27 +98,57 @@ void Compositor::PaintAround(const Layer& layer, const PixelRect& area,
 }
 
 // A row that the next repeats is shaded once for both. Any other with a plain tint is tinted as it is laid
-// over, in one pass, as most text and icons are.
+// over, in one pass, as most text and icons are. What is opaque of a layer that shows its pixels as they are,
+// as a button's face, is fetched straight into the target.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Snapped& placement) {
-  const std::span scratch(m_Scratch.data(), area.Width());
+  const std::span scratch(m_Scratch.pixels.data(), area.Width());
   const bool rowsMayRepeat = !layer.gradient && !layer.mask;
   const bool isTintedOver = IsTintedOver(layer);
+  const Spans::Tinting tint = Spans::TintingOf(layer.color);
+  const bool isAsFetched = !layer.mask && layer.grey <= 0 && !layer.gradient && layer.color == Color{};
+  const PixelRect solid = isAsFetched ? layer.opaque.Intersection(area) : PixelRect{};
   const Pixel* pixels = nullptr;
   for (int y = area.top; y < area.bottom; ++y) {
     const Vec2Int start = Vec2Int{area.left, y} - placement.corner;
+    if (!solid.IsEmpty() && y >= solid.top && y < solid.bottom) {
+      PutFetched(layer, area, solid, start, y, y > solid.top && layer.picture.RepeatsRowAbove(start.y));
+      pixels = nullptr;
+      continue;
+    }
     if (pixels && rowsMayRepeat && layer.picture.RepeatsRowAbove(start.y)) {
       Put(layer, pixels, {area.left, y}, area.Width());
       continue;
     }
     const Pixel* fetched = layer.picture.Fetch(start, scratch);
     if (isTintedOver && (y + 1 == area.bottom || !layer.picture.RepeatsRowAbove(start.y + 1))) {
-      Spans::TintOver(fetched, Out({area.left, y}), area.Width(), layer.color);
+      Spans::TintOver(fetched, Out({area.left, y}), area.Width(), tint);
       pixels = nullptr;
       continue;
     }
     pixels = Shade(layer, fetched, area, y);
     Put(layer, pixels, {area.left, y}, area.Width());
   }
+}
+
+void Compositor::PutFetched(const Layer& layer, const PixelRect& area, const PixelRect& solid, Vec2Int start,
+                            int y, bool isRepeat) {
+  const auto putAround = [&](int left, int right) {
+    if (left >= right) return;
+    const std::span scratch(m_Scratch.pixels.data(), static_cast<std::size_t>(right - left));
+    Spans::Blend(layer.picture.Fetch(start + Vec2Int{left - area.left, 0}, scratch), Out({left, y}),
+                 right - left);
+  };
+  putAround(area.left, solid.left);
+  Pixel* out = Out({solid.left, y});
+  const auto width = static_cast<std::size_t>(solid.Width());
+  if (isRepeat) {
+    std::copy_n(Out({solid.left, y - 1}), width, out);
+  } else if (const Pixel* fetched =
+                 layer.picture.Fetch(start + Vec2Int{solid.left - area.left, 0}, {out, width});
+             fetched != out) {
+    std::copy_n(fetched, width, out);
+  }
+  putAround(solid.right, area.right);
 }
 
 // Only the runs of a row that may show anything are sampled and painted: what is transparent leaves the frame
@@ -123,37 +160,38 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
   if (IsPlain(layer) && layer.picture.HasAlphas() && !layer.picture.Source().isBanded)
     return PaintAlphas(layer, area, placement);
   const bool isTintedOver = IsTintedOver(layer);
+  const Spans::Tinting tint = Spans::TintingOf(layer.color);
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
     if (layer.gradient) {
-      m_Runs.assign(1, {0, area.Width()});
+      m_Scratch.runs.assign(1, {0, area.Width()});
     } else {
-      layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
+      layer.picture.FindVisibleRuns(row, area.Width(), m_Scratch.runs);
     }
-    for (const auto& [first, count] : m_Runs) {
+    for (const auto& [first, count] : m_Scratch.runs) {
       const PixelRect run{area.left + first, y, area.left + first + count, y + 1};
-      layer.picture.Sample(row, first, std::span(m_Scratch.data(), count));
+      layer.picture.Sample(row, first, std::span(m_Scratch.pixels.data(), count));
       if (isTintedOver) {
-        Spans::TintOver(m_Scratch.data(), Out(run.Corner()), count, layer.color);
+        Spans::TintOver(m_Scratch.pixels.data(), Out(run.Corner()), count, tint);
       } else {
-        Put(layer, Shade(layer, m_Scratch.data(), run, y), run.Corner(), count);
+        Put(layer, Shade(layer, m_Scratch.pixels.data(), run, y), run.Corner(), count);
       }
     }
   }
 }
 
 void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
-  if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
+  const Spans::Tinting tint = Spans::TintingOf(layer.color);
   // A few rows on, where what a row samples is worth fetching before it is read.
   constexpr float kRowsAhead = 4;
   const Vec2 down = placement.frameToPicture.yAxis * kRowsAhead;
   const Vec2Int ahead{static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))};
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
-    layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
-    for (const auto& [first, count] : m_Runs) {
-      layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), ahead);
-      Spans::TintOver(m_Alphas.data(), Out({area.left + first, y}), count, layer.color);
+    layer.picture.FindVisibleRuns(row, area.Width(), m_Scratch.runs);
+    for (const auto& [first, count] : m_Scratch.runs) {
+      layer.picture.SampleAlphas(row, first, std::span(m_Scratch.alphas.data(), count), ahead);
+      Spans::TintOver(m_Scratch.alphas.data(), Out({area.left + first, y}), count, tint);
     }
   }
 }
@@ -185,7 +223,7 @@ void Compositor::PaintTriangle(const Layer& layer, const PixelRect& area, Vertex
     const int count = FirstCovered(std::max(longEdge, shortEdge), area.left, area.right) - left;
     if (count <= 0) continue;
 
-    Pixel* pixels = m_Scratch.data();
+    Pixel* pixels = m_Scratch.pixels.data();
     layer.picture.Sample(toPicture.Point(CenterOf(left, y)), toPicture.xAxis, std::span(pixels, count));
     Spans::Tint(pixels, pixels, count, tintAt(CenterOf(left, y)), tintAt(CenterOf(left + count, y)));
     Put(layer, pixels, {left, y}, count);
@@ -193,7 +231,7 @@ void Compositor::PaintTriangle(const Layer& layer, const PixelRect& area, Vertex
 }
 
 const Pixel* Compositor::Shade(const Layer& layer, const Pixel* pixels, const PixelRect& area, int y) {
-  Pixel* scratch = m_Scratch.data();
+  Pixel* scratch = m_Scratch.pixels.data();
   if (layer.grey > 0) Spans::Grey(std::exchange(pixels, scratch), scratch, area.Width(), layer.grey);
 
   const auto tintAt = [&](int x) {
@@ -209,7 +247,7 @@ const Pixel* Compositor::Shade(const Layer& layer, const Pixel* pixels, const Pi
 
 void Compositor::Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int count) {
   if (layer.mask) {
-    Pixel* scratch = m_Scratch.data();
+    Pixel* scratch = m_Scratch.pixels.data();
     if (pixels != scratch) std::copy_n(std::exchange(pixels, scratch), count, scratch);
     const Vec2Int inMask = start - layer.mask->corner;
     Spans::Mask(layer.mask->bitmap->Row(inMask.y) + inMask.x, scratch, count);

@@ -274,11 +274,43 @@ __attribute__((always_inline)) inline PixelQuad FourAcrossRows(const Bitmap& bit
   return Mix(upper, lower, Fractions(line.y, line.stepY));
 }
 
+// The runs of a table's entries, or none where they are too short on average to be worth it.
+std::vector<TableRun> RunsOf(const std::vector<int>& entries) {
+  // Shorter runs on average are quicker fetched one column at a time.
+  constexpr std::size_t kShortestAverage = 6;
+  std::vector<TableRun> runs;
+  for (int i = 0; i < std::ssize(entries);) {
+    const int source = entries[i];
+    const bool isRepeat = i + 1 == std::ssize(entries) || entries[i + 1] == source;
+    const int step = isRepeat ? 0 : 1;
+    int end = i + 1;
+    while (end < std::ssize(entries) && entries[end] == source + step * (end - i)) ++end;
+    runs.push_back({i, source, isRepeat});
+    if (runs.size() * kShortestAverage > entries.size()) return {};
+    i = end;
+  }
+  return runs;
+}
+
+// Sets `count` pixels to `value`, four at a time.
+void FillPixels(Pixel* out, int count, Pixel value) {
+  const PixelQuad quad = PixelQuad{} + value;
+  int done = 0;
+  for (; done + kQuadLength <= count; done += kQuadLength) std::memcpy(out + done, &quad, sizeof quad);
+  CopyFewPixels(out + done, &quad, count - done);
+}
+
 }  // namespace
 
 SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis) {
-  PictureTable table{MakeEntries(sourceLength, axis)};
+  return MakePictureTable(MakeEntries(sourceLength, axis));
+}
+
+SharedTable MakePictureTable(std::vector<int> entries) {
+  PictureTable table{std::move(entries)};
   table.isRising = std::ranges::is_sorted(table.entries);
+  table.isFalling = std::ranges::is_sorted(table.entries, std::greater{});
+  table.runs = RunsOf(table.entries);
   return std::make_shared<const PictureTable>(std::move(table));
 }
 
@@ -298,34 +330,12 @@ Picture::Picture(const Raster& raster, SharedTable columns, SharedTable rows)
 
 void Picture::Mirror(bool horizontally, bool vertically) {
   const auto reversed = [](const PictureTable& table) {
-    return std::make_shared<const PictureTable>(
-        PictureTable{{table.entries.rbegin(), table.entries.rend()}, table.isFalling, table.isRising});
+    return MakePictureTable({table.entries.rbegin(), table.entries.rend()});
   };
   if (horizontally) m_ColumnTable = reversed(*m_ColumnTable);
   if (vertically) m_RowTable = reversed(*m_RowTable);
   m_HasPlainColumns &= !horizontally;
   m_HasPlainRows &= !vertically;
-  m_HasFoundRuns &= !horizontally;
-}
-
-void Picture::FindRuns() const {
-  // Shorter runs on average are quicker fetched one column at a time.
-  constexpr std::size_t kShortestAverage = 6;
-  m_HasFoundRuns = true;
-  m_Runs.clear();
-  for (int i = 0; i < std::ssize(m_ColumnTable->entries);) {
-    const int source = m_ColumnTable->entries[i];
-    const bool isRepeat =
-        i + 1 == std::ssize(m_ColumnTable->entries) || m_ColumnTable->entries[i + 1] == source;
-    const int step = isRepeat ? 0 : 1;
-    int end = i + 1;
-    while (end < std::ssize(m_ColumnTable->entries) &&
-           m_ColumnTable->entries[end] == source + step * (end - i))
-      ++end;
-    m_Runs.push_back({i, source, isRepeat});
-    if (m_Runs.size() * kShortestAverage > m_ColumnTable->entries.size()) return m_Runs.clear();
-    i = end;
-  }
 }
 
 PixelRect Picture::OpaqueCore() const {
@@ -339,16 +349,16 @@ PixelRect Picture::OpaqueCore() const {
 const Pixel* Picture::Fetch(Vec2Int start, std::span<Pixel> scratch) const {
   const Pixel* row = m_Raster->bitmap.Row(m_RowTable->entries[start.y]);
   if (m_HasPlainColumns) return row + start.x;
-  if (!m_HasFoundRuns) FindRuns();
-  if (!m_Runs.empty()) {
-    auto run = std::ranges::upper_bound(m_Runs, start.x, {}, &Run::begin) - 1;
+  const std::vector<TableRun>& runs = m_ColumnTable->runs;
+  if (!runs.empty()) {
+    auto run = std::ranges::upper_bound(runs, start.x, {}, &TableRun::begin) - 1;
     for (int x = start.x, end = start.x + static_cast<int>(scratch.size()); x < end; ++run) {
       const int runEnd =
-          run + 1 == m_Runs.end() ? static_cast<int>(m_ColumnTable->entries.size()) : run[1].begin;
+          run + 1 == runs.end() ? static_cast<int>(m_ColumnTable->entries.size()) : run[1].begin;
       const int count = std::min(runEnd, end) - x;
       Pixel* out = scratch.data() + (x - start.x);
       if (run->isRepeat) {
-        std::fill_n(out, count, row[run->source]);
+        FillPixels(out, count, row[run->source]);
       } else {
         std::copy_n(row + run->source + (x - run->begin), count, out);
       }

@@ -170,7 +170,7 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
   }
   m_Cache.FinishSprites();
 
-  Compositor compositor(frame);
+  Compositor compositor(frame, {}, m_Painting);
   if (!backdrops) {
     for (const PixelRect& area : areas) compositor.Repaint(area, layers);
     return areas;

@@ -109,6 +109,7 @@ class Renderer {
   RasterCache m_Cache;
   SnapshotRasters m_Snapshots;
   Backdrops m_Backdrops;
+  Compositor::Scratch m_Painting;
   Vec2 m_CanvasSize;
   Bitmap m_Frame;
   std::optional<PixelView> m_Canvas;
