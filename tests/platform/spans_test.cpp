@@ -85,7 +85,7 @@ TEST(SpansTest, TintingOverGivesWhatTintingAndThenBlendingGive) {
       Spans::Blend(tinted.data(), twoPasses.data(), count);
       for (const Vectors vectors : kBothVectors) {
         std::vector<Pixel> onePass = below;
-        Spans::TintOver(above.data(), onePass.data(), count, Spans::TintingOf(tint), vectors);
+        Spans::TintOver(above.data(), onePass.data(), count, Spans::PackedTint(tint), vectors);
         ASSERT_EQ(onePass, twoPasses) << "round " << round << ", tint alpha " << tint.a;
       }
     }
@@ -105,10 +105,10 @@ TEST(SpansTest, TintingAlphasOverGivesWhatTintingTheirWhiteOverGives) {
     const std::vector<Pixel> below = Runs(random, count);
     for (const Color& tint : tints) {
       std::vector<Pixel> fromPixels = below;
-      Spans::TintOver(white.data(), fromPixels.data(), count, Spans::TintingOf(tint), Vectors::kCommon);
+      Spans::TintOver(white.data(), fromPixels.data(), count, Spans::PackedTint(tint), Vectors::kCommon);
       for (const Vectors vectors : kBothVectors) {
         std::vector<Pixel> fromAlphas = below;
-        Spans::TintOver(alphas.data(), fromAlphas.data(), count, Spans::TintingOf(tint), vectors);
+        Spans::TintOver(alphas.data(), fromAlphas.data(), count, Spans::PackedTint(tint), vectors);
         ASSERT_EQ(fromAlphas, fromPixels) << "round " << round << ", tint alpha " << tint.a;
       }
     }

@@ -39,6 +39,11 @@ class Bitmap {
   // A copy of what the view shows.
   explicit Bitmap(const PixelView& pixels);
 
+  // Takes another size, keeping its memory where that holds enough. Its pixels are then to be set.
+  void Reshape(Vec2Int size) {
+    m_Size = size;
+    m_Pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+  }
   Vec2Int Size() const { return m_Size; }
   PixelRect Bounds() const { return PixelRect::At({}, m_Size); }
   std::size_t ByteCount() const { return m_Pixels.size() * sizeof(Pixel); }

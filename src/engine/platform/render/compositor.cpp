@@ -104,7 +104,7 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
   const std::span scratch(m_Scratch.pixels.data(), area.Width());
   const bool rowsMayRepeat = !layer.gradient && !layer.mask;
   const bool isTintedOver = IsTintedOver(layer);
-  const Spans::Tinting tint = Spans::TintingOf(layer.color);
+  const Pixel tint = Spans::PackedTint(layer.color);
   const bool isAsFetched = !layer.mask && layer.grey <= 0 && !layer.gradient && layer.color == Color{};
   const PixelRect solid = isAsFetched ? layer.opaque.Intersection(area) : PixelRect{};
   const Pixel* pixels = nullptr;
@@ -160,7 +160,7 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
   if (IsPlain(layer) && layer.picture.HasAlphas() && !layer.picture.Source().isBanded)
     return PaintAlphas(layer, area, placement);
   const bool isTintedOver = IsTintedOver(layer);
-  const Spans::Tinting tint = Spans::TintingOf(layer.color);
+  const Pixel tint = Spans::PackedTint(layer.color);
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
     if (layer.gradient) {
@@ -181,7 +181,7 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
 }
 
 void Compositor::PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
-  const Spans::Tinting tint = Spans::TintingOf(layer.color);
+  const Pixel tint = Spans::PackedTint(layer.color);
   // A few rows on, where what a row samples is worth fetching before it is read.
   constexpr float kRowsAhead = 4;
   const Vec2 down = placement.frameToPicture.yAxis * kRowsAhead;

@@ -285,26 +285,39 @@ const Raster& RasterCache::Keep(Filtered& filtered, Bitmap bitmap) {
     filtered.alphas.resize(pixels.size());
     std::ranges::transform(pixels, filtered.alphas.begin(), [](Pixel pixel) { return pixel >> 24; });
   }
-  const Raster& raster = isWhite ? m_Unpacked.emplace_back(Raster{std::move(bitmap)})
-                                 : (filtered.raster = Raster{std::move(bitmap)});
+  const Raster& raster = isWhite
+                             ? *m_Unpacked.emplace_back(std::make_unique<Raster>(Raster{std::move(bitmap)}))
+                             : (filtered.raster = Raster{std::move(bitmap)});
   m_FilteredByteCount += filtered.ByteCount();
   return raster;
 }
 
 const Raster& RasterCache::Unpacked(const Filtered& filtered) {
   if (filtered.alphas.empty()) return filtered.raster;
-  Raster& raster = m_Unpacked.emplace_back(SpareOfSize(filtered.key.area.Size()));
+  Raster& raster = *m_Unpacked.emplace_back(SpareOfSize(filtered.key.area.Size()));
   WhiteOf(filtered.alphas, raster.bitmap.Row(0));
   return raster;
 }
 
-Raster RasterCache::SpareOfSize(Vec2Int size) {
-  const auto spare = std::ranges::find_if(m_SpareUnpacked,
-                                          [&](const Raster& raster) { return raster.bitmap.Size() == size; });
-  if (spare == m_SpareUnpacked.end()) return Raster{Bitmap(size)};
-  Raster raster = std::move(*spare);
+std::unique_ptr<Raster> RasterCache::SpareOfSize(Vec2Int size) {
+  if (m_SpareUnpacked.empty()) return std::make_unique<Raster>(Raster{Bitmap(size)});
+  // A loop's sizes change a little from frame to frame: the one that is closest without being smaller is
+  // reshaped without allocating.
+  const std::size_t wanted = static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
+  const auto fits = [&](const std::unique_ptr<Raster>& raster) {
+    return raster->bitmap.ByteCount() >= wanted;
+  };
+  const auto byBytes = [](const std::unique_ptr<Raster>& a, const std::unique_ptr<Raster>& b) {
+    return a->bitmap.ByteCount() < b->bitmap.ByteCount();
+  };
+  auto spare = std::ranges::max_element(m_SpareUnpacked, byBytes);
+  for (auto it = m_SpareUnpacked.begin(); it != m_SpareUnpacked.end(); ++it) {
+    if (fits(*it) && !byBytes(*spare, *it)) spare = it;
+  }
+  std::unique_ptr<Raster> raster = std::move(*spare);
   *spare = std::move(m_SpareUnpacked.back());
   m_SpareUnpacked.pop_back();
+  raster->bitmap.Reshape(size);
   return raster;
 }
 
@@ -318,7 +331,7 @@ void RasterCache::KeepSpareUnpacked() {
 }
 
 void RasterCache::ForgetFiltered() {
-  m_SpareUnpacked = {};
+  m_SpareUnpacked.clear();
   m_Filtered.clear();
   m_FilteredOnce.clear();
   m_FilteredByteCount = 0;
@@ -340,7 +353,7 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
   std::erase_if(m_Sprites, isUnused);
   std::erase_if(m_Texts, isUnused);
   ForgetFilteredUnusedSince(frame);
-  m_SpareUnpacked = {};
+  m_SpareUnpacked.clear();
 }
 
 const SharedTable& RasterCache::TableOf(int sourceLength, const AxisLayout& axis) {
@@ -382,6 +395,12 @@ std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
 const Raster& RasterCache::OfText(const TextDraw& text, float scale) {
   const int size = ToPixel(text.size * scale * kStepsPerPixel);
   const int spread = ToPixel(text.spread * scale * kStepsPerPixel);
+  const auto found =
+      m_Texts.find(std::tuple(text.typeface, size, spread, std::u32string_view(text.text.Get())));
+  if (found != m_Texts.end()) {
+    found->second.usedInFrame = m_Frame;
+    return found->second.raster;
+  }
   return Lookup(m_Texts, std::tuple(text.typeface, size, spread, text.text.Get()), [&] {
     return m_Fonts.Rasterise(text.text, text.typeface, size / kStepsPerPixel, spread / kStepsPerPixel);
   });

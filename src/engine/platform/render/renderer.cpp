@@ -137,11 +137,13 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
   const auto& [list, reaches, isChanged, built] = painting;
 
   // Each area needs the layers from the first command above its backdrop, or all of them.
-  const std::vector<std::size_t> needs =
+  const std::span<const std::size_t> needs =
       backdrops ? backdrops->Plan(areas, frame.Bounds(), {list, reaches, isChanged})
-                : std::vector<std::size_t>(areas.size());
-  std::vector<Layer> layers;
-  std::vector<std::size_t> layerCommands;
+                : std::span<const std::size_t>();
+  std::vector<Layer>& layers = m_Layers;
+  std::vector<std::size_t>& layerCommands = m_LayerCommands;
+  layers.clear();
+  layerCommands.clear();
   auto next = built.begin();
   const auto build = [&](std::size_t command) {
     while (next != built.end() && next->first < command) ++next;

@@ -109,7 +109,10 @@ class Renderer {
   RasterCache m_Cache;
   SnapshotRasters m_Snapshots;
   Backdrops m_Backdrops;
+  // What a frame paints with, kept for the next so that painting allocates nothing.
   Compositor::Scratch m_Painting;
+  std::vector<Layer> m_Layers;
+  std::vector<std::size_t> m_LayerCommands;
   Vec2 m_CanvasSize;
   Bitmap m_Frame;
   std::optional<PixelView> m_Canvas;

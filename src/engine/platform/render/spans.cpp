@@ -33,8 +33,8 @@ Cover CoverOf(const Pixel* quad) {
 }
 
 // What `tint` makes of a pixel laid over another, as TintOver does it.
-auto OverTinted(Tinting tint) {
-  const PixelQuad factors = PixelQuad{} + tint.factors;
+auto OverTinted(Pixel tint) {
+  const PixelQuad factors = PixelQuad{} + tint;
   return [factors](PixelQuad quad, PixelQuad below) __attribute__((always_inline)) {
     const PixelQuad above = Multiply(quad, factors);
     return above + Fade(below, ~above >> 24);
@@ -76,8 +76,8 @@ __attribute__((target("avx2"), always_inline)) inline PixelOctet LoadOctet(const
 
 // TintOver of white faded by alphas.
 __attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, Pixel* out, int count,
-                                                   Tinting tint) {
-  const PixelOctet factors = PixelOctet{} + tint.factors;
+                                                   Pixel tint) {
+  const PixelOctet factors = PixelOctet{} + tint;
   int done = 0;
   for (; done + kOctetLength <= count; done += kOctetLength) {
     EightAlphas eight;
@@ -94,8 +94,8 @@ __attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, P
 }
 
 // TintOver of pixels: what is transparent leaves what lies beneath as it is.
-__attribute__((target("avx2"))) int TintOverWidely(const Pixel* in, Pixel* out, int count, Tinting tint) {
-  const PixelOctet factors = PixelOctet{} + tint.factors;
+__attribute__((target("avx2"))) int TintOverWidely(const Pixel* in, Pixel* out, int count, Pixel tint) {
+  const PixelOctet factors = PixelOctet{} + tint;
   int done = 0;
   for (; done + kOctetLength <= count; done += kOctetLength) {
     const PixelOctet incoming = LoadOctet(in + done);
@@ -145,7 +145,7 @@ void CombineCoveringQuads(const Pixel* in, Pixel* out, int count, bool isOver, a
 
 }  // namespace
 
-Tinting TintingOf(const Color& tint) { return {Premultiplied(PixelQuad{} + Pack(tint))[0]}; }
+Pixel PackedTint(const Color& tint) { return Premultiplied(PixelQuad{} + Pack(tint))[0]; }
 
 void Premultiply(const Pixel* in, Pixel* out, int count) {
   CombineQuads(in, out, count, [](PixelQuad quad, PixelQuad) { return Premultiplied(quad); });
@@ -187,7 +187,7 @@ void Blend(const Pixel* in, Pixel* out, int count, Vectors vectors) {
                        [](PixelQuad above, PixelQuad below) { return above + Fade(below, ~above >> 24); });
 }
 
-void TintOver(const Pixel* in, Pixel* out, int count, Tinting tint, Vectors vectors) {
+void TintOver(const Pixel* in, Pixel* out, int count, Pixel tint, Vectors vectors) {
   const int wide = IsWide(vectors) ? TintOverWidely(in, out, count, tint) : 0;
   in += wide;
   out += wide;
@@ -201,7 +201,7 @@ void TintOver(const Pixel* in, Pixel* out, int count, Tinting tint, Vectors vect
   if (done < count) CombineQuads(in + done, out + done, count - done, over);
 }
 
-void TintOver(const std::uint8_t* alphas, Pixel* out, int count, Tinting tint, Vectors vectors) {
+void TintOver(const std::uint8_t* alphas, Pixel* out, int count, Pixel tint, Vectors vectors) {
   const int wide = IsWide(vectors) ? TintOverWidely(alphas, out, count, tint) : 0;
   alphas += wide;
   out += wide;

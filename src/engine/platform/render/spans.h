@@ -9,12 +9,9 @@
 // The steps that a run of `count` pixels goes through on its way to the frame. `in` may be `out`.
 namespace sumweave::Spans {
 
-// A plain tint as the spans apply it, premultiplied, a byte to each channel: worked out once for all the rows
+// A plain tint as the TintOvers take it, premultiplied, a byte to each channel: made once for the many rows
 // of a layer.
-struct Tinting {
-  Pixel factors;
-};
-Tinting TintingOf(const Color& tint);
+Pixel PackedTint(const Color& tint);
 
 // From 0xAARRGGBB with independent channels.
 void Premultiply(const Pixel* in, Pixel* out, int count);
@@ -27,9 +24,9 @@ void Mask(const Pixel* mask, Pixel* out, int count);
 // Lays `in` over `out`.
 void Blend(const Pixel* in, Pixel* out, int count, Vectors vectors = Vectors::kWidest);
 // Lays `in` tinted over `out`, as Tint and then Blend would, in one pass.
-void TintOver(const Pixel* in, Pixel* out, int count, Tinting tint, Vectors vectors = Vectors::kWidest);
+void TintOver(const Pixel* in, Pixel* out, int count, Pixel tint, Vectors vectors = Vectors::kWidest);
 // The same for pixels of white faded by `alphas`, each channel of which is its alpha.
-void TintOver(const std::uint8_t* alphas, Pixel* out, int count, Tinting tint,
+void TintOver(const std::uint8_t* alphas, Pixel* out, int count, Pixel tint,
               Vectors vectors = Vectors::kWidest);
 
 }  // namespace sumweave::Spans
