@@ -100,6 +100,9 @@ class VisibleSquares {
 // a bitmap is its alpha, and so is each channel of any mix of its pixels: it can be filtered on one channel.
 std::vector<std::uint8_t> AlphasIfWhite(const Bitmap& bitmap);
 
+// The value of each row of a bitmap whose rows are each one value throughout; empty for any other.
+std::vector<Pixel> RowValuesIfBanded(const Bitmap& bitmap);
+
 // A sprite or a line of text, rasterised at one size.
 struct Raster {
   Bitmap bitmap;
@@ -110,11 +113,16 @@ struct Raster {
   std::uint64_t id = 0;
   // Found for the sprites large enough to be worth it.
   VisibleSquares visible;
-  bool isBanded = false;  // each row of the bitmap is one value
+  // Of those whose rows are each one value, as a band of light's are: the value of each row, read from these
+  // few bytes rather than from rows far apart.
+  std::vector<Pixel> rowValues;
   // Of those of them that are white, as rays and glows are, to be filtered on one channel when turned.
   std::vector<std::uint8_t> alphas;
 
-  std::size_t ByteCount() const { return bitmap.ByteCount() + alphas.size(); }
+  bool IsBanded() const { return !rowValues.empty(); }
+  std::size_t ByteCount() const {
+    return bitmap.ByteCount() + alphas.size() + rowValues.size() * sizeof(Pixel);
+  }
 };
 
 }  // namespace sumweave

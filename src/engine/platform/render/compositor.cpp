@@ -157,7 +157,7 @@ void Compositor::PutFetched(const Layer& layer, const PixelRect& area, const Pix
 // sampled on its alphas alone and laid over from them, with or without a tint.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement) {
   // A raster whose rows are each one value is sampled quicker still from those values.
-  if (IsPlain(layer) && layer.picture.HasAlphas() && !layer.picture.Source().isBanded)
+  if (IsPlain(layer) && layer.picture.HasAlphas() && !layer.picture.Source().IsBanded())
     return PaintAlphas(layer, area, placement);
   const bool isTintedOver = IsTintedOver(layer);
   const Pixel tint = Spans::PackedTint(layer.color);

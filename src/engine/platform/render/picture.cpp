@@ -255,22 +255,18 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
   }
 }
 
-// The same samples as FourWithin where each row of the bitmap is one value: the two pixels that a sample
-// mixes across a row are then equal, and mixing them gives that value again, so only the rows' values are
-// mixed.
-__attribute__((always_inline)) inline PixelQuad FourAcrossRows(const Bitmap& bitmap,
+// The same samples as FourWithin where each row of the bitmap is one value, given in `rowValues`: the two
+// pixels that a sample mixes across a row are then equal, and mixing them gives that value again, so only the
+// rows' values are mixed.
+__attribute__((always_inline)) inline PixelQuad FourAcrossRows(const Pixel* rowValues,
                                                                const Picture::SampleLine& line) {
-  const Pixel* pixels = bitmap.Row(0);
-  const std::int64_t pitch = bitmap.Size().x;
-  const auto rowOf = [&](std::int64_t i) {
-    return pixels + ((line.y + i * line.stepY) >> kFixedBits) * pitch;
-  };
+  const auto rowOf = [&](std::int64_t i) { return rowValues + ((line.y + i * line.stepY) >> kFixedBits); };
   const Pixel* const first = rowOf(0);
   const Pixel* const second = rowOf(1);
   const Pixel* const third = rowOf(2);
   const Pixel* const fourth = rowOf(3);
   const PixelQuad upper{first[0], second[0], third[0], fourth[0]};
-  const PixelQuad lower{first[pitch], second[pitch], third[pitch], fourth[pitch]};
+  const PixelQuad lower{first[1], second[1], third[1], fourth[1]};
   return Mix(upper, lower, Fractions(line.y, line.stepY));
 }
 
@@ -400,7 +396,7 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
   const auto end = static_cast<int>(std::min(acrossEnd, downEnd));
   // Where each row is one value, a sample that reads a row which holds something shows something, and no
   // other does: the samples between the line's first and last such are one run.
-  if (m_Raster->isBanded) {
+  if (m_Raster->IsBanded()) {
     const PixelRect& extent = m_Raster->extent;
     if (extent.IsEmpty()) return;
     const auto [showingFirst, showingEnd] =
@@ -527,7 +523,7 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
   // within it, as most do, they are read straight from its rows. Those between the first and the last of a
   // straight line lie within too.
   const bool isPlain = m_HasPlainColumns && m_HasPlainRows;
-  const bool isBanded = isPlain && m_Raster->isBanded;
+  const bool isBanded = isPlain && m_Raster->IsBanded();
   const auto isWithin = [&](std::int64_t pointX, std::int64_t pointY) {
     return static_cast<std::uint64_t>(pointX >> kFixedBits) < static_cast<std::uint64_t>(size.x - 1) &&
            static_cast<std::uint64_t>(pointY >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
@@ -537,8 +533,8 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
   for (; done + kQuadLength <= count; done += kQuadLength) {
     PixelQuad four;
     if (isPlain && isWithin(x, y) && isWithin(x + 3 * stepX, y + 3 * stepY)) {
-      four =
-          isBanded ? FourAcrossRows(bitmap, {x, y, stepX, stepY}) : FourWithin(bitmap, {x, y, stepX, stepY});
+      four = isBanded ? FourAcrossRows(m_Raster->rowValues.data(), {x, y, stepX, stepY})
+                      : FourWithin(bitmap, {x, y, stepX, stepY});
       x += kQuadLength * stepX;
       y += kQuadLength * stepY;
     } else {

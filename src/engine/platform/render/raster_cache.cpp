@@ -141,7 +141,7 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
   if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) {
     raster.visible = VisibleSquares(raster.bitmap);
-    raster.isBanded = raster.bitmap.HasOneValueRows();
+    raster.rowValues = RowValuesIfBanded(raster.bitmap);
     raster.alphas = AlphasIfWhite(raster.bitmap);
   }
   return raster;
