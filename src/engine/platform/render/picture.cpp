@@ -307,6 +307,8 @@ SharedTable MakePictureTable(std::vector<int> entries) {
   table.isRising = std::ranges::is_sorted(table.entries);
   table.isFalling = std::ranges::is_sorted(table.entries, std::greater{});
   table.runs = RunsOf(table.entries);
+  table.hash = MixedHash(0, table.entries.size());
+  for (const int entry : table.entries) table.hash = MixedHash(table.hash, static_cast<std::uint64_t>(entry));
   return std::make_shared<const PictureTable>(std::move(table));
 }
 

@@ -25,9 +25,16 @@ struct TableRun {
   bool isRepeat;
 };
 
+// Mixes a value into a hash, for the keys of what is made once and kept.
+inline std::uint64_t MixedHash(std::uint64_t hash, std::uint64_t value) {
+  return hash ^ (value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2));
+}
+
 // Which of a raster's columns, or rows, each column or row of a picture shows.
 struct PictureTable {
   std::vector<int> entries;
+  // Of the entries, found once with them.
+  std::uint64_t hash = 0;
   // Each entry is at least, or at most, the one before.
   bool isRising = false;
   bool isFalling = false;

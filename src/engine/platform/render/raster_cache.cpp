@@ -39,22 +39,15 @@ constexpr std::size_t kMostTables = 512;
 // those of a pulse's label and icons.
 constexpr std::size_t kMostSpareUnpacked = 24;
 
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
-  return hash ^ (value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2));
-}
-
 // Equal numbers, 0 and -0 among them, have equal bits.
 std::uint64_t BitsOf(float value) { return std::bit_cast<std::uint32_t>(value + 0.0f); }
 
 std::uint64_t HashOf(std::uint64_t source, const Picture& picture, const Affine& map, const PixelRect& area) {
-  std::uint64_t hash = source;
-  for (const std::span<const int> table : {picture.Columns(), picture.Rows()}) {
-    hash = Mixed(hash, table.size());
-    for (const int entry : table) hash = Mixed(hash, entry);
-  }
+  std::uint64_t hash = MixedHash(MixedHash(source, picture.ColumnTable()->hash), picture.RowTable()->hash);
   for (const float number : {map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y})
-    hash = Mixed(hash, BitsOf(number));
-  for (const int edge : {area.left, area.top, area.right, area.bottom}) hash = Mixed(hash, edge);
+    hash = MixedHash(hash, BitsOf(number));
+  for (const int edge : {area.left, area.top, area.right, area.bottom})
+    hash = MixedHash(hash, static_cast<std::uint64_t>(edge));
   return hash;
 }
 
@@ -241,9 +234,12 @@ const Raster* RasterCache::OfFiltered(const Picture& picture, const Affine& fram
   const std::uint64_t hash = HashOf(source, picture, frameToPicture, area);
   if (const auto found = m_Filtered.find(hash); found != m_Filtered.end()) {
     const FilteredKey& key = found->second.key;
-    const bool isSame = key.source == source && std::ranges::equal(key.columns, picture.Columns()) &&
-                        std::ranges::equal(key.rows, picture.Rows()) &&
-                        key.frameToPicture == frameToPicture && key.area == area;
+    const auto isSameTable = [](const SharedTable& kept, const SharedTable& shown) {
+      return kept == shown || kept->entries == shown->entries;
+    };
+    const bool isSame = key.source == source && isSameTable(key.columns, picture.ColumnTable()) &&
+                        isSameTable(key.rows, picture.RowTable()) && key.frameToPicture == frameToPicture &&
+                        key.area == area;
     if (!isSame) return nullptr;
     found->second.usedInFrame = m_Frame;
     return &Unpacked(found->second);
@@ -269,11 +265,7 @@ const Raster* RasterCache::OfFiltered(const Picture& picture, const Affine& fram
     picture.SampleRow(frameToPicture, {area.left, area.top + y}, {bitmap.Row(y), std::size_t(area.Width())});
   }
   Filtered& filtered = m_Filtered[hash];
-  filtered.key = {source,
-                  {picture.Columns().begin(), picture.Columns().end()},
-                  {picture.Rows().begin(), picture.Rows().end()},
-                  frameToPicture,
-                  area};
+  filtered.key = {source, picture.ColumnTable(), picture.RowTable(), frameToPicture, area};
   filtered.usedInFrame = m_Frame;
   return &Keep(filtered, std::move(bitmap));
 }

@@ -84,11 +84,12 @@ class RasterCache {
     std::future<std::optional<Raster>> raster;
   };
 
-  // A picture filtered through an exact map onto an exact area.
+  // A picture filtered through an exact map onto an exact area. Its tables are kept with it, and a picture
+  // with the same ones is known at once to show the same columns and rows.
   struct FilteredKey {
     std::uint64_t source;
-    std::vector<int> columns;
-    std::vector<int> rows;
+    SharedTable columns;
+    SharedTable rows;
     Affine frameToPicture;
     PixelRect area;
   };
