@@ -92,6 +92,32 @@ TEST(SpansTest, TintingOverGivesWhatTintingAndThenBlendingGive) {
   }
 }
 
+// Tinting, masking and laying over in one pass gives what the three passes give, as a shine crossing a badge
+// is painted, with either vectors.
+TEST(SpansTest, TintingAndMaskingOverGivesWhatTheThreePassesGive) {
+  Random random(19);
+  const Color tints[] = {{}, {1, 0.9f, 0.58f, 0.4f}, {0, 0, 0, 0}};
+  for (int round = 0; round < 40; ++round) {
+    const int count = random.Range(1, 70);
+    const std::vector<Pixel> above = Runs(random, count);
+    const std::vector<Pixel> mask = Runs(random, count);
+    const std::vector<Pixel> below = Runs(random, count);
+    for (const Color& tint : tints) {
+      std::vector<Pixel> shaded(count);
+      Spans::Tint(above.data(), shaded.data(), count, tint, tint);
+      Spans::Mask(mask.data(), shaded.data(), count);
+      std::vector<Pixel> threePasses = below;
+      Spans::Blend(shaded.data(), threePasses.data(), count, Vectors::kCommon);
+      for (const Vectors vectors : kBothVectors) {
+        std::vector<Pixel> onePass = below;
+        Spans::TintMaskOver(above.data(), mask.data(), onePass.data(), count, Spans::PackedTint(tint),
+                            vectors);
+        ASSERT_EQ(onePass, threePasses) << "round " << round << ", tint alpha " << tint.a;
+      }
+    }
+  }
+}
+
 // White faded by alphas is tinted and laid over as the same white pixels are, with either vectors.
 TEST(SpansTest, TintingAlphasOverGivesWhatTintingTheirWhiteOverGives) {
   Random random(17);

@@ -33,6 +33,16 @@ bool IsPlain(const Layer& layer) {
 // opaque is rather copied where it is.
 bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
 
+// Whether they are only tinted by one colour, masked and blended, as a shine crossing a badge is, which may
+// happen in one pass too.
+bool IsMaskedOver(const Layer& layer) { return layer.mask && layer.grey <= 0 && !layer.gradient; }
+
+// The mask's pixels from the frame's pixel `start` on.
+const Pixel* MaskAt(const Layer& layer, Vec2Int start) {
+  const Vec2Int inMask = start - layer.mask->corner;
+  return layer.mask->bitmap->Row(inMask.y) + inMask.x;
+}
+
 Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
   const auto channel = [&](float Color::*of) {
     return a.*of + (b.*of - a.*of) * weights.x + (c.*of - a.*of) * weights.y;
@@ -104,6 +114,7 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
   const std::span scratch(m_Scratch.pixels.data(), area.Width());
   const bool rowsMayRepeat = !layer.gradient && !layer.mask;
   const bool isTintedOver = IsTintedOver(layer);
+  const bool isMaskedOver = IsMaskedOver(layer);
   const Pixel tint = Spans::PackedTint(layer.color);
   const bool isAsFetched = !layer.mask && layer.grey <= 0 && !layer.gradient && layer.color == Color{};
   const PixelRect solid = isAsFetched ? layer.opaque.Intersection(area) : PixelRect{};
@@ -123,6 +134,10 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
     if (isTintedOver && (y + 1 == area.bottom || !layer.picture.RepeatsRowAbove(start.y + 1))) {
       Spans::TintOver(fetched, Out({area.left, y}), area.Width(), tint);
       pixels = nullptr;
+      continue;
+    }
+    if (isMaskedOver) {
+      Spans::TintMaskOver(fetched, MaskAt(layer, {area.left, y}), Out({area.left, y}), area.Width(), tint);
       continue;
     }
     pixels = Shade(layer, fetched, area, y);
@@ -160,6 +175,7 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
   if (IsPlain(layer) && layer.picture.HasAlphas() && !layer.picture.Source().IsBanded())
     return PaintAlphas(layer, area, placement);
   const bool isTintedOver = IsTintedOver(layer);
+  const bool isMaskedOver = IsMaskedOver(layer);
   const Pixel tint = Spans::PackedTint(layer.color);
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = Picture::RowOf(placement.frameToPicture, {area.left, y});
@@ -173,6 +189,9 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
       layer.picture.Sample(row, first, std::span(m_Scratch.pixels.data(), count));
       if (isTintedOver) {
         Spans::TintOver(m_Scratch.pixels.data(), Out(run.Corner()), count, tint);
+      } else if (isMaskedOver) {
+        Spans::TintMaskOver(m_Scratch.pixels.data(), MaskAt(layer, run.Corner()), Out(run.Corner()), count,
+                            tint);
       } else {
         Put(layer, Shade(layer, m_Scratch.pixels.data(), run, y), run.Corner(), count);
       }
@@ -249,8 +268,7 @@ void Compositor::Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int
   if (layer.mask) {
     Pixel* scratch = m_Scratch.pixels.data();
     if (pixels != scratch) std::copy_n(std::exchange(pixels, scratch), count, scratch);
-    const Vec2Int inMask = start - layer.mask->corner;
-    Spans::Mask(layer.mask->bitmap->Row(inMask.y) + inMask.x, scratch, count);
+    Spans::Mask(MaskAt(layer, start), scratch, count);
   }
 
   Pixel* out = Out(start);

@@ -107,6 +107,23 @@ __attribute__((target("avx2"))) int TintOverWidely(const Pixel* in, Pixel* out, 
   return done;
 }
 
+// TintMaskOver: what is transparent, or masked out, leaves what lies beneath as it is.
+__attribute__((target("avx2"))) int TintMaskOverWidely(const Pixel* in, const Pixel* mask, Pixel* out,
+                                                       int count, Pixel tint) {
+  const PixelOctet factors = PixelOctet{} + tint;
+  int done = 0;
+  for (; done + kOctetLength <= count; done += kOctetLength) {
+    const PixelOctet incoming = LoadOctet(in + done);
+    if (_mm256_testz_si256(reinterpret_cast<__m256i>(incoming), reinterpret_cast<__m256i>(incoming)))
+      continue;
+    const PixelOctet covers = LoadOctet(mask + done) >> 24;
+    const PixelOctet above = MultiplyWidely(MultiplyWidely(incoming, factors), covers * 0x01010101u);
+    const PixelOctet result = OverWidely(above, LoadOctet(out + done));
+    std::memcpy(out + done, &result, sizeof result);
+  }
+  return done;
+}
+
 // Blend, which leaves `out` under what is transparent and replaces it with what is opaque.
 __attribute__((target("avx2"))) int BlendWidely(const Pixel* in, Pixel* out, int count) {
   const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(kAlphaBits));
@@ -199,6 +216,29 @@ void TintOver(const Pixel* in, Pixel* out, int count, Pixel tint, Vectors vector
     if (CoverOf(in + done) != Cover::kNone) CombineQuads(in + done, out + done, kQuadLength, over);
   }
   if (done < count) CombineQuads(in + done, out + done, count - done, over);
+}
+
+void TintMaskOver(const Pixel* in, const Pixel* mask, Pixel* out, int count, Pixel tint, Vectors vectors) {
+  const int wide = IsWide(vectors) ? TintMaskOverWidely(in, mask, out, count, tint) : 0;
+  const PixelQuad factors = PixelQuad{} + tint;
+  const auto over = [&](int start, int length) __attribute__((always_inline)) {
+    PixelQuad covers{};
+    if (length == kQuadLength) {
+      std::memcpy(&covers, mask + start, sizeof covers);
+    } else {
+      CopyFewPixels(&covers, mask + start, length);
+    }
+    const PixelQuad fade = covers >> 24;
+    CombineQuads(in + start, out + start, length, [&](PixelQuad quad, PixelQuad below) {
+      const PixelQuad above = Fade(Multiply(quad, factors), fade);
+      return above + Fade(below, ~above >> 24);
+    });
+  };
+  int done = wide;
+  for (; done + kQuadLength <= count; done += kQuadLength) {
+    if (CoverOf(in + done) != Cover::kNone) over(done, kQuadLength);
+  }
+  if (done < count) over(done, count - done);
 }
 
 void TintOver(const std::uint8_t* alphas, Pixel* out, int count, Pixel tint, Vectors vectors) {

@@ -25,6 +25,10 @@ void Mask(const Pixel* mask, Pixel* out, int count);
 void Blend(const Pixel* in, Pixel* out, int count, Vectors vectors = Vectors::kWidest);
 // Lays `in` tinted over `out`, as Tint and then Blend would, in one pass.
 void TintOver(const Pixel* in, Pixel* out, int count, Pixel tint, Vectors vectors = Vectors::kWidest);
+// Lays `in` tinted and then faded by the alphas of `mask` over `out`, as Tint, Mask and Blend would, in one
+// pass.
+void TintMaskOver(const Pixel* in, const Pixel* mask, Pixel* out, int count, Pixel tint,
+                  Vectors vectors = Vectors::kWidest);
 // The same for pixels of white faded by `alphas`, each channel of which is its alpha.
 void TintOver(const std::uint8_t* alphas, Pixel* out, int count, Pixel tint,
               Vectors vectors = Vectors::kWidest);
