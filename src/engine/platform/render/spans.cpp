@@ -93,31 +93,18 @@ __attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, P
   return done;
 }
 
-// TintOver of pixels: what is transparent leaves what lies beneath as it is.
-__attribute__((target("avx2"))) int TintOverWidely(const Pixel* in, Pixel* out, int count, Pixel tint) {
+// TintOver of pixels, faded by the alphas of `mask` as well when there is one: what is transparent, or masked
+// out, leaves what lies beneath as it is.
+__attribute__((target("avx2"))) int TintOverWidely(const Pixel* in, const Pixel* mask, Pixel* out, int count,
+                                                   Pixel tint) {
   const PixelOctet factors = PixelOctet{} + tint;
   int done = 0;
   for (; done + kOctetLength <= count; done += kOctetLength) {
     const PixelOctet incoming = LoadOctet(in + done);
     if (_mm256_testz_si256(reinterpret_cast<__m256i>(incoming), reinterpret_cast<__m256i>(incoming)))
       continue;
-    const PixelOctet result = OverWidely(MultiplyWidely(incoming, factors), LoadOctet(out + done));
-    std::memcpy(out + done, &result, sizeof result);
-  }
-  return done;
-}
-
-// TintMaskOver: what is transparent, or masked out, leaves what lies beneath as it is.
-__attribute__((target("avx2"))) int TintMaskOverWidely(const Pixel* in, const Pixel* mask, Pixel* out,
-                                                       int count, Pixel tint) {
-  const PixelOctet factors = PixelOctet{} + tint;
-  int done = 0;
-  for (; done + kOctetLength <= count; done += kOctetLength) {
-    const PixelOctet incoming = LoadOctet(in + done);
-    if (_mm256_testz_si256(reinterpret_cast<__m256i>(incoming), reinterpret_cast<__m256i>(incoming)))
-      continue;
-    const PixelOctet covers = LoadOctet(mask + done) >> 24;
-    const PixelOctet above = MultiplyWidely(MultiplyWidely(incoming, factors), covers * 0x01010101u);
+    PixelOctet above = MultiplyWidely(incoming, factors);
+    if (mask) above = MultiplyWidely(above, (LoadOctet(mask + done) >> 24) * 0x01010101u);
     const PixelOctet result = OverWidely(above, LoadOctet(out + done));
     std::memcpy(out + done, &result, sizeof result);
   }
@@ -205,7 +192,7 @@ void Blend(const Pixel* in, Pixel* out, int count, Vectors vectors) {
 }
 
 void TintOver(const Pixel* in, Pixel* out, int count, Pixel tint, Vectors vectors) {
-  const int wide = IsWide(vectors) ? TintOverWidely(in, out, count, tint) : 0;
+  const int wide = IsWide(vectors) ? TintOverWidely(in, nullptr, out, count, tint) : 0;
   in += wide;
   out += wide;
   count -= wide;
@@ -219,7 +206,7 @@ void TintOver(const Pixel* in, Pixel* out, int count, Pixel tint, Vectors vector
 }
 
 void TintMaskOver(const Pixel* in, const Pixel* mask, Pixel* out, int count, Pixel tint, Vectors vectors) {
-  const int wide = IsWide(vectors) ? TintMaskOverWidely(in, mask, out, count, tint) : 0;
+  const int wide = IsWide(vectors) ? TintOverWidely(in, mask, out, count, tint) : 0;
   const PixelQuad factors = PixelQuad{} + tint;
   const auto over = [&](int start, int length) __attribute__((always_inline)) {
     PixelQuad covers{};
