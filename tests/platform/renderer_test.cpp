@@ -496,6 +496,40 @@ TEST_F(RendererTest, AMaskedPictureChangesOnlyWhatItsMaskLetsThrough) {
   EXPECT_EQ(PixelAt(100, 100), PixelAt(20, 100)) << "the shine has gone beyond the dot";
 }
 
+// A mask whose shape leaves part of its square empty, as a shield's leaves its upper corners: a turned band
+// that crosses only that part paints nothing and changes nothing, and where it meets the shape, the frame is
+// as if painted afresh.
+TEST_F(RendererTest, ATurnedPictureThatMeetsOnlyWhereItsMaskIsEmptyPaintsNothing) {
+  const Sprite* lowerLeft = MakeSprite(R"(<path d="M0 0L0 20L20 20Z" fill="#FFF"/>)");
+  const Sprite* band = MakeSprite(R"(<rect y="8" width="20" height="4" fill="#FFF"/>)");
+  const auto frameOf = [&](float offset) {
+    DrawCommand shine = At({20, 80, 180, 120}, SpriteDraw{band}, Color::Hex(0xFFE594, 0.4f));
+    // Along the mask's diagonal, above and to the right of it by `offset` each way.
+    shine.toCanvas = Affine::From({offset, offset}, -45, {1, 1});
+    shine.mask = SpriteMask{lowerLeft, {{-50, -50}, {50, 50}}};
+    return DrawList{At({0, 0, 200, 200}, SpriteDraw{framed}), shine};
+  };
+
+  renderer.Render(frameOf(30));
+  renderer.Render(frameOf(31));
+  for (const float offset : {32.0f, 34.0f, 36.0f}) {
+    EXPECT_THAT(renderer.Render(frameOf(offset)), testing::IsEmpty()) << "within the square, off the shape";
+  }
+  const Bitmap offTheShape = renderer.Frame();
+  bool wasPainted = false;
+  for (float offset = 24; offset >= -30; offset -= 6) {
+    wasPainted |= !renderer.Render(frameOf(offset)).empty();
+    Renderer fresh(*fonts, kCanvas.Size(), kFrameSize);
+    fresh.Render(frameOf(offset));
+    ASSERT_TRUE(renderer.Frame() == fresh.Frame()) << "at " << offset;
+  }
+  EXPECT_TRUE(wasPainted);
+  // The band's middle now crosses (70, 130), and (51, 111) just inside the shape's left edge.
+  for (const auto& [x, y] : {std::pair(70, 130), std::pair(51, 111)}) {
+    EXPECT_NE(PixelAt(x, y), offTheShape.Row(y)[x]) << "the band shows on the shape at " << x << ", " << y;
+  }
+}
+
 // As into the part of a window that shows the frame: rows further apart than the frame is wide.
 TEST_F(RendererTest, PaintsIntoAnothersPixelsAsIntoItsOwnFrameAndTouchesNothingAround) {
   constexpr Pixel kAround = 0xFF123456;

@@ -66,17 +66,28 @@ std::vector<std::uint8_t> AlphasIfWhite(const Bitmap& bitmap) {
   return alphas;
 }
 
-PixelRect Bitmap::FindExtent() const {
+PixelRect ExtentOf(std::span<const RowExtent> rows) {
   PixelRect extent;
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const int top = static_cast<int>(y);
+    if (!rows[y].IsEmpty()) extent = extent.Union({rows[y].left, top, rows[y].right, top + 1});
+  }
+  return extent;
+}
+
+PixelRect Bitmap::FindExtent() const { return ExtentOf(FindRowExtents()); }
+
+std::vector<RowExtent> Bitmap::FindRowExtents() const {
+  std::vector<RowExtent> extents(static_cast<std::size_t>(m_Size.y));
   for (int y = 0; y < m_Size.y; ++y) {
     const Pixel* row = Row(y);
     int left = 0, right = m_Size.x;
     while (left < right && row[left] == 0) ++left;
     if (left == right) continue;
     while (row[right - 1] == 0) --right;
-    extent = extent.Union({left, y, right, y + 1});
+    extents[static_cast<std::size_t>(y)] = {left, right};
   }
-  return extent;
+  return extents;
 }
 
 std::vector<Pixel> RowValuesIfBanded(const Bitmap& bitmap) {

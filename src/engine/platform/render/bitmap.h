@@ -2,11 +2,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/platform/render/pixel_rect.h"
 
 namespace sumweave {
+
+// Where a row of pixels is not transparent: from the first such pixel to just past the last, and empty where
+// the whole row is.
+struct RowExtent {
+  int left = 0;
+  int right = 0;
+
+  bool IsEmpty() const { return right <= left; }
+  friend bool operator==(const RowExtent&, const RowExtent&) = default;
+};
 
 // 0xAARRGGBB with the colour already multiplied by the alpha, so that filtering leaves no dark fringes.
 using Pixel = std::uint32_t;
@@ -55,6 +66,8 @@ class Bitmap {
   PixelRect FindOpaqueCore() const;
   // The smallest rectangle that holds every pixel that is not transparent.
   PixelRect FindExtent() const;
+  // The same for each row, top to bottom.
+  std::vector<RowExtent> FindRowExtents() const;
   // Whether each row is one value throughout, as a gradient from edge to edge and top to bottom is.
   bool HasOneValueRows() const;
 
@@ -64,6 +77,9 @@ class Bitmap {
   Vec2Int m_Size;
   std::vector<Pixel> m_Pixels;
 };
+
+// The smallest rectangle that holds all of the rows' extents, the first row at the top.
+PixelRect ExtentOf(std::span<const RowExtent> rows);
 
 // Which squares of a bitmap hold something to see, for filtering: a filtered sample mixes the four pixels
 // around it, so the square of upper left pixels at (x, y) takes in the column to its right and the row below
@@ -108,7 +124,9 @@ struct Raster {
   Bitmap bitmap;
   PixelRect opaqueCore;
   PixelRect extent;  // of a sprite: where it is not transparent
-  Vec2Int anchor;    // of a text: where the middle of its baseline lies in the bitmap
+  // Of a sprite, the same row by row; empty until it is drawn.
+  std::vector<RowExtent> rowExtents;
+  Vec2Int anchor;  // of a text: where the middle of its baseline lies in the bitmap
   // Tells apart the rasters of a cache, for what is made from them; 0 when it is none of a cache's.
   std::uint64_t id = 0;
   // Found for the sprites large enough to be worth it.
@@ -121,7 +139,8 @@ struct Raster {
 
   bool IsBanded() const { return !rowValues.empty(); }
   std::size_t ByteCount() const {
-    return bitmap.ByteCount() + alphas.size() + rowValues.size() * sizeof(Pixel);
+    return bitmap.ByteCount() + alphas.size() + rowValues.size() * sizeof(Pixel) +
+           rowExtents.size() * sizeof(RowExtent);
   }
 };
 

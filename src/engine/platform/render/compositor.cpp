@@ -50,6 +50,23 @@ Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
   return {channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
 }
 
+// Of the runs of a row from `start`, what lies where the mask's row lets anything through. The runs are cut
+// rather than the row, so that what is left of them samples as it did.
+void CutToMask(const Layer::Mask& mask, Vec2Int start, std::vector<Picture::SampleRun>& runs) {
+  const int inMask = start.y - mask.corner.y;
+  if (mask.rows.empty() || inMask < 0 || inMask >= std::ssize(mask.rows)) return;
+  const RowExtent& extent = mask.rows[static_cast<std::size_t>(inMask)];
+  const int left = mask.corner.x + extent.left - start.x;
+  const int right = mask.corner.x + extent.right - start.x;
+  std::size_t kept = 0;
+  for (const auto& [first, count] : runs) {
+    const int from = std::max(first, left);
+    const int to = std::min(first + count, right);
+    if (from < to) runs[kept++] = {from, to - from};
+  }
+  runs.resize(kept);
+}
+
 }  // namespace
 
 Compositor::Compositor(PixelView target, Vec2Int corner, Scratch& scratch)
@@ -184,6 +201,7 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
     } else {
       layer.picture.FindVisibleRuns(row, area.Width(), m_Scratch.runs);
     }
+    if (layer.mask) CutToMask(*layer.mask, {area.left, y}, m_Scratch.runs);
     for (const auto& [first, count] : m_Scratch.runs) {
       const PixelRect run{area.left + first, y, area.left + first + count, y + 1};
       layer.picture.Sample(row, first, std::span(m_Scratch.pixels.data(), count));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct Layer {
   struct Mask {
     const Bitmap* bitmap;
     Vec2Int corner;
+    // Where each row of the bitmap lets anything through; empty until its sprite is drawn.
+    std::span<const RowExtent> rows;
   };
 
   Picture picture;
@@ -41,6 +44,8 @@ struct Layer {
   float grey = 0;
   std::optional<Gradient> gradient;
   std::optional<Mask> mask;
+  // Its mask lets none of it through, so it changes nothing, wherever its bounds lie.
+  bool isMaskedOut = false;
 };
 
 // What a layer laid pixel on pixel shows, in values that outlive the rasters that it was made of, so that

@@ -111,6 +111,50 @@ std::optional<Affine> FlatQuad(const MeshDraw& draw, Vec2 size) {
   return pictureToMesh;
 }
 
+// Whether a turned picture may show anything in the pixels from `left` to `right` of row `y`: a sample mixes
+// the four pixels around it, so it may where the centre of a pixel maps to within half a pixel of the
+// picture, and a margin takes in the rounding of the samples' fixed point.
+bool MayShowInRow(const Layer::Transformed& turned, Vec2Int size, int y, int left, int right) {
+  constexpr float kMargin = 1;
+  const Vec2 start = turned.frameToPicture.Point(ToVec2({left, y}) + Vec2{0.5f, 0.5f});
+  const Vec2 step = turned.frameToPicture.xAxis;
+  float first = 0;
+  float last = static_cast<float>(right - left - 1);
+  for (const auto& [from, by, length] :
+       {std::tuple(start.x, step.x, size.x), std::tuple(start.y, step.y, size.y)}) {
+    const float low = -kMargin;
+    const float high = static_cast<float>(length) + kMargin;
+    if (std::abs(by) < 1e-6f) {
+      if (from < low || from > high) return false;
+      continue;
+    }
+    const float toLow = (low - from) / by;
+    const float toHigh = (high - from) / by;
+    first = std::max(first, std::min(toLow, toHigh));
+    last = std::min(last, std::max(toLow, toHigh));
+  }
+  return first <= last + kMargin;
+}
+
+// Whether a masked layer may show anything: only where its mask is not transparent, and, of a turned picture,
+// where the picture lies. Elsewhere the mask or the picture leaves the frame as it is, so a layer that
+// doesn't meet its mask, as a badge's shine that crosses only the empty corners of the badge's square, paints
+// nothing and changes nothing.
+bool MeetsMask(const Layer& layer) {
+  const Layer::Mask& mask = *layer.mask;
+  const std::span<const RowExtent> rows = mask.rows;
+  const PixelRect& bounds = layer.bounds;
+  const auto* turned = std::get_if<Layer::Transformed>(&layer.placement);
+  const int bottom = std::min(bounds.bottom, mask.corner.y + static_cast<int>(rows.size()));
+  for (int y = std::max(bounds.top, mask.corner.y); y < bottom; ++y) {
+    const RowExtent& inMask = rows[static_cast<std::size_t>(y - mask.corner.y)];
+    const int left = std::max(bounds.left, mask.corner.x + inMask.left);
+    const int right = std::min(bounds.right, mask.corner.x + inMask.right);
+    if (left < right && (!turned || MayShowInRow(*turned, layer.picture.Size(), y, left, right))) return true;
+  }
+  return false;
+}
+
 bool IsSameTable(const SharedTable& a, const SharedTable& b) { return a == b || a->entries == b->entries; }
 
 }  // namespace
@@ -189,8 +233,10 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command) const {
   layer->bounds = layer->bounds.Intersection(Reach(command));
   if (command.mask && command.mask->sprite) {
     const PixelRect place = MaskPlace(command);
-    const Bitmap& bitmap = m_Cache.OfSprite(*command.mask->sprite, place.Size()).bitmap;
-    layer->mask = Layer::Mask{&bitmap, place.Corner()};
+    const Raster& raster = m_Cache.OfSprite(*command.mask->sprite, place.Size());
+    layer->mask = Layer::Mask{&raster.bitmap, place.Corner(), raster.rowExtents};
+    // Until the mask's sprite is drawn, all of its place counts.
+    layer->isMaskedOut = !raster.rowExtents.empty() && !MeetsMask(*layer);
   }
   const bool isSolid =
       !layer->mask && layer->color.a >= 1 && (!layer->gradient || layer->gradient->endColor.a >= 1);

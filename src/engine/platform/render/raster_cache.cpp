@@ -130,7 +130,8 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   if (!bitmap) return std::nullopt;
   Raster raster{std::move(*bitmap)};
   raster.opaqueCore = raster.bitmap.FindOpaqueCore();
-  raster.extent = raster.bitmap.FindExtent();
+  raster.rowExtents = raster.bitmap.FindRowExtents();
+  raster.extent = ExtentOf(raster.rowExtents);
   // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
   if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) {
     raster.visible = VisibleSquares(raster.bitmap);

@@ -89,7 +89,7 @@ Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList
     if (change.after) seen.isChanged[index] = true;
     if (change.after && !reaches[index].IsEmpty()) {
       std::optional<Layer> layer = builder.Build(*change.after);
-      if (layer) bounds = layer->bounds;
+      if (layer && !layer->isMaskedOut) bounds = layer->bounds;
       // Only what has moved is likely to move again, by less than a pixel or within its reach, and worth
       // a sight kept.
       if (layer && change.before) {
