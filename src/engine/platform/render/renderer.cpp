@@ -48,7 +48,7 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
   const ListChanges changes = Changes(m_Shown, list);
   if (changes.changes.empty() && !m_IsBlank) return {};
   std::vector<PixelRect> reaches = ReachesOf(list, changes.sources);
-  Sighting seen = See(changes.changes, list, reaches);
+  Sighting& seen = See(changes.changes, list, reaches);
   m_Looks = KeptLooks(std::move(seen.looks), changes.sources);
 
   std::vector<PixelRect> painted;
@@ -75,10 +75,16 @@ std::vector<PixelRect> Renderer::ReachesOf(const DrawList& list, std::span<const
   return reaches;
 }
 
-Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList& list,
-                                 std::span<const PixelRect> reaches) {
+Renderer::Sighting& Renderer::See(std::span<const Change> changes, const DrawList& list,
+                                  std::span<const PixelRect> reaches) {
   const LayerBuilder builder = Builder();
-  Sighting seen{.isChanged = std::vector<char>(list.size())};
+  Sighting& seen = m_Seen;
+  seen.damage.Clear();
+  // The last sighting's looks went to the frame shown: at most one for each change, in one go.
+  seen.looks.clear();
+  seen.looks.reserve(changes.size());
+  seen.built.clear();
+  seen.isChanged.assign(list.size(), false);
   if (m_IsBlank) seen.damage.Add(Canvas().Bounds());
   for (const Change& change : changes) {
     // What reaches no pixel shows nothing, and is not built: its placement may be absurd. Nor does a

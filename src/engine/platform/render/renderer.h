@@ -95,7 +95,8 @@ class Renderer {
   // reach where they did; with none, all are worked out.
   std::vector<PixelRect> ReachesOf(const DrawList& list, std::span<const std::size_t> sources = {});
   // Compares the list with the frame shown, whose `changes` it has, and whose commands reach `reaches`.
-  Sighting See(std::span<const Change> changes, const DrawList& list, std::span<const PixelRect> reaches);
+  // The sighting lasts until the next, and keeps its memory for it.
+  Sighting& See(std::span<const Change> changes, const DrawList& list, std::span<const PixelRect> reaches);
   // The looks of the next list shown: those of its `changed` commands, and of each unchanged one, from the
   // `sources` of the changes, the one it had, which it takes from those of the list shown.
   Looks KeptLooks(Looks changed, std::span<const std::size_t> sources);
@@ -113,6 +114,7 @@ class Renderer {
   Compositor::Scratch m_Painting;
   std::vector<Layer> m_Layers;
   std::vector<std::size_t> m_LayerCommands;
+  Sighting m_Seen;
   Vec2 m_CanvasSize;
   Bitmap m_Frame;
   std::optional<PixelView> m_Canvas;
