@@ -19,12 +19,13 @@ Routine InvokeAfter(float seconds, Action action) {
 
 const LayoutGroup* ColumnOf(const Node& node) {
   const auto* group = node.Get<LayoutGroup>();
-  return group && group->settings.columns == 1 ? group : nullptr;
+  return group && group->GetSettings().columns == 1 ? group : nullptr;
 }
 
 float MarginsAndGaps(const LayoutGroup& column) {
   const auto gaps = static_cast<float>(GetActiveShowChilds(column.GetNode()).size()) - 1;
-  return column.settings.padding.top + column.settings.padding.bottom + column.settings.spacing.y * gaps;
+  return column.GetSettings().padding.top + column.GetSettings().padding.bottom +
+         column.GetSettings().spacing.y * gaps;
 }
 
 }  // namespace

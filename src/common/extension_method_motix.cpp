@@ -151,10 +151,13 @@ Tween DOFontSize(Label& text, float fontSize, float time) {
 }
 
 Tween DOSpacing(LayoutGroup& layoutGroup, float spacing, float time) {
-  Vec2& gaps = layoutGroup.settings.spacing;
-  float& gap = layoutGroup.settings.columns == 1 ? gaps.y : gaps.x;
+  const bool isColumn = layoutGroup.GetSettings().columns == 1;
+  const auto gapOf = [isColumn](auto& settings) -> auto& {
+    return isColumn ? settings.spacing.y : settings.spacing.x;
+  };
   return TweenProperty(
-      layoutGroup, [&gap] { return gap; }, [&gap](float value) { gap = value; }, spacing, time);
+      layoutGroup, [&layoutGroup, gapOf] { return gapOf(layoutGroup.GetSettings()); },
+      [&layoutGroup, gapOf](float value) { gapOf(layoutGroup.EditSettings()) = value; }, spacing, time);
 }
 
 Tween DORectOffsetMin(Node& node, float posX, float time) {

@@ -32,7 +32,7 @@ TEST_F(ExtensionMethodTest, ADelayedCallIsImmediateAtZeroAndDroppedWhenHidden) {
 
 TEST_F(ExtensionMethodTest, SafeHeightAddsUpNestedColumns) {
   Node& outer = TheStage().Root().AddChild("outer");
-  outer.Add<LayoutGroup>(LayoutGroup::Column(10)).settings.padding = Edges::All(1);
+  outer.Add<LayoutGroup>(LayoutGroup::Column(10)).EditSettings().padding = Edges::All(1);
   outer.AddChild("row");
   outer.AddChild("hidden").SetActive(false);
   Node& inner = outer.AddChild("inner");

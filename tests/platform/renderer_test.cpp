@@ -266,6 +266,45 @@ TEST_F(RendererTest, FramesThatDriftOrAreSkippedGiveThePixelsOfAFullPaint) {
   EXPECT_GT(skipped, 10);
 }
 
+// Told which commands a list changed where it stands, the renderer looks only at those: it must paint what
+// comparing the whole list paints, also when the list is not the next after the one shown, or not in place.
+TEST_F(RendererTest, ChangesMadeWhereTheListStandsPaintAsComparingTheWholeListDoes) {
+  Random random(5);
+  DrawList list;
+  for (int i = 0; i < 12; ++i) {
+    const PixelRect place = PixelRect::At({random.Range(0, 150), random.Range(0, 150)},
+                                          {random.Range(8, 60), random.Range(8, 60)});
+    list.push_back(At(place, SpriteDraw{random.Pick(std::array{disc, framed, halves})}));
+    if (i % 4 == 1) list.back().content = TextDraw{U"12", Typeface::Numbers, 20};
+    if (i == 6) list.back().toCanvas = Affine::From(list.back().toCanvas.origin, 20, {1, 1});
+  }
+  Renderer compared(*fonts, kCanvas.Size(), kFrameSize);
+  std::uint64_t number = 1;
+  renderer.Render(list, {.list = number});
+  compared.Render(list);
+  for (int frame = 0; frame < 80; ++frame) {
+    std::vector<std::size_t> edited;
+    for (int moves = random.Range(0, 3); moves > 0; --moves) {
+      const std::size_t i = random.Range(0, static_cast<int>(list.size()) - 1);
+      if (random.Range(0, 3) > 0)
+        list[i].toCanvas.origin += {random.Range(-2.0f, 2.0f), random.Range(-0.7f, 0.7f)};
+      if (random.Range(0, 5) == 0) list[i].color.a = random.Pick(std::array{1.0f, 0.5f});
+      edited.push_back(i);
+    }
+    std::ranges::sort(edited);
+    const auto [end, last] = std::ranges::unique(edited);
+    edited.erase(end, last);
+    const bool isInPlace = frame % 13 != 7;
+    if (!isInPlace) std::swap(list[random.Range(0, 5)], list[random.Range(6, 11)]);
+    // Now and then, a list filled in between was not shown.
+    number += frame % 11 == 4 ? 2 : 1;
+
+    const std::vector<PixelRect> painted = renderer.Render(list, {number, isInPlace, edited});
+    ASSERT_EQ(painted, compared.Render(list)) << "in frame " << frame;
+    ASSERT_TRUE(renderer.Frame() == compared.Frame()) << "in frame " << frame;
+  }
+}
+
 // A picture of the whole canvas, drawn on a mesh over its right half, which shows the picture's left half.
 TEST_F(RendererTest, AMeshShowsASnapshotPaintedOnceAndForgottenWhenNoLongerShown) {
   auto snapshot = std::make_shared<Snapshot>(

@@ -134,8 +134,8 @@ void Driver::WarmUp() {
 }
 
 const Bitmap& Driver::Draw() {
-  BuildDrawList(m_DrawList);
-  m_App.GetRenderer().Render(m_DrawList);
+  const DrawListEdits edits = BuildDrawList(m_DrawList);
+  m_App.GetRenderer().Render(m_DrawList, edits);
   return m_App.GetRenderer().Frame();
 }
 

@@ -70,7 +70,7 @@ void Engine::Step(double seconds) {
   // What this frame created takes its opening pose before it is first drawn.
   m_Stage->StartComponents();
   m_Tweens->Update();
-  m_Stage->layoutDue.Emit();
+  LayOut();
 
   m_Stage->FreeDestroyed();
   m_Prefs.Commit();
@@ -84,6 +84,14 @@ double Engine::IdleSeconds() const {
   if (!IsPaused() && m_Host.http.IsBusy()) idle = std::min(idle, kHttpPollSeconds);
   if (m_Prefs.HasUncommittedChanges()) idle = std::min(idle, kCommitRetrySeconds);
   return std::max(idle, 0.0);
+}
+
+// What is laid out follows what it finds on the stage. So once a layout has changed nothing, and nothing has
+// changed since it began, the next would find all as it left it, and is not run.
+void Engine::LayOut() {
+  if (m_LaidOutAt == m_StageChanges) return;
+  m_LaidOutAt = m_StageChanges;
+  m_Stage->layoutDue.Emit();
 }
 
 void Engine::Post(const Object& owner, Action action) {

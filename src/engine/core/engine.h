@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/audio_output.h"
@@ -76,6 +77,9 @@ class Engine {
   // stays the same, so do all that a layout reads.
   std::uint64_t TreeChanges() const { return m_TreeChanges; }
   void NoteTreeChange() { ++m_TreeChanges; }
+  // Grows with every change that a node notes (Node::NoteChange): to anything that places or shows it.
+  std::uint64_t StageChanges() const { return m_StageChanges; }
+  void NoteStageChange() { ++m_StageChanges; }
 
   // Queues a call for the start of the next frame, paused or not. Calls run in the order posted.
   void Post(const Object& owner, Action action);
@@ -104,6 +108,7 @@ class Engine {
  private:
   void RunPostedCalls();
   void AnnouncePause();
+  void LayOut();
 
   Host m_Host;
   Preferences m_Prefs;
@@ -120,6 +125,9 @@ class Engine {
   float m_DeltaTime = 0;
   std::uint64_t m_FrameCount = 0;
   std::uint64_t m_TreeChanges = 0;
+  std::uint64_t m_StageChanges = 0;
+  // The stage's changes when the layout last began; it is due again once they have grown since.
+  std::optional<std::uint64_t> m_LaidOutAt;
   int m_TargetFrameRate = 60;
   int m_PauseReasons = 0;
   bool m_AnnouncedPaused = false;

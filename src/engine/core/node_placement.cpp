@@ -7,8 +7,10 @@
 namespace sumweave {
 
 void Node::NoteChange() {
+  Engine& engine = Engine::Get();
+  engine.NoteStageChange();
   // An ancestor of a node changed in this frame has been told already, and so have all above it.
-  const std::uint64_t frame = Engine::Get().FrameCount();
+  const std::uint64_t frame = engine.FrameCount();
   for (Node* node = this; node && node->m_TreeChangedInFrame != frame; node = node->m_Parent) {
     node->m_TreeChangedInFrame = frame;
   }

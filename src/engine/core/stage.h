@@ -38,7 +38,9 @@ class Stage {
   Vec2 UnitsPerFramePixel() const { return m_UnitsPerFramePixel; }
   void SetFrameSize(Vec2Int pixels);
 
-  // The two moments of a frame at which the UI does its own work.
+  // The two moments of a frame at which the UI does its own work. The layout is due in each frame in which
+  // a node has noted a change (Node::NoteChange) since the last layout began, so what a receiver works out
+  // must follow from what the nodes note alone.
   Signal<> inputDue;
   Signal<> layoutDue;
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -83,9 +85,19 @@ struct DrawCommand {
 // A frame, back to front. Two equal lists look the same.
 using DrawList = std::vector<DrawCommand>;
 
+// How a list that BuildDrawList filled came to hold what it does. Each filling in a launch has the next
+// `list` number. Where `isInPlace`, the list is the one filled just before, with only the commands at
+// `edited` changed, in increasing order, which stays valid until the next filling.
+struct DrawListEdits {
+  std::uint64_t list = 0;
+  bool isInPlace = false;
+  std::span<const std::size_t> edited;
+};
+
 // Replaces the list's content with what the stage shows now. Given the list that it filled last, left as it
-// was, it takes from it the commands of every graphic that has changed neither its look nor its place since.
-void BuildDrawList(DrawList& list);
+// was, it takes from it the commands of every graphic that has changed neither its look nor its place since,
+// and while the stage keeps its shape, it changes only those of the graphics that have.
+DrawListEdits BuildDrawList(DrawList& list);
 // For tests: every list that keeps commands from the last one is also drawn afresh, and an error is logged
 // where the two differ.
 void CheckDrawLists(bool isChecking);

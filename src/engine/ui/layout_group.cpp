@@ -44,8 +44,13 @@ void LayoutGroup::OnCreate() {
 
 bool LayoutGroup::IsArranged() const {
   // While nothing in the tree has changed, the groups inside are still there.
-  return m_ArrangedAt == Engine::Get().TreeChanges() && m_ArrangedWith == settings &&
+  return m_ArrangedAt == Engine::Get().TreeChanges() && m_ArrangedWith == m_Settings &&
          std::ranges::all_of(m_Inners, &LayoutGroup::IsArranged);
+}
+
+LayoutGroup::Settings& LayoutGroup::EditSettings() {
+  GetNode().NoteChange();
+  return m_Settings;
 }
 
 void LayoutGroup::Rebuild() {
@@ -55,21 +60,21 @@ void LayoutGroup::Rebuild() {
   Arrange();
   // Its own size may have changed meanwhile.
   m_ArrangedAt = engine.TreeChanges();
-  m_ArrangedWith = settings;
+  m_ArrangedWith = m_Settings;
 }
 
 void LayoutGroup::Arrange() {
   Node& node = GetNode();
-  const std::vector<LaidRow> rows = RowsOf(node, settings, m_Inners);
-  Vec2 size{0, rows.empty() ? 0 : -settings.spacing.y};
+  const std::vector<LaidRow> rows = RowsOf(node, m_Settings, m_Inners);
+  Vec2 size{0, rows.empty() ? 0 : -m_Settings.spacing.y};
   for (const LaidRow& row : rows)
-    size = {std::max(size.x, row.size.x), size.y + row.size.y + settings.spacing.y};
+    size = {std::max(size.x, row.size.x), size.y + row.size.y + m_Settings.spacing.y};
 
-  const Edges& padding = settings.padding;
-  if (settings.fitsWidth) node.SetWidth(size.x + padding.left + padding.right);
-  if (settings.fitsHeight) node.SetHeight(size.y + padding.top + padding.bottom);
+  const Edges& padding = m_Settings.padding;
+  if (m_Settings.fitsWidth) node.SetWidth(size.x + padding.left + padding.right);
+  if (m_Settings.fitsHeight) node.SetHeight(size.y + padding.top + padding.bottom);
 
-  const Vec2 alignment = settings.alignment;
+  const Vec2 alignment = m_Settings.alignment;
   const Vec2 anchor = node.LocalRect().Inset(padding).At(alignment);
   std::vector<std::pair<Node*, Vec2>> arrangement;
   float top = anchor.y + size.y * (1 - alignment.y);
@@ -78,9 +83,9 @@ void LayoutGroup::Arrange() {
     for (Node* child : row.nodes) {
       const Vec2 corner{left, top - row.size.y + (row.size.y - child->Height()) * alignment.y};
       arrangement.emplace_back(child, corner + child->Size() * child->Pivot());
-      left += child->Width() + settings.spacing.x;
+      left += child->Width() + m_Settings.spacing.x;
     }
-    top -= row.size.y + settings.spacing.y;
+    top -= row.size.y + m_Settings.spacing.y;
   }
 
   if (arrangement == m_Arrangement) return;

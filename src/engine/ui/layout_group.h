@@ -35,7 +35,7 @@ class LayoutGroup : public Component {
     return {1, {0, spacing}, {}, alignment};
   }
 
-  explicit LayoutGroup(const Settings& initial) : settings(initial) {}
+  explicit LayoutGroup(const Settings& initial) : m_Settings(initial) {}
 
   // Happens by itself before each frame is drawn; call it to read positions or sizes sooner. Children are
   // moved only when the arrangement has changed, so in between they can be animated. While no node's size,
@@ -44,7 +44,9 @@ class LayoutGroup : public Component {
   // How many times the arrangement has been worked out.
   int Arrangements() const { return m_Arrangements; }
 
-  Settings settings;
+  const Settings& GetSettings() const { return m_Settings; }
+  // For a change to the settings, which the next layout then arranges.
+  Settings& EditSettings();
 
  private:
   void OnCreate() override;
@@ -52,6 +54,7 @@ class LayoutGroup : public Component {
   // Whether what it arranged last still holds, and likewise for the groups that it arranged inside.
   bool IsArranged() const;
 
+  Settings m_Settings;
   std::vector<std::pair<Node*, Vec2>> m_Arrangement;
   // What the last arrangement was worked out from.
   std::optional<std::uint64_t> m_ArrangedAt;

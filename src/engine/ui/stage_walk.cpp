@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -49,7 +50,8 @@ class Walker {
       WalkAll(true);
     }
     if (m_IsChecking && m_ReusedCount > 0) Check();
-    if (isInPlace && !m_HasNewDepths) return Sorted();
+    m_IsInPlace = isInPlace && !m_HasNewDepths;
+    if (m_IsInPlace) return Sorted();
     m_IsInTreeOrder = std::ranges::is_sorted(m_Now.nodes, {}, &PlacedNode::depth);
     if (m_IsInTreeOrder) return m_Now.nodes;
 
@@ -79,6 +81,11 @@ class Walker {
   std::uint64_t Number() const { return m_Number; }
   // What the draw list made of the node at `index` in the last walk's order.
   Drawn& DrawnAt(std::size_t index) { return m_Now.drawn[m_IsInTreeOrder ? index : m_SortedFrom[index]]; }
+  // Whether the last walk found every node where the one before had it, in the same order. Then only the
+  // nodes that it worked out afresh can have changed, and AtInOrder of each of Changed says where it lies.
+  bool IsInPlace() const { return m_IsInPlace; }
+  std::span<const std::size_t> Changed() const { return m_Changed; }
+  std::size_t AtInOrder(std::size_t changed) const { return m_IsInTreeOrder ? changed : m_SortedAt[changed]; }
 
   void SetChecking(bool isChecking) { m_IsChecking = isChecking; }
 
@@ -132,17 +139,19 @@ class Walker {
     std::size_t at = 0;
     for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) {
       if (at >= m_Now.nodes.size() || m_Now.nodes[at].node != top) return false;
-      if (!Revisit(*top, {.clip = m_Screen}, at)) return false;
+      if (!Revisit(*top, {.clip = m_Screen}, at, false)) return false;
       at = m_Now.ends[at];
     }
     m_ReusedCount = m_Now.nodes.size() - m_Changed.size();
     return at == m_Now.nodes.size();
   }
 
-  // The node lies at `at` in the last walk. False where its children are not the ones found there.
-  bool Revisit(Node& node, const PlacedNode& inherited, std::size_t at) {
-    if (node.TreeChangedInFrame() < m_LastFrame && m_Now.inherited[at] == inherited) return true;
-    m_Now.inherited[at] = inherited;
+  // The node lies at `at` in the last walk. False where its children are not the ones found there. Where
+  // its parent passes down what it did then, `isInheritedKept`, and the node inherits what it did.
+  bool Revisit(Node& node, const PlacedNode& inherited, std::size_t at, bool isInheritedKept) {
+    if (node.TreeChangedInFrame() < m_LastFrame && (isInheritedKept || m_Now.inherited[at] == inherited))
+      return true;
+    if (!isInheritedKept) m_Now.inherited[at] = inherited;
     const PlacedNode placed = Place(node, inherited);
     m_HasNewDepths |= placed.depth != m_Now.nodes[at].depth;
     m_Now.nodes[at] = placed;
@@ -152,10 +161,13 @@ class Walker {
     const PlacedNode passed = PassedDown(node, placed);
     std::size_t next = at + 1;
     const std::size_t end = m_Now.ends[at];
+    // Each child found then inherited the same, so one comparison tells for all.
+    const bool isPassedKept = next < end && m_Now.inherited[next] == passed;
     for (int i = 0; i < node.ChildCount(); ++i) {
       Node& child = node.Child(i);
       if (!child.IsActiveSelf()) continue;
-      if (next >= end || m_Now.nodes[next].node != &child || !Revisit(child, passed, next)) return false;
+      if (next >= end || m_Now.nodes[next].node != &child || !Revisit(child, passed, next, isPassedKept))
+        return false;
       next = m_Now.ends[next];
     }
     return next == end;
@@ -263,6 +275,7 @@ class Walker {
   bool m_IsChecking = false;
   bool m_IsInTreeOrder = true;
   bool m_HasNewDepths = false;
+  bool m_IsInPlace = false;
   std::vector<std::size_t> m_Changed;  // where the nodes that a walk in place wrote lie
   std::vector<PlacedNode> m_Sorted;
   std::vector<std::size_t> m_SortedFrom;  // where each sorted node lies in the tree's order
@@ -321,30 +334,24 @@ void ForEachGraphic(const PlacedNode& placed, Draw draw) {
 // Fills draw lists for the frame, taking from the last list the commands of every node that the walk found
 // unchanged since then, neither placed anew nor with a graphic whose look has changed: on a screen where one
 // button pulses, nearly all of them. Those nodes and their graphics are not even looked at, which after a
-// sleep, with the caches cold, is what asking them would cost most.
+// sleep, with the caches cold, is what asking them would cost most. While the tree keeps its shape and each
+// node that changed draws as many commands as before, the list is changed where it stands, and what it costs
+// goes with what changed rather than with the size of the stage.
 class DrawListKeeper {
  public:
-  void Build(DrawList& list) {
+  DrawListEdits Build(DrawList& list) {
     const bool hasLast = IsLast(list);
-    ++m_Number;
-    m_Next.clear();
-    m_KeptCount = 0;
     Walker& walker = PerLaunch<Walker>();
+    const bool isNextWalk = walker.Number() == m_Walk;
     const std::vector<PlacedNode>& walk = walker.Walk();
-    const std::uint64_t lastWalk = std::exchange(m_Walk, walker.Number());
-    for (std::size_t i = 0; i < walk.size(); ++i) {
-      Walker::Drawn& drawn = walker.DrawnAt(i);
-      if (hasLast && drawn.isKept && drawn.list == m_Number - 1 && drawn.walk <= lastWalk) {
-        Take(drawn, list);
-      } else if (IsShown(walk[i])) {
-        TakeFrom(list);
-        Draw(walk[i], drawn);
-      }
-    }
-    TakeFrom(list);
-    if (m_IsChecking && m_KeptCount > 0) Check(walk);
-    list.swap(m_Next);
+    ++m_Filled;
+    m_Edited.clear();
+    const bool isInPlace = hasLast && isNextWalk && walker.IsInPlace() && Patch(list, walk, walker);
+    if (!isInPlace) Fill(list, walk, walker);
+    m_Walk = walker.Number();
+    if (m_IsChecking && (isInPlace || m_KeptCount > 0)) Check(walk, list);
     m_Last = {&list, list.data(), list.size()};
+    return {.list = m_Filled, .isInPlace = isInPlace, .edited = m_Edited};
   }
 
   void SetChecking(bool isChecking) { m_IsChecking = isChecking; }
@@ -365,9 +372,75 @@ class DrawListKeeper {
     std::size_t end = 0;
   };
 
+  // Commands drawn again, to go where the node's commands lie in the list.
+  struct Redrawn {
+    std::size_t into = 0;
+    std::size_t from = 0;  // in m_Redrawn
+    std::size_t count = 0;
+  };
+
   // The list given is the one filled last, left as it was, so that what it holds can be taken again.
   bool IsLast(const DrawList& list) const {
-    return m_Number > 0 && m_Last == Filled{&list, list.data(), list.size()};
+    return m_Filled > 0 && m_Last == Filled{&list, list.data(), list.size()};
+  }
+
+  // Fills the list anew, in the order of the walk.
+  void Fill(DrawList& list, const std::vector<PlacedNode>& walk, Walker& walker) {
+    const bool hasLast = IsLast(list);
+    ++m_Number;
+    m_Next.clear();
+    m_Unkept.clear();
+    m_KeptCount = 0;
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+      Walker::Drawn& drawn = walker.DrawnAt(i);
+      if (hasLast && drawn.isKept && drawn.list == m_Number - 1 && drawn.walk <= m_Walk) {
+        Take(drawn, list);
+      } else if (IsShown(walk[i])) {
+        TakeFrom(list);
+        Draw(walk[i], drawn);
+        if (!drawn.isKept && drawn.count > 0) m_Unkept.push_back(i);
+      }
+    }
+    TakeFrom(list);
+    list.swap(m_Next);
+  }
+
+  // Draws again the nodes that the walk worked out afresh, and those whose graphics move by themselves, and
+  // puts what changed of their commands where those lay. False, with the list untouched, when one of them
+  // now draws more or fewer commands, or starts or stops keeping its look.
+  bool Patch(DrawList& list, const std::vector<PlacedNode>& walk, Walker& walker) {
+    m_Redrawn.clear();
+    m_Places.clear();
+    const auto redraw = [&](std::size_t index) {
+      const Walker::Drawn& drawn = walker.DrawnAt(index);
+      const std::size_t count = drawn.list == m_Number ? drawn.count : 0;
+      const std::size_t from = m_Redrawn.size();
+      bool isKept = true;
+      if (IsShown(walk[index])) {
+        ForEachGraphic(walk[index], [&](const Graphic& graphic) {
+          graphic.Draw(Painter(m_Redrawn, walk[index]));
+          isKept &= graphic.KeepsLook();
+        });
+      }
+      if (m_Redrawn.size() - from != count || (count > 0 && isKept != drawn.isKept)) return false;
+      if (count > 0) m_Places.push_back({drawn.first, from, count});
+      return true;
+    };
+    for (const std::size_t changed : walker.Changed()) {
+      if (!redraw(walker.AtInOrder(changed))) return false;
+    }
+    for (const std::size_t unkept : m_Unkept) {
+      if (walker.DrawnAt(unkept).walk != walker.Number() && !redraw(unkept)) return false;
+    }
+    for (const auto& [into, from, count] : m_Places) {
+      for (std::size_t i = 0; i < count; ++i) {
+        if (list[into + i] == m_Redrawn[from + i]) continue;
+        list[into + i] = std::move(m_Redrawn[from + i]);
+        m_Edited.push_back(into + i);
+      }
+    }
+    std::ranges::sort(m_Edited);
+    return true;
   }
 
   // Neighbours in the last list are mostly neighbours in this one, and are taken together.
@@ -402,27 +475,33 @@ class DrawListKeeper {
   }
 
   // For tests: a list that took from the last one must equal one drawn afresh.
-  void Check(const std::vector<PlacedNode>& walk) const {
+  static void Check(const std::vector<PlacedNode>& walk, const DrawList& list) {
     DrawList fresh;
     for (const PlacedNode& placed : walk) {
       if (!IsShown(placed)) continue;
       ForEachGraphic(placed, [&](const Graphic& graphic) { graphic.Draw(Painter(fresh, placed)); });
     }
-    if (fresh != m_Next) LogError("The draw list kept commands of a node that has changed since");
+    if (fresh != list) LogError("The draw list kept commands of a node that has changed since");
   }
 
-  std::uint64_t m_Number = 0;
-  std::uint64_t m_Walk = 0;  // the number of the walk that the last list was drawn from
+  std::uint64_t m_Filled = 0;  // lists filled, each changed in place or filled anew
+  std::uint64_t m_Number = 0;  // lists filled anew: the one that each node's commands lie in
+  std::uint64_t m_Walk = 0;    // the number of the walk that the last list was drawn from
   Filled m_Last;
   Run m_Taking;
   DrawList m_Next;
+  DrawList m_Redrawn;
+  std::vector<Redrawn> m_Places;
+  // Where the nodes whose graphics don't keep their look lie in the walk.
+  std::vector<std::size_t> m_Unkept;
+  std::vector<std::size_t> m_Edited;
   std::size_t m_KeptCount = 0;
   bool m_IsChecking = false;
 };
 
 }  // namespace
 
-void BuildDrawList(DrawList& list) { PerLaunch<DrawListKeeper>().Build(list); }
+DrawListEdits BuildDrawList(DrawList& list) { return PerLaunch<DrawListKeeper>().Build(list); }
 
 void CheckDrawLists(bool isChecking) { PerLaunch<DrawListKeeper>().SetChecking(isChecking); }
 

@@ -82,7 +82,7 @@ PriceParts Face::AddPatch(std::string_view sprite, std::string name, const Type&
                           const Words& words) const {
   const float height = node.Height() * kPatchSize;
   Node& patch = AddRow(In(m_Row, "Price").Height(height), height * 0.14f);
-  patch.Get<LayoutGroup>()->settings.padding = {.left = height * 0.2f, .right = height * 0.36f};
+  patch.Get<LayoutGroup>()->EditSettings().padding = {.left = height * 0.2f, .right = height * 0.36f};
   AddPill(In(patch, "Patch").Fill(), m_Tone.dark.WithAlpha(m_Tone.isPale ? 0.25f : 0.55f));
   Image& icon = AddPicture(In(patch, "Icon").Height(height * 0.8f), sprite);
   const Type lettering = type.Sized(height * 0.56f).Colored(m_Tone.isPale ? kInk : kWhite);

@@ -91,7 +91,7 @@ Node& AddGrid(const Slot& slot, int columns, Vec2 gap) {
 }
 
 void AddSpace(Node& parent, float length) {
-  const bool isColumn = parent.Get<LayoutGroup>()->settings.columns == 1;
+  const bool isColumn = parent.Get<LayoutGroup>()->GetSettings().columns == 1;
   In(parent).Make("Space", isColumn ? Vec2{0, length} : Vec2{length, 0});
 }
 

@@ -31,7 +31,7 @@ Slot& Slot::Hidden() {
 float Slot::Room() const {
   if (m_Across.length) return *m_Across.length;
   const LayoutGroup* layout = m_Parent.Get<LayoutGroup>();
-  const Edges padding = layout ? layout->settings.padding : Edges{};
+  const Edges padding = layout ? layout->GetSettings().padding : Edges{};
   return m_Parent.Width() - m_Across.start.value_or(padding.left) - m_Across.end.value_or(padding.right);
 }
 

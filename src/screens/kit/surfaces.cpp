@@ -20,8 +20,8 @@ ChipParts BuildChip(const Slot& slot, Color color, std::string_view icon, const 
                     const Words& words) {
   const float height = slot.GivenHeight().value_or(kChipHeight);
   Node& node = AddRow(Slot(slot).Height(height), height * 0.18f);
-  node.Get<LayoutGroup>()->settings.padding = {.left = height * (icon.empty() ? 0.42f : 0.24f),
-                                               .right = height * 0.42f};
+  node.Get<LayoutGroup>()->EditSettings().padding = {.left = height * (icon.empty() ? 0.42f : 0.24f),
+                                                     .right = height * 0.42f};
   Image& background = AddPill(In(node).Fill(), color);
   Image* picture = icon.empty() ? nullptr : &AddPicture(In(node, "Icon").Height(height * 0.7f), icon);
   const float maxWidth = slot.HasWidth() ? slot.Room() - height * (picture ? 1.6f : 0.6f) : kContentWidth;
@@ -88,7 +88,7 @@ ChipParts AddNumberChip(const Slot& slot, Color color, std::string_view icon) {
 
 Label& AddCountBadge(const Slot& slot) {
   Node& node = AddRow(Slot(slot).Height(60));
-  node.Get<LayoutGroup>()->settings.padding = {.left = 20, .right = 20};
+  node.Get<LayoutGroup>()->EditSettings().padding = {.left = 20, .right = 20};
   AddBacking(node, "ui/count_badge");
   return AddInlineText(node, kNumber.Sized(34).Colored(kWhite));
 }

@@ -26,7 +26,7 @@ void BuildSettingDialog(Node& root) {
   auto& view = root.Add<SettingDialog>();
   const DialogParts dialog = BuildDialog(view, "k_settings");
   Node& body = dialog.body.SetSize(kSettingSize);
-  LayoutGroup::Settings& layout = body.Get<LayoutGroup>()->settings;
+  LayoutGroup::Settings& layout = body.Get<LayoutGroup>()->EditSettings();
   layout.fitsHeight = false;
   layout.spacing.y = 32;
   view.m_CloseBtn = dialog.closeButton;

@@ -78,8 +78,8 @@ TEST_F(PlacementTest, ALayoutIsWorkedOutAgainOnlyWhenWhatItReadsChanges) {
        }},
       {"the children's order", [&] { second.SetAsFirstSibling(); }},
       {"a child kept out", [&] { second.Add<IgnoreLayout>(); }},
-      {"the settings", [&] { layout.settings.spacing.x = 40; }},
-      {"an inner group's settings", [&] { inner.settings.spacing.y = 15; }},
+      {"the settings", [&] { layout.EditSettings().spacing.x = 40; }},
+      {"an inner group's settings", [&] { inner.EditSettings().spacing.y = 15; }},
       {"a grandparent's size", [&] { holder.SetWidth(300); }},
   };
   Step();
@@ -96,6 +96,35 @@ TEST_F(PlacementTest, ALayoutIsWorkedOutAgainOnlyWhenWhatItReadsChanges) {
     EXPECT_EQ(layout.Arrangements(), before + 1);
   }
   EXPECT_EQ(column.Height(), 95);
+}
+
+// The layout is due once a node has noted a change since it last began: again after a layout that changed
+// something itself, until one changes nothing; never in a frame in which nothing has changed.
+TEST_F(PlacementTest, TheLayoutRunsOnlyOnceSomethingHasChangedSinceItLastBegan) {
+  Node& follower = TheStage().Root().AddChild("");
+  Node& leader = TheStage().Root().AddChild("");
+  int layouts = 0;
+  TheStage().layoutDue.Connect(follower, [&] {
+    ++layouts;
+    follower.SetWidth(std::min(follower.Width() + 10, leader.Width()));
+  });
+  const auto layoutsInAStep = [&] {
+    const int before = layouts;
+    Step();
+    return layouts - before;
+  };
+  for (int settling = 0; layoutsInAStep() > 0; ++settling) ASSERT_LT(settling, 100);
+
+  EXPECT_EQ(layoutsInAStep(), 0);
+  leader.SetWidth(130);
+  // Three steps of 10 to catch up, and one more that finds nothing left to do.
+  EXPECT_THAT((std::vector{layoutsInAStep(), layoutsInAStep(), layoutsInAStep(), layoutsInAStep(),
+                           layoutsInAStep(), layoutsInAStep()}),
+              testing::ElementsAre(1, 1, 1, 1, 0, 0));
+  EXPECT_EQ(follower.Width(), 130);
+  leader.SetRotation(5);
+  EXPECT_EQ(layoutsInAStep(), 1);
+  EXPECT_EQ(layoutsInAStep(), 0);
 }
 
 }  // namespace

@@ -236,6 +236,109 @@ TEST_F(StageWalkTest, AGraphicThatMovesByItselfIsAskedEveryFrame) {
   }
 }
 
+// While the stage keeps its shape, the list is changed where it stands, and says which of its commands it
+// changed: only those of graphics whose look or place changed. The rig checks each list against a fresh one.
+TEST_F(StageWalkTest, WhileTheStageKeepsItsShapeTheListChangesWhereItStands) {
+  Named("a").SetAnchoredPosition({50, 0}).Add<Image>(Color{1, 0, 0});
+  Image& image = Named("b").Add<Image>(Color{1, 0, 0});
+  Named("a1").Add<Image>(Color{0, 1, 0});
+  Named("last").Add<Image>(Color{0, 0, 1});
+  DrawList list;
+  BuildDrawList(list);
+  const auto indexOf = [&](const Image& shown) {
+    return static_cast<std::size_t>(std::ranges::find(list, shown.GetColor(), &DrawCommand::color) -
+                                    list.begin());
+  };
+
+  struct Case {
+    std::string_view name;
+    std::function<void()> change;
+    bool isInPlace;
+    std::function<std::vector<std::size_t>()> edited;
+  };
+  const auto none = [] { return std::vector<std::size_t>{}; };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, true, none},
+      {"a colour",
+       [&] {
+         image.SetColor(Color{1, 1, 0});
+       },
+       true, [&] { return std::vector{indexOf(image)}; }},
+      {"a place that takes a child along",
+       [] {
+         Named("a").SetAnchoredPosition({50, 5});
+       },
+       true,
+       [&] {
+         return std::vector<std::size_t>{0, 1};
+       }},
+      {"a place and a colour far apart",
+       [&] {
+         Named("last").SetAnchoredPosition({0, 5});
+         image.SetColor(Color{1, 0, 1});
+       },
+       true,
+       [&] {
+         return std::vector<std::size_t>{2, 3};
+       }},
+      {"a graphic more on a node",
+       [&] {
+         Named("b").Add<Image>(Color{1, 1, 1});
+       },
+       false, none},
+      {"a node moved out of its clip",
+       [] {
+         Named("a").SetAnchoredPosition({310, 0});
+       },
+       false, none},
+      {"a node back in it",
+       [] {
+         Named("a").SetAnchoredPosition({50, 0});
+       },
+       false, none},
+      {"a node hidden", [] { Named("a").SetAlpha(0); }, false, none},
+      {"a node shown again", [] { Named("a").SetAlpha(1); }, false, none},
+      {"a node out of the tree", [] { Named("last").SetActive(false); }, false, none},
+      {"a walk in between",
+       [&] {
+         image.SetColor(Color{0, 1, 1});
+         WalkStage();
+       },
+       false, none},
+  };
+  for (const Case& test : cases) {
+    Step();
+    BuildDrawList(list);
+    const DrawCommand* data = list.data();
+    test.change();
+    const DrawListEdits edits = BuildDrawList(list);
+    EXPECT_EQ(edits.isInPlace, test.isInPlace) << test.name;
+    if (!test.isInPlace) continue;
+    EXPECT_EQ(list.data(), data) << test.name;
+    EXPECT_THAT(edits.edited, testing::ElementsAreArray(test.edited())) << test.name;
+  }
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+// A graphic that moves by itself is drawn again in place every frame, with what did not change left alone.
+TEST_F(StageWalkTest, AGraphicThatMovesByItselfChangesTheListWhereItStands) {
+  const Sprite sprite{.name = "dot", .size = {10, 10}};
+  Named("still").Add<Image>(Color{1, 0, 0});
+  Named("b").Add<ParticleEmitter>(ParticleEmitter::Settings{
+      .sprites = {&sprite}, .burst = 3, .lifetime = {100, 100}, .speed = {100, 100}});
+  DrawList list;
+  BuildDrawList(list);
+  Step();
+  BuildDrawList(list);
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    const DrawListEdits edits = BuildDrawList(list);
+    EXPECT_TRUE(edits.isInPlace) << frame;
+    EXPECT_THAT(edits.edited, testing::ElementsAre(1, 2, 3)) << frame;
+  }
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
 // The check that the tests run with catches a graphic whose setter forgets to say that its look changed.
 TEST_F(StageWalkTest, AListThatKeptWhatHasChangedIsReported) {
   CountingSquare& square = Named("b").Add<CountingSquare>();

@@ -1,6 +1,7 @@
 #include "engine/platform/render/renderer.h"
 
 #include <functional>
+#include <iterator>
 #include <ranges>
 #include <utility>
 
@@ -43,13 +44,21 @@ void Renderer::PaintInto(PixelView canvas, bool isFresh) {
   m_Frame = Bitmap();
 }
 
-std::vector<PixelRect> Renderer::Render(const DrawList& list) {
-  PaintSnapshots(list);
-  const ListChanges changes = Changes(m_Shown, list);
+std::vector<PixelRect> Renderer::Render(const DrawList& list, const DrawListEdits& edits) {
+  const bool isEdit = IsEditOfShown(list, edits);
+  m_ShownList = edits.list;
+  if (isEdit) {
+    for (const std::size_t edited : edits.edited) PaintSnapshot(list[edited]);
+  } else {
+    for (const DrawCommand& command : list) PaintSnapshot(command);
+  }
+  const ListChanges changes =
+      isEdit ? ListChanges{EditedChanges(list, edits.edited), {}} : Changes(m_Shown, list);
   if (changes.changes.empty() && !m_IsBlank) return {};
-  std::vector<PixelRect> reaches = ReachesOf(list, changes.sources);
+  std::vector<PixelRect> reaches = isEdit ? ReachesAfter(changes.changes) : ReachesOf(list, changes.sources);
   Sighting& seen = See(changes.changes, list, reaches);
-  m_Looks = KeptLooks(std::move(seen.looks), changes.sources);
+  m_Looks = isEdit ? LooksAfter(std::move(seen.looks), changes.changes)
+                   : KeptLooks(std::move(seen.looks), changes.sources);
 
   std::vector<PixelRect> painted;
   if (!seen.damage.Areas().empty()) {
@@ -60,9 +69,28 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list) {
     m_Snapshots.MarkShown(list);
     m_Snapshots.EndFrame();
   }
-  m_Shown = list;
+  if (isEdit) {
+    for (const Change& change : changes.changes) m_Shown[change.after - list.data()] = *change.after;
+  } else {
+    m_Shown = list;
+  }
   m_ShownReaches = std::move(reaches);
   return painted;
+}
+
+// The list is the next that BuildDrawList filled after the one shown, and the reach of each command shown
+// is known.
+bool Renderer::IsEditOfShown(const DrawList& list, const DrawListEdits& edits) const {
+  return edits.isInPlace && m_ShownList != 0 && edits.list == m_ShownList + 1 &&
+         list.size() == m_Shown.size() && m_ShownReaches.size() == m_Shown.size();
+}
+
+std::vector<Change> Renderer::EditedChanges(const DrawList& list, std::span<const std::size_t> edited) const {
+  std::vector<Change> changes;
+  for (const std::size_t i : edited) {
+    if (!LooksSame(m_Shown[i], list[i])) changes.push_back({&m_Shown[i], &list[i]});
+  }
+  return changes;
 }
 
 std::vector<PixelRect> Renderer::ReachesOf(const DrawList& list, std::span<const std::size_t> sources) {
@@ -72,6 +100,13 @@ std::vector<PixelRect> Renderer::ReachesOf(const DrawList& list, std::span<const
     const std::size_t source = i < sources.size() ? sources[i] : ListChanges::kNew;
     reaches[i] = source < m_ShownReaches.size() ? m_ShownReaches[source] : builder.Reach(list[i]);
   }
+  return reaches;
+}
+
+std::vector<PixelRect> Renderer::ReachesAfter(std::span<const Change> changes) {
+  const LayerBuilder builder = Builder();
+  std::vector<PixelRect> reaches = m_ShownReaches;
+  for (const Change& change : changes) reaches[change.before - m_Shown.data()] = builder.Reach(*change.after);
   return reaches;
 }
 
@@ -136,6 +171,24 @@ Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> 
   return looks;
 }
 
+Renderer::Looks Renderer::LooksAfter(Looks changed, std::span<const Change> changes) {
+  // Both in the list's order, as the looks kept are.
+  Looks looks;
+  looks.reserve(changed.size() + m_Looks.size());
+  auto next = changed.begin();
+  auto change = changes.begin();
+  for (auto& kept : m_Looks) {
+    while (next != changed.end() && next->first < kept.first) looks.push_back(std::move(*next++));
+    while (change != changes.end() && static_cast<std::size_t>(change->before - m_Shown.data()) < kept.first)
+      ++change;
+    const bool isChanged =
+        change != changes.end() && static_cast<std::size_t>(change->before - m_Shown.data()) == kept.first;
+    if (!isChanged) looks.push_back(std::move(kept));
+  }
+  std::move(next, changed.end(), std::back_inserter(looks));
+  return looks;
+}
+
 std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage, Painting painting,
                                            Backdrops* backdrops) {
   const LayerBuilder builder = Builder();
@@ -191,25 +244,23 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
 
 // A snapshot is mostly what the frame shows already, and is painted as the frame would be: over a copy of
 // it, where the two differ.
-void Renderer::PaintSnapshots(const DrawList& list) {
-  for (const DrawCommand& command : list) {
-    const auto* mesh = std::get_if<MeshDraw>(&command.content);
-    if (!mesh || !mesh->snapshot || m_Snapshots.Has(*mesh->snapshot)) continue;
-    // Snapshots that only it shows are left out of it: the builder lacks them.
-    const DrawList& shown = mesh->snapshot->list;
-    const LayerBuilder builder = Builder();
-    Bitmap picture = m_IsBlank ? Bitmap(FrameSize()) : Bitmap(Canvas());
-    Damage damage;
-    if (m_IsBlank) {
-      damage.Add(picture.Bounds());
-    } else {
-      for (const DrawCommand* changed : ChangedCommands(m_Shown, shown)) damage.Add(builder.Reach(*changed));
-    }
-    const std::vector<PixelRect> reaches = ReachesOf(shown);
-    BuiltLayers none;
-    PaintOver(picture.View(), damage, {shown, reaches, {}, none}, nullptr);
-    m_Snapshots.Keep(mesh->snapshot, std::move(picture));
+void Renderer::PaintSnapshot(const DrawCommand& command) {
+  const auto* mesh = std::get_if<MeshDraw>(&command.content);
+  if (!mesh || !mesh->snapshot || m_Snapshots.Has(*mesh->snapshot)) return;
+  // Snapshots that only it shows are left out of it: the builder lacks them.
+  const DrawList& shown = mesh->snapshot->list;
+  const LayerBuilder builder = Builder();
+  Bitmap picture = m_IsBlank ? Bitmap(FrameSize()) : Bitmap(Canvas());
+  Damage damage;
+  if (m_IsBlank) {
+    damage.Add(picture.Bounds());
+  } else {
+    for (const DrawCommand* changed : ChangedCommands(m_Shown, shown)) damage.Add(builder.Reach(*changed));
   }
+  const std::vector<PixelRect> reaches = ReachesOf(shown);
+  BuiltLayers none;
+  PaintOver(picture.View(), damage, {shown, reaches, {}, none}, nullptr);
+  m_Snapshots.Keep(mesh->snapshot, std::move(picture));
 }
 
 void Renderer::ForgetUnused(std::uint64_t frame) {

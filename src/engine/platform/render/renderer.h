@@ -43,8 +43,9 @@ class Renderer {
   // frame of its own.
   void PaintInto(PixelView canvas, bool isFresh);
   // Returns the areas of the frame that it painted: none when the list shows the same pixels as the previous
-  // one, as when what changed moved by less than a pixel.
-  std::vector<PixelRect> Render(const DrawList& list);
+  // one, as when what changed moved by less than a pixel. Given how BuildDrawList changed the list shown last
+  // where it stands, it looks only at the commands that it changed.
+  std::vector<PixelRect> Render(const DrawList& list, const DrawListEdits& edits = {});
   // Empty while it paints into another's pixels.
   const Bitmap& Frame() const { return m_Frame; }
   Vec2Int FrameSize() const { return m_Canvas ? m_Canvas->Size() : m_Frame.Size(); }
@@ -91,21 +92,29 @@ class Renderer {
     BuiltLayers built;
     std::vector<char> isChanged;
   };
+  // Whether `edits` say how the list differs from the one shown.
+  bool IsEditOfShown(const DrawList& list, const DrawListEdits& edits) const;
+  // The changes of commands edited where they stand.
+  std::vector<Change> EditedChanges(const DrawList& list, std::span<const std::size_t> edited) const;
   // Where the list's commands reach. Those that the `sources` of the changes since the frame shown name
   // reach where they did; with none, all are worked out.
   std::vector<PixelRect> ReachesOf(const DrawList& list, std::span<const std::size_t> sources = {});
+  // The same, for the list shown with the `changes` made where they stand.
+  std::vector<PixelRect> ReachesAfter(std::span<const Change> changes);
   // Compares the list with the frame shown, whose `changes` it has, and whose commands reach `reaches`.
   // The sighting lasts until the next, and keeps its memory for it.
   Sighting& See(std::span<const Change> changes, const DrawList& list, std::span<const PixelRect> reaches);
   // The looks of the next list shown: those of its `changed` commands, and of each unchanged one, from the
   // `sources` of the changes, the one it had, which it takes from those of the list shown.
   Looks KeptLooks(Looks changed, std::span<const std::size_t> sources);
+  // The same, where the `changes` were made where they stand.
+  Looks LooksAfter(Looks changed, std::span<const Change> changes);
   // Paints what the list shows onto `frame` over the `damage`, keeping `backdrops` for the areas that go on
   // changing, if given. Returns the areas painted.
   std::vector<PixelRect> PaintOver(PixelView frame, const Damage& damage, Painting painting,
                                    Backdrops* backdrops);
-  // Paints each snapshot that `list` shows for the first time.
-  void PaintSnapshots(const DrawList& list);
+  // Paints the snapshot that the command shows, if it is shown for the first time.
+  void PaintSnapshot(const DrawCommand& command);
 
   RasterCache m_Cache;
   SnapshotRasters m_Snapshots;
@@ -120,7 +129,8 @@ class Renderer {
   std::optional<PixelView> m_Canvas;
   DrawList m_Shown;
   std::vector<PixelRect> m_ShownReaches;
-  Looks m_Looks;  // of m_Shown
+  Looks m_Looks;                  // of m_Shown
+  std::uint64_t m_ShownList = 0;  // its number from BuildDrawList, if it had one
   bool m_IsBlank = true;
 };
 

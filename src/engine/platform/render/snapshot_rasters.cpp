@@ -18,6 +18,7 @@ void SnapshotRasters::Keep(std::shared_ptr<const Snapshot> snapshot, Bitmap bitm
 }
 
 void SnapshotRasters::MarkShown(const DrawList& list) {
+  if (m_Kept.empty()) return;
   for (Kept& kept : m_Kept) kept.isShown = false;
   for (const DrawCommand& command : list) {
     const auto* mesh = std::get_if<MeshDraw>(&command.content);

@@ -55,8 +55,8 @@ void MainLoop::Draw() {
   } else if (const Vec2Int size = m_Window.Viewport().Size(); size != m_Renderer.Frame().Size()) {
     m_Renderer.Resize(size);
   }
-  BuildDrawList(m_DrawList);
-  const std::vector<PixelRect> changed = m_Renderer.Render(m_DrawList);
+  const DrawListEdits edits = BuildDrawList(m_DrawList);
+  const std::vector<PixelRect> changed = m_Renderer.Render(m_DrawList, edits);
   if (canvas) {
     m_Window.Present(changed);
   } else {

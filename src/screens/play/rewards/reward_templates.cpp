@@ -59,7 +59,7 @@ CoinRewardUI& BuildCoinRewardUI(Node& parent, Vec2 position) {
       AddGroup(In(parent, "m_CoinRewardUI").At(position.x, position.y).Size(kContentWidth, 150).Hidden());
   auto& view = root.Add<CoinRewardUI>();
   Node& body = AddRow(In(root, "m_Content").Height(92), 32);
-  body.Get<LayoutGroup>()->settings.padding = {.left = 18, .right = 32};
+  body.Get<LayoutGroup>()->EditSettings().padding = {.left = 18, .right = 32};
   AddPill(In(body).Fill(), kDarkWood);
   view.m_Content = &body;
 
