@@ -4,11 +4,75 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/core/random.h"
 
 namespace sumweave {
 namespace {
+
+// A raster whose middle is opaque and whose rim is partly covering, as a button's face is.
+Raster Face(Random& random, Vec2Int size) {
+  Raster raster{Bitmap(size)};
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const bool isRim = x < 2 || y < 2 || x >= size.x - 2 || y >= size.y - 2;
+      const auto alpha = static_cast<Pixel>(isRim ? random.Range(0, 255) : 255);
+      const auto channel = [&] { return static_cast<Pixel>(random.Range(0, static_cast<int>(alpha))); };
+      raster.bitmap.Row(y)[x] = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+    }
+  }
+  raster.opaqueCore = {2, 2, size.x - 2, size.y - 2};
+  return raster;
+}
+
+Bitmap Noise(Random& random, Vec2Int size) {
+  Bitmap bitmap(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) bitmap.Row(y)[x] = static_cast<Pixel>(random.Next()) | 0xFF000000;
+  }
+  return bitmap;
+}
+
+// What a layer hides is laid straight from its picture, which must give what blending it there gives: with
+// its columns shown as they are, stretched in runs or one by one, its rows repeated, and painted whole or in
+// part.
+TEST(CompositorTest, WhatALayerHidesIsPaintedAsBlendingItWouldBe) {
+  Random random(23);
+  const Raster raster = Face(random, {24, 10});
+  struct Case {
+    AxisLayout across;
+    AxisLayout down;
+    PixelRect area;
+  };
+  const Case cases[] = {
+      {{24}, {10}, {0, 0, 40, 30}},
+      {{90, 4, 4}, {23, 3, 3}, {0, 0, 100, 30}},
+      {{90, 4, 4, true}, {10}, {7, 4, 60, 12}},
+      {{31, 3, 5}, {40, 2, 2}, {12, 9, 30, 28}},
+      {{23, 1, 1}, {9, 1, 1}, {0, 0, 100, 30}},
+  };
+  const Vec2Int corner{5, 3};
+  for (const auto& [across, down, area] : cases) {
+    const Picture picture(raster, across, down);
+    const PixelRect bounds = PixelRect::At(corner, picture.Size());
+    Layer hiding{picture, Layer::Snapped{corner}, bounds, picture.OpaqueCore().Moved(corner)};
+    ASSERT_FALSE(hiding.opaque.IsEmpty());
+    Layer blended = hiding;
+    blended.opaque = {};
+
+    const Bitmap below = Noise(random, {100, 50});
+    Bitmap painted = below;
+    Compositor(painted.View()).PaintOver(area, {&hiding, 1});
+    Bitmap expected = below;
+    Compositor(expected.View()).PaintOver(area, {&blended, 1});
+    for (int y = 0; y < below.Size().y; ++y) {
+      for (int x = 0; x < below.Size().x; ++x)
+        ASSERT_EQ(painted.Row(y)[x], expected.Row(y)[x])
+            << across.length << "x" << down.length << " at " << x << "," << y;
+    }
+  }
+}
 
 constexpr Vec2Int kPaintedSize{160, 160};
 
@@ -32,15 +96,6 @@ Raster WhiteRays(Random& random) {
   raster.alphas = AlphasIfWhite(raster.bitmap);
   raster.reach = ReachFromMiddle(raster.bitmap.FindRowExtents(), raster.bitmap.Size());
   return raster;
-}
-
-Bitmap NoiseBitmap(Random& random) {
-  Bitmap bitmap(kPaintedSize);
-  for (int y = 0; y < kPaintedSize.y; ++y) {
-    for (int x = 0; x < kPaintedSize.x; ++x)
-      bitmap.Row(y)[x] = static_cast<Pixel>(random.Next()) | 0xFF000000;
-  }
-  return bitmap;
 }
 
 // The raster turned by `degrees` and scaled about the middle of the frame, as the builder lays it out.
@@ -80,7 +135,7 @@ TEST(CompositorTest, TurnedRaysPaintAlikeWithinTheirCircleOverACopyAndInParts) {
   const std::pair<float, Vec2> placements[] = {
       {0.3f, {1, 1}}, {45, {1, 1}}, {-77, {1.7f, 0.6f}}, {200, {0.5f, 0.5f}}, {33, {2.4f, 2.4f}}};
   for (const auto& [degrees, scale] : placements) {
-    const Bitmap backdrop = NoiseBitmap(random);
+    const Bitmap backdrop = Noise(random, kPaintedSize);
     const PixelRect frame = backdrop.Bounds();
     Bitmap whole = backdrop;
     Compositor(whole.View()).PaintOver(frame, std::array{TurnedAboutTheMiddle(unknown, degrees, scale)});
@@ -91,7 +146,7 @@ TEST(CompositorTest, TurnedRaysPaintAlikeWithinTheirCircleOverACopyAndInParts) {
     Compositor(withinCircle.View()).PaintOver(frame, std::span(&layer, 1));
     EXPECT_EQ(withinCircle, whole) << degrees;
 
-    Bitmap overCopy = NoiseBitmap(random);
+    Bitmap overCopy = Noise(random, kPaintedSize);
     Compositor(overCopy.View()).CopyUnder(backdrop, {}, frame, layer);
     EXPECT_EQ(overCopy, whole) << degrees;
 

@@ -118,7 +118,7 @@ Raster Banded(Random& random, Vec2Int size) {
     std::fill_n(raster.bitmap.Row(y), size.x, static_cast<Pixel>(random.Next()) | 0x01000000);
   raster.extent = raster.bitmap.FindExtent();
   raster.visible = VisibleSquares(raster.bitmap);
-  raster.isBanded = raster.bitmap.HasOneValueRows();
+  raster.rowValues = RowValuesIfBanded(raster.bitmap);
   return raster;
 }
 
@@ -128,9 +128,9 @@ TEST(PictureTest, ABandedRasterSamplesAsAnyOtherDoes) {
   Random random(11);
   for (const Vec2Int size : {Vec2Int{40, 33}, Vec2Int{64, 12}, Vec2Int{9, 70}}) {
     const Raster banded = Banded(random, size);
-    ASSERT_TRUE(banded.isBanded);
+    ASSERT_TRUE(banded.IsBanded());
     Raster general = banded;
-    general.isBanded = false;
+    general.rowValues.clear();
     general.bitmap.Row(size.y / 2)[size.x - 1] ^= 1;
     ASSERT_FALSE(general.bitmap.HasOneValueRows());
     general.bitmap.Row(size.y / 2)[size.x - 1] ^= 1;

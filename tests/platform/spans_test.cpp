@@ -30,16 +30,20 @@ Pixel Channel(Pixel pixel, int shift) { return pixel >> shift & 0xFF; }
 // Each channel of `a` times `b` over 255, rounded.
 Pixel Scaled(Pixel a, Pixel b) { return (a * b + 127) / 255; }
 
-// The pixel formulas, one pixel at a time, against the spans, which take shortcuts over runs.
+constexpr Vectors kBothVectors[] = {Vectors::kWidest, Vectors::kCommon};
+
+// The pixel formulas, one pixel at a time, against the spans, which take shortcuts over runs, eight or four
+// pixels at a time.
 TEST(SpansTest, BlendAndTintGiveWhatEachPixelsFormulaGivesWhateverItsCover) {
   Random random(11);
-  for (int round = 0; round < 50; ++round) {
+  for (int round = 0; round < 100; ++round) {
     const int count = random.Range(1, 70);
     const std::vector<Pixel> above = Runs(random, count);
     const std::vector<Pixel> below = Runs(random, count);
+    const Vectors vectors = kBothVectors[round % 2];
 
     std::vector<Pixel> blended = below;
-    Spans::Blend(above.data(), blended.data(), count);
+    Spans::Blend(above.data(), blended.data(), count, vectors);
     const Color tint{0.5f, 1, 0.25f, 0.75f};
     std::vector<Pixel> tinted(count, 0x12345678);
     Spans::Tint(above.data(), tinted.data(), count, tint, tint);
@@ -66,7 +70,7 @@ TEST(SpansTest, BlendAndTintGiveWhatEachPixelsFormulaGivesWhateverItsCover) {
 }
 
 // Tinting and laying over in one pass gives what the two passes give, for tints that leave the cover as it is
-// and for those that thin it.
+// and for those that thin it, with either vectors.
 TEST(SpansTest, TintingOverGivesWhatTintingAndThenBlendingGive) {
   Random random(13);
   const Color tints[] = {{}, {1, 0.8f, 0.2f, 0.5f}, {0.3f, 0.6f, 0.9f, 1}, {0, 0, 0, 0}};
@@ -79,15 +83,43 @@ TEST(SpansTest, TintingOverGivesWhatTintingAndThenBlendingGive) {
       Spans::Tint(above.data(), tinted.data(), count, tint, tint);
       std::vector<Pixel> twoPasses = below;
       Spans::Blend(tinted.data(), twoPasses.data(), count);
-      std::vector<Pixel> onePass = below;
-      Spans::TintOver(above.data(), onePass.data(), count, tint);
-      ASSERT_EQ(onePass, twoPasses) << "round " << round << ", tint alpha " << tint.a;
+      for (const Vectors vectors : kBothVectors) {
+        std::vector<Pixel> onePass = below;
+        Spans::TintOver(above.data(), onePass.data(), count, Spans::PackedTint(tint), vectors);
+        ASSERT_EQ(onePass, twoPasses) << "round " << round << ", tint alpha " << tint.a;
+      }
     }
   }
 }
 
-// White faded by alphas is tinted and laid over as the same white pixels are, also when laid over pixels
-// elsewhere into the run: those are copied where the alphas leave them as they are.
+// Tinting, masking and laying over in one pass gives what the three passes give, as a shine crossing a badge
+// is painted, with either vectors.
+TEST(SpansTest, TintingAndMaskingOverGivesWhatTheThreePassesGive) {
+  Random random(19);
+  const Color tints[] = {{}, {1, 0.9f, 0.58f, 0.4f}, {0, 0, 0, 0}};
+  for (int round = 0; round < 40; ++round) {
+    const int count = random.Range(1, 70);
+    const std::vector<Pixel> above = Runs(random, count);
+    const std::vector<Pixel> mask = Runs(random, count);
+    const std::vector<Pixel> below = Runs(random, count);
+    for (const Color& tint : tints) {
+      std::vector<Pixel> shaded(count);
+      Spans::Tint(above.data(), shaded.data(), count, tint, tint);
+      Spans::Mask(mask.data(), shaded.data(), count);
+      std::vector<Pixel> threePasses = below;
+      Spans::Blend(shaded.data(), threePasses.data(), count, Vectors::kCommon);
+      for (const Vectors vectors : kBothVectors) {
+        std::vector<Pixel> onePass = below;
+        Spans::TintMaskOver(above.data(), mask.data(), onePass.data(), count, Spans::PackedTint(tint),
+                            vectors);
+        ASSERT_EQ(onePass, threePasses) << "round " << round << ", tint alpha " << tint.a;
+      }
+    }
+  }
+}
+
+// White faded by alphas is tinted and laid over as the same white pixels are, with either vectors, also when
+// laid over pixels elsewhere into the run: those are copied where the alphas leave them as they are.
 TEST(SpansTest, TintingAlphasOverGivesWhatTintingTheirWhiteOverGives) {
   Random random(17);
   const Color tints[] = {{}, {1, 0.8f, 0.2f, 0.34f}, {0, 0, 0, 0}};
@@ -100,13 +132,16 @@ TEST(SpansTest, TintingAlphasOverGivesWhatTintingTheirWhiteOverGives) {
     const std::vector<Pixel> below = Runs(random, count);
     for (const Color& tint : tints) {
       std::vector<Pixel> fromPixels = below;
-      Spans::TintOver(white.data(), fromPixels.data(), count, tint);
-      std::vector<Pixel> fromAlphas = below;
-      Spans::TintOver(alphas.data(), fromAlphas.data(), count, tint);
-      ASSERT_EQ(fromAlphas, fromPixels) << "round " << round << ", tint alpha " << tint.a;
-      std::vector<Pixel> intoOthers = Runs(random, count);
-      Spans::TintOver(alphas.data(), below.data(), intoOthers.data(), count, Spans::PackedTint(tint));
-      ASSERT_EQ(intoOthers, fromPixels) << "round " << round << ", tint alpha " << tint.a;
+      Spans::TintOver(white.data(), fromPixels.data(), count, Spans::PackedTint(tint), Vectors::kCommon);
+      for (const Vectors vectors : kBothVectors) {
+        std::vector<Pixel> fromAlphas = below;
+        Spans::TintOver(alphas.data(), fromAlphas.data(), count, Spans::PackedTint(tint), vectors);
+        ASSERT_EQ(fromAlphas, fromPixels) << "round " << round << ", tint alpha " << tint.a;
+        std::vector<Pixel> intoOthers = Runs(random, count);
+        Spans::TintOver(alphas.data(), below.data(), intoOthers.data(), count, Spans::PackedTint(tint),
+                        vectors);
+        ASSERT_EQ(intoOthers, fromPixels) << "round " << round << ", tint alpha " << tint.a;
+      }
     }
   }
 }

@@ -44,11 +44,12 @@ PixelRect LargestHidden(const PixelRect& area, std::span<const Layer> layers) {
 
 }  // namespace
 
-std::vector<std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, const PixelRect& frame,
-                                         const PaintedList& commands) {
+std::span<const std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, const PixelRect& frame,
+                                             const PaintedList& commands) {
   m_Plans.clear();
   m_Reach.clear();
-  std::vector<std::size_t> needs;
+  std::vector<std::size_t>& needs = m_Needs;
+  needs.clear();
   for (const PixelRect& area : damage) {
     AreaPlan& plan = m_Plans.emplace_back(AreaPlan{area});
     const auto kept = std::ranges::find_if(m_Kept, [&](const Backdrop& backdrop) {
@@ -139,6 +140,7 @@ void Backdrops::EndFrame() {
 void Backdrops::Forget() {
   m_Kept = {};
   m_Plans = {};
+  m_Needs = {};
   m_Reach = {};
   m_LastAreas = {};
 }

@@ -44,9 +44,9 @@ class Backdrops {
   }
   // Decides how each area of the frame's damage is to be painted, from the list's commands alone, whose
   // reaches it needs only when it is not empty. Returns, for each area, the index of the first command whose
-  // layer it needs there.
-  std::vector<std::size_t> Plan(std::span<const PixelRect> damage, const PixelRect& frame,
-                                const PaintedList& commands);
+  // layer it needs there, until the next plan.
+  std::span<const std::size_t> Plan(std::span<const PixelRect> damage, const PixelRect& frame,
+                                    const PaintedList& commands);
   // Where the layers of all commands are needed besides: where the plan makes or grows a backdrop.
   const std::vector<PixelRect>& Reach() const { return m_Reach; }
   // Paints the `index`th area of the damage that was planned, from `painted`, whose layers the plan asked
@@ -94,6 +94,7 @@ class Backdrops {
 
   std::vector<Backdrop> m_Kept;
   std::vector<AreaPlan> m_Plans;
+  std::vector<std::size_t> m_Needs;
   std::vector<PixelRect> m_Reach;
   std::vector<PixelRect> m_LastAreas;
 };

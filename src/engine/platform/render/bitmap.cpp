@@ -107,6 +107,13 @@ std::vector<RowExtent> Bitmap::FindRowExtents() const {
   return extents;
 }
 
+std::vector<Pixel> RowValuesIfBanded(const Bitmap& bitmap) {
+  if (bitmap.Bounds().IsEmpty() || !bitmap.HasOneValueRows()) return {};
+  std::vector<Pixel> values(static_cast<std::size_t>(bitmap.Size().y));
+  for (int y = 0; y < bitmap.Size().y; ++y) values[static_cast<std::size_t>(y)] = bitmap.Row(y)[0];
+  return values;
+}
+
 bool Bitmap::HasOneValueRows() const {
   for (int y = 0; y < m_Size.y; ++y) {
     const Pixel* row = Row(y);

@@ -51,6 +51,11 @@ class Bitmap {
   // A copy of what the view shows.
   explicit Bitmap(const PixelView& pixels);
 
+  // Takes another size, keeping its memory where that holds enough. Its pixels are then to be set.
+  void Reshape(Vec2Int size) {
+    m_Size = size;
+    m_Pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+  }
   Vec2Int Size() const { return m_Size; }
   PixelRect Bounds() const { return PixelRect::At({}, m_Size); }
   std::size_t ByteCount() const { return m_Pixels.size() * sizeof(Pixel); }
@@ -115,6 +120,9 @@ class VisibleSquares {
 // a bitmap is its alpha, and so is each channel of any mix of its pixels: it can be filtered on one channel.
 std::vector<std::uint8_t> AlphasIfWhite(const Bitmap& bitmap);
 
+// The value of each row of a bitmap whose rows are each one value throughout; empty for any other.
+std::vector<Pixel> RowValuesIfBanded(const Bitmap& bitmap);
+
 // A sprite or a line of text, rasterised at one size.
 struct Raster {
   Bitmap bitmap;
@@ -127,15 +135,19 @@ struct Raster {
   std::uint64_t id = 0;
   // Found for the sprites large enough to be worth it.
   VisibleSquares visible;
-  bool isBanded = false;  // each row of the bitmap is one value
   // Of those of them that are drawn: the circle about the middle that holds all they show, as
   // ReachFromMiddle gives, which however they are turned, they show nothing beyond.
   std::optional<float> reach;
+  // Of those whose rows are each one value, as a band of light's are: the value of each row, read from these
+  // few bytes rather than from rows far apart.
+  std::vector<Pixel> rowValues;
   // Of those of them that are white, as rays and glows are, to be filtered on one channel when turned.
   std::vector<std::uint8_t> alphas;
 
+  bool IsBanded() const { return !rowValues.empty(); }
   std::size_t ByteCount() const {
-    return bitmap.ByteCount() + alphas.size() + rowExtents.size() * sizeof(RowExtent);
+    return bitmap.ByteCount() + alphas.size() + rowValues.size() * sizeof(Pixel) +
+           rowExtents.size() * sizeof(RowExtent);
   }
 };
 

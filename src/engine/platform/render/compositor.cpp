@@ -32,7 +32,7 @@ bool IsPlain(const Layer& layer) {
 // A turned white picture is sampled on its alphas alone, and laid over from them.
 bool IsLaidFromAlphas(const Layer& layer) {
   return std::holds_alternative<Layer::Transformed>(layer.placement) && IsPlain(layer) &&
-         layer.picture.HasAlphas() && !layer.picture.Source().isBanded;
+         layer.picture.HasAlphas() && !layer.picture.Source().IsBanded();
 }
 
 // Whether the layer's pixels are only tinted by one colour and blended, which may happen in one pass. What is
@@ -72,6 +72,16 @@ std::pair<int, int> ChordOf(const Affine& frameToPicture, Vec2 middle, float rad
           static_cast<int>(std::clamp(end, 0.0, double(count)))};
 }
 
+// Whether they are only tinted by one colour, masked and blended, as a shine crossing a badge is, which may
+// happen in one pass too.
+bool IsMaskedOver(const Layer& layer) { return layer.mask && layer.grey <= 0 && !layer.gradient; }
+
+// The mask's pixels from the frame's pixel `start` on.
+const Pixel* MaskAt(const Layer& layer, Vec2Int start) {
+  const Vec2Int inMask = start - layer.mask->corner;
+  return layer.mask->bitmap->Row(inMask.y) + inMask.x;
+}
+
 Color Weighted(const Color& a, const Color& b, const Color& c, Vec2 weights) {
   const auto channel = [&](float Color::*of) {
     return a.*of + (b.*of - a.*of) * weights.x + (c.*of - a.*of) * weights.y;
@@ -98,8 +108,14 @@ void CutToMask(const Layer::Mask& mask, Vec2Int start, std::vector<Picture::Samp
 
 }  // namespace
 
-Compositor::Compositor(PixelView target, Vec2Int corner)
-    : m_Target(target), m_Corner(corner), m_Scratch(target.Size().x) {}
+Compositor::Compositor(PixelView target, Vec2Int corner, Scratch& scratch)
+    : m_Target(target), m_Corner(corner), m_Scratch(scratch) {
+  const auto width = static_cast<std::size_t>(target.Size().x);
+  if (m_Scratch.pixels.size() < width) m_Scratch.pixels.resize(width);
+  if (m_Scratch.alphas.size() < width) m_Scratch.alphas.resize(width);
+}
+
+Compositor::Compositor(PixelView target, Vec2Int corner) : Compositor(target, corner, m_Own) {}
 
 void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {
   // What an opaque layer hides entirely needs no backdrop.
@@ -112,7 +128,8 @@ void Compositor::Repaint(const PixelRect& area, std::span<const Layer> layers) {
 }
 
 void Compositor::PaintOver(const PixelRect& area, std::span<const Layer> layers) {
-  std::vector<const Layer*> covers;
+  std::vector<const Layer*>& covers = m_Scratch.covers;
+  covers.clear();
   for (const Layer& layer : layers) {
     if (layer.opaque.Area() >= kSmallestCover && layer.opaque.Overlaps(area)) covers.push_back(&layer);
   }
@@ -182,27 +199,62 @@ void Compositor::PaintAround(const Layer& layer, const PixelRect& area, std::spa
 }
 
 // A row that the next repeats is shaded once for both. Any other with a plain tint is tinted as it is laid
-// over, in one pass, as most text and icons are.
+// over, in one pass, as most text and icons are. What is opaque of a layer that shows its pixels as they are,
+// as a button's face, is fetched straight into the target.
 void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::Snapped& placement) {
-  const std::span scratch(m_Scratch.data(), area.Width());
+  const std::span scratch(m_Scratch.pixels.data(), area.Width());
   const bool rowsMayRepeat = !layer.gradient && !layer.mask;
   const bool isTintedOver = IsTintedOver(layer);
+  const bool isMaskedOver = IsMaskedOver(layer);
+  const Pixel tint = Spans::PackedTint(layer.color);
+  const bool isAsFetched = !layer.mask && layer.grey <= 0 && !layer.gradient && layer.color == Color{};
+  const PixelRect solid = isAsFetched ? layer.opaque.Intersection(area) : PixelRect{};
   const Pixel* pixels = nullptr;
   for (int y = area.top; y < area.bottom; ++y) {
     const Vec2Int start = Vec2Int{area.left, y} - placement.corner;
+    if (!solid.IsEmpty() && y >= solid.top && y < solid.bottom) {
+      PutFetched(layer, area, solid, start, y, y > solid.top && layer.picture.RepeatsRowAbove(start.y));
+      pixels = nullptr;
+      continue;
+    }
     if (pixels && rowsMayRepeat && layer.picture.RepeatsRowAbove(start.y)) {
       Put(layer, pixels, {area.left, y}, area.Width());
       continue;
     }
     const Pixel* fetched = layer.picture.Fetch(start, scratch);
     if (isTintedOver && (y + 1 == area.bottom || !layer.picture.RepeatsRowAbove(start.y + 1))) {
-      Spans::TintOver(fetched, Out({area.left, y}), area.Width(), layer.color);
+      Spans::TintOver(fetched, Out({area.left, y}), area.Width(), tint);
       pixels = nullptr;
+      continue;
+    }
+    if (isMaskedOver) {
+      Spans::TintMaskOver(fetched, MaskAt(layer, {area.left, y}), Out({area.left, y}), area.Width(), tint);
       continue;
     }
     pixels = Shade(layer, fetched, area, y);
     Put(layer, pixels, {area.left, y}, area.Width());
   }
+}
+
+void Compositor::PutFetched(const Layer& layer, const PixelRect& area, const PixelRect& solid, Vec2Int start,
+                            int y, bool isRepeat) {
+  const auto putAround = [&](int left, int right) {
+    if (left >= right) return;
+    const std::span scratch(m_Scratch.pixels.data(), static_cast<std::size_t>(right - left));
+    Spans::Blend(layer.picture.Fetch(start + Vec2Int{left - area.left, 0}, scratch), Out({left, y}),
+                 right - left);
+  };
+  putAround(area.left, solid.left);
+  Pixel* out = Out({solid.left, y});
+  const auto width = static_cast<std::size_t>(solid.Width());
+  if (isRepeat) {
+    std::copy_n(Out({solid.left, y - 1}), width, out);
+  } else if (const Pixel* fetched =
+                 layer.picture.Fetch(start + Vec2Int{solid.left - area.left, 0}, {out, width});
+             fetched != out) {
+    std::copy_n(fetched, width, out);
+  }
+  putAround(solid.right, area.right);
 }
 
 // Only the runs of a row that may show anything are sampled and painted: what is transparent leaves the frame
@@ -213,21 +265,26 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
   // A raster whose rows are each one value is sampled quicker still from those values.
   if (IsLaidFromAlphas(layer)) return PaintAlphas(layer, area, placement);
   const bool isTintedOver = IsTintedOver(layer);
+  const bool isMaskedOver = IsMaskedOver(layer);
+  const Pixel tint = Spans::PackedTint(layer.color);
   for (int y = area.top; y < area.bottom; ++y) {
     const Picture::SampleLine row = RowOf(placement, {area.left, y});
     if (layer.gradient) {
-      m_Runs.assign(1, {0, area.Width()});
+      m_Scratch.runs.assign(1, {0, area.Width()});
     } else {
-      layer.picture.FindVisibleRuns(row, area.Width(), m_Runs);
+      layer.picture.FindVisibleRuns(row, area.Width(), m_Scratch.runs);
     }
-    if (layer.mask) CutToMask(*layer.mask, {area.left, y}, m_Runs);
-    for (const auto& [first, count] : m_Runs) {
+    if (layer.mask) CutToMask(*layer.mask, {area.left, y}, m_Scratch.runs);
+    for (const auto& [first, count] : m_Scratch.runs) {
       const PixelRect run{area.left + first, y, area.left + first + count, y + 1};
-      layer.picture.Sample(row, first, std::span(m_Scratch.data(), count));
+      layer.picture.Sample(row, first, std::span(m_Scratch.pixels.data(), count));
       if (isTintedOver) {
-        Spans::TintOver(m_Scratch.data(), Out(run.Corner()), count, layer.color);
+        Spans::TintOver(m_Scratch.pixels.data(), Out(run.Corner()), count, tint);
+      } else if (isMaskedOver) {
+        Spans::TintMaskOver(m_Scratch.pixels.data(), MaskAt(layer, run.Corner()), Out(run.Corner()), count,
+                            tint);
       } else {
-        Put(layer, Shade(layer, m_Scratch.data(), run, y), run.Corner(), count);
+        Put(layer, Shade(layer, m_Scratch.pixels.data(), run, y), run.Corner(), count);
       }
     }
   }
@@ -251,23 +308,22 @@ Compositor::AlphaRows Compositor::AlphaRowsOf(const Layer& layer, const Layer::T
 
 void Compositor::LayAlphasRow(const Layer& layer, const AlphaRows& rows, const PixelRect& area, int y,
                               const Pixel* under) {
-  if (m_Alphas.size() < m_Scratch.size()) m_Alphas.resize(m_Scratch.size());
   const Layer::Transformed& placement = rows.placement;
   const auto [from, to] = rows.reach ? ChordOf(placement.frameToPicture, rows.middle, *rows.reach + 1,
                                                {area.left, y}, area.Width())
                                      : std::pair{0, area.Width()};
   const Picture::SampleLine row = RowOf(placement, {area.left, y});
-  m_Runs.clear();
+  m_Scratch.runs.clear();
   if (from < to) {
-    layer.picture.FindVisibleRuns(Along(row, from), to - from, m_Runs);
+    layer.picture.FindVisibleRuns(Along(row, from), to - from, m_Scratch.runs);
   }
   Pixel* out = Out({area.left, y});
   int copied = 0;
-  for (auto [first, count] : m_Runs) {
+  for (auto [first, count] : m_Scratch.runs) {
     first += from;
     if (under != out) std::copy_n(under + copied, first - copied, out + copied);
-    layer.picture.SampleAlphas(row, first, std::span(m_Alphas.data(), count), rows.ahead);
-    Spans::TintOver(m_Alphas.data(), under + first, out + first, count, rows.tint);
+    layer.picture.SampleAlphas(row, first, std::span(m_Scratch.alphas.data(), count), rows.ahead);
+    Spans::TintOver(m_Scratch.alphas.data(), under + first, out + first, count, rows.tint);
     copied = first + count;
   }
   if (under != out) std::copy_n(under + copied, area.Width() - copied, out + copied);
@@ -300,7 +356,7 @@ void Compositor::PaintTriangle(const Layer& layer, const PixelRect& area, Vertex
     const int count = FirstCovered(std::max(longEdge, shortEdge), area.left, area.right) - left;
     if (count <= 0) continue;
 
-    Pixel* pixels = m_Scratch.data();
+    Pixel* pixels = m_Scratch.pixels.data();
     layer.picture.Sample(toPicture.Point(CenterOf(left, y)), toPicture.xAxis, std::span(pixels, count));
     Spans::Tint(pixels, pixels, count, tintAt(CenterOf(left, y)), tintAt(CenterOf(left + count, y)));
     Put(layer, pixels, {left, y}, count);
@@ -308,7 +364,7 @@ void Compositor::PaintTriangle(const Layer& layer, const PixelRect& area, Vertex
 }
 
 const Pixel* Compositor::Shade(const Layer& layer, const Pixel* pixels, const PixelRect& area, int y) {
-  Pixel* scratch = m_Scratch.data();
+  Pixel* scratch = m_Scratch.pixels.data();
   if (layer.grey > 0) Spans::Grey(std::exchange(pixels, scratch), scratch, area.Width(), layer.grey);
 
   const auto tintAt = [&](int x) {
@@ -324,10 +380,9 @@ const Pixel* Compositor::Shade(const Layer& layer, const Pixel* pixels, const Pi
 
 void Compositor::Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int count) {
   if (layer.mask) {
-    Pixel* scratch = m_Scratch.data();
+    Pixel* scratch = m_Scratch.pixels.data();
     if (pixels != scratch) std::copy_n(std::exchange(pixels, scratch), count, scratch);
-    const Vec2Int inMask = start - layer.mask->corner;
-    Spans::Mask(layer.mask->bitmap->Row(inMask.y) + inMask.x, scratch, count);
+    Spans::Mask(MaskAt(layer, start), scratch, count);
   }
 
   Pixel* out = Out(start);

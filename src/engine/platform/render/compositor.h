@@ -12,9 +12,22 @@ namespace sumweave {
 // Paints layers onto a frame, or onto a part of one, a row at a time.
 class Compositor {
  public:
+  // What painting works in besides the target. Kept from one frame to the next, it spares painting any
+  // allocation.
+  struct Scratch {
+    std::vector<Pixel> pixels;
+    std::vector<std::uint8_t> alphas;
+    std::vector<Picture::SampleRun> runs;
+    std::vector<const Layer*> covers;
+  };
+
   // The frame's pixel at `corner` is `target`'s first; areas are given in the frame's pixels, and must lie
   // within the target.
+  Compositor(PixelView target, Vec2Int corner, Scratch& scratch);
+  // The same with a scratch of its own.
   explicit Compositor(PixelView target, Vec2Int corner = {});
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
 
   // Paints `area` afresh from `layers`, back to front, leaving out what later ones hide.
   void Repaint(const PixelRect& area, std::span<const Layer> layers);
@@ -34,6 +47,10 @@ class Compositor {
   void PaintAround(const Layer& layer, const PixelRect& area, std::span<const Layer* const> covers,
                    int rowsFrom);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Snapped& placement);
+  // Lays the row at `y` of a layer that shows its pixels as they are, whose opaque part, from `solid.left` to
+  // `solid.right`, is fetched straight into the target, or copied from the row above when `isRepeat`.
+  void PutFetched(const Layer& layer, const PixelRect& area, const PixelRect& solid, Vec2Int start, int y,
+                  bool isRepeat);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
   // The same for a plain layer of a picture that HasAlphas.
   void PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
@@ -61,9 +78,8 @@ class Compositor {
 
   PixelView m_Target;
   Vec2Int m_Corner;
-  std::vector<Pixel> m_Scratch;
-  std::vector<std::uint8_t> m_Alphas;
-  std::vector<Picture::SampleRun> m_Runs;
+  Scratch m_Own;
+  Scratch& m_Scratch;
 };
 
 }  // namespace sumweave

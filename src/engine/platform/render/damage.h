@@ -34,6 +34,8 @@ std::vector<const DrawCommand*> ChangedCommands(const DrawList& before, const Dr
 class Damage {
  public:
   void Add(PixelRect area);
+  // Keeps its memory for the next frame's.
+  void Clear() { m_Areas.clear(); }
   bool Overlaps(const PixelRect& area) const;
   const std::vector<PixelRect>& Areas() const { return m_Areas; }
 

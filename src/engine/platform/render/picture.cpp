@@ -255,30 +255,60 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
   }
 }
 
-// The same samples as FourWithin where each row of the bitmap is one value: the two pixels that a sample
-// mixes across a row are then equal, and mixing them gives that value again, so only the rows' values are
-// mixed.
-__attribute__((always_inline)) inline PixelQuad FourAcrossRows(const Bitmap& bitmap,
+// The same samples as FourWithin where each row of the bitmap is one value, given in `rowValues`: the two
+// pixels that a sample mixes across a row are then equal, and mixing them gives that value again, so only the
+// rows' values are mixed.
+__attribute__((always_inline)) inline PixelQuad FourAcrossRows(const Pixel* rowValues,
                                                                const Picture::SampleLine& line) {
-  const Pixel* pixels = bitmap.Row(0);
-  const std::int64_t pitch = bitmap.Size().x;
-  const auto rowOf = [&](std::int64_t i) {
-    return pixels + ((line.y + i * line.stepY) >> kFixedBits) * pitch;
-  };
+  const auto rowOf = [&](std::int64_t i) { return rowValues + ((line.y + i * line.stepY) >> kFixedBits); };
   const Pixel* const first = rowOf(0);
   const Pixel* const second = rowOf(1);
   const Pixel* const third = rowOf(2);
   const Pixel* const fourth = rowOf(3);
   const PixelQuad upper{first[0], second[0], third[0], fourth[0]};
-  const PixelQuad lower{first[pitch], second[pitch], third[pitch], fourth[pitch]};
+  const PixelQuad lower{first[1], second[1], third[1], fourth[1]};
   return Mix(upper, lower, Fractions(line.y, line.stepY));
+}
+
+// The runs of a table's entries, or none where they are too short on average to be worth it.
+std::vector<TableRun> RunsOf(const std::vector<int>& entries) {
+  // Shorter runs on average are quicker fetched one column at a time.
+  constexpr std::size_t kShortestAverage = 6;
+  std::vector<TableRun> runs;
+  for (int i = 0; i < std::ssize(entries);) {
+    const int source = entries[i];
+    const bool isRepeat = i + 1 == std::ssize(entries) || entries[i + 1] == source;
+    const int step = isRepeat ? 0 : 1;
+    int end = i + 1;
+    while (end < std::ssize(entries) && entries[end] == source + step * (end - i)) ++end;
+    runs.push_back({i, source, isRepeat});
+    if (runs.size() * kShortestAverage > entries.size()) return {};
+    i = end;
+  }
+  return runs;
+}
+
+// Sets `count` pixels to `value`, four at a time.
+void FillPixels(Pixel* out, int count, Pixel value) {
+  const PixelQuad quad = PixelQuad{} + value;
+  int done = 0;
+  for (; done + kQuadLength <= count; done += kQuadLength) std::memcpy(out + done, &quad, sizeof quad);
+  CopyFewPixels(out + done, &quad, count - done);
 }
 
 }  // namespace
 
 SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis) {
-  PictureTable table{MakeEntries(sourceLength, axis)};
+  return MakePictureTable(MakeEntries(sourceLength, axis));
+}
+
+SharedTable MakePictureTable(std::vector<int> entries) {
+  PictureTable table{std::move(entries)};
   table.isRising = std::ranges::is_sorted(table.entries);
+  table.isFalling = std::ranges::is_sorted(table.entries, std::greater{});
+  table.runs = RunsOf(table.entries);
+  table.hash = MixedHash(0, table.entries.size());
+  for (const int entry : table.entries) table.hash = MixedHash(table.hash, static_cast<std::uint64_t>(entry));
   return std::make_shared<const PictureTable>(std::move(table));
 }
 
@@ -298,34 +328,12 @@ Picture::Picture(const Raster& raster, SharedTable columns, SharedTable rows)
 
 void Picture::Mirror(bool horizontally, bool vertically) {
   const auto reversed = [](const PictureTable& table) {
-    return std::make_shared<const PictureTable>(
-        PictureTable{{table.entries.rbegin(), table.entries.rend()}, table.isFalling, table.isRising});
+    return MakePictureTable({table.entries.rbegin(), table.entries.rend()});
   };
   if (horizontally) m_ColumnTable = reversed(*m_ColumnTable);
   if (vertically) m_RowTable = reversed(*m_RowTable);
   m_HasPlainColumns &= !horizontally;
   m_HasPlainRows &= !vertically;
-  m_HasFoundRuns &= !horizontally;
-}
-
-void Picture::FindRuns() const {
-  // Shorter runs on average are quicker fetched one column at a time.
-  constexpr std::size_t kShortestAverage = 6;
-  m_HasFoundRuns = true;
-  m_Runs.clear();
-  for (int i = 0; i < std::ssize(m_ColumnTable->entries);) {
-    const int source = m_ColumnTable->entries[i];
-    const bool isRepeat =
-        i + 1 == std::ssize(m_ColumnTable->entries) || m_ColumnTable->entries[i + 1] == source;
-    const int step = isRepeat ? 0 : 1;
-    int end = i + 1;
-    while (end < std::ssize(m_ColumnTable->entries) &&
-           m_ColumnTable->entries[end] == source + step * (end - i))
-      ++end;
-    m_Runs.push_back({i, source, isRepeat});
-    if (m_Runs.size() * kShortestAverage > m_ColumnTable->entries.size()) return m_Runs.clear();
-    i = end;
-  }
 }
 
 PixelRect Picture::OpaqueCore() const {
@@ -339,16 +347,16 @@ PixelRect Picture::OpaqueCore() const {
 const Pixel* Picture::Fetch(Vec2Int start, std::span<Pixel> scratch) const {
   const Pixel* row = m_Raster->bitmap.Row(m_RowTable->entries[start.y]);
   if (m_HasPlainColumns) return row + start.x;
-  if (!m_HasFoundRuns) FindRuns();
-  if (!m_Runs.empty()) {
-    auto run = std::ranges::upper_bound(m_Runs, start.x, {}, &Run::begin) - 1;
+  const std::vector<TableRun>& runs = m_ColumnTable->runs;
+  if (!runs.empty()) {
+    auto run = std::ranges::upper_bound(runs, start.x, {}, &TableRun::begin) - 1;
     for (int x = start.x, end = start.x + static_cast<int>(scratch.size()); x < end; ++run) {
       const int runEnd =
-          run + 1 == m_Runs.end() ? static_cast<int>(m_ColumnTable->entries.size()) : run[1].begin;
+          run + 1 == runs.end() ? static_cast<int>(m_ColumnTable->entries.size()) : run[1].begin;
       const int count = std::min(runEnd, end) - x;
       Pixel* out = scratch.data() + (x - start.x);
       if (run->isRepeat) {
-        std::fill_n(out, count, row[run->source]);
+        FillPixels(out, count, row[run->source]);
       } else {
         std::copy_n(row + run->source + (x - run->begin), count, out);
       }
@@ -390,7 +398,7 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
   const auto end = static_cast<int>(std::min(acrossEnd, downEnd));
   // Where each row is one value, a sample that reads a row which holds something shows something, and no
   // other does: the samples between the line's first and last such are one run.
-  if (m_Raster->isBanded) {
+  if (m_Raster->IsBanded()) {
     const PixelRect& extent = m_Raster->extent;
     if (extent.IsEmpty()) return;
     const auto [showingFirst, showingEnd] =
@@ -517,7 +525,7 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
   // within it, as most do, they are read straight from its rows. Those between the first and the last of a
   // straight line lie within too.
   const bool isPlain = m_HasPlainColumns && m_HasPlainRows;
-  const bool isBanded = isPlain && m_Raster->isBanded;
+  const bool isBanded = isPlain && m_Raster->IsBanded();
   const auto isWithin = [&](std::int64_t pointX, std::int64_t pointY) {
     return static_cast<std::uint64_t>(pointX >> kFixedBits) < static_cast<std::uint64_t>(size.x - 1) &&
            static_cast<std::uint64_t>(pointY >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
@@ -527,8 +535,8 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
   for (; done + kQuadLength <= count; done += kQuadLength) {
     PixelQuad four;
     if (isPlain && isWithin(x, y) && isWithin(x + 3 * stepX, y + 3 * stepY)) {
-      four =
-          isBanded ? FourAcrossRows(bitmap, {x, y, stepX, stepY}) : FourWithin(bitmap, {x, y, stepX, stepY});
+      four = isBanded ? FourAcrossRows(m_Raster->rowValues.data(), {x, y, stepX, stepY})
+                      : FourWithin(bitmap, {x, y, stepX, stepY});
       x += kQuadLength * stepX;
       y += kQuadLength * stepY;
     } else {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/render/bitmap.h"
+#include "engine/platform/render/pixel_quad.h"
 
 namespace sumweave {
 
@@ -17,17 +18,36 @@ struct AxisLayout {
   bool isTiled = false;  // what lies between the borders repeats instead of stretching
 };
 
+// Entries from `begin` on show the raster's columns from `source` on, one apart, or all the same one.
+struct TableRun {
+  int begin;
+  int source;
+  bool isRepeat;
+};
+
+// Mixes a value into a hash, for the keys of what is made once and kept.
+inline std::uint64_t MixedHash(std::uint64_t hash, std::uint64_t value) {
+  return hash ^ (value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2));
+}
+
 // Which of a raster's columns, or rows, each column or row of a picture shows.
 struct PictureTable {
   std::vector<int> entries;
+  // Of the entries, found once with them.
+  std::uint64_t hash = 0;
   // Each entry is at least, or at most, the one before.
   bool isRising = false;
   bool isFalling = false;
+  // Its runs, where they are long enough to copy or fill faster than one by one; or else none. Found once
+  // with the table, which the pictures of many frames share.
+  std::vector<TableRun> runs;
 };
 using SharedTable = std::shared_ptr<const PictureTable>;
 
 // Lays out `sourceLength` columns or rows as `axis` says.
 SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis);
+// A table of those entries, with what is known of them.
+SharedTable MakePictureTable(std::vector<int> entries);
 
 // A raster seen through two tables that say which of its columns and rows each column and row shows.
 // That one device stretches, slices, tiles and mirrors, with no seams and no copy of the pixels.
@@ -84,8 +104,7 @@ class Picture {
   bool HasAlphas() const { return !m_Raster->alphas.empty() && ShowsRasterPlainly(); }
   // Whether it shows its raster pixel for pixel, neither stretched, sliced nor mirrored.
   bool ShowsRasterPlainly() const { return m_HasPlainColumns && m_HasPlainRows; }
-  // The vectors that SampleAlphas may use: the widest that this processor has, or those that every one has.
-  enum class Vectors { kWidest, kCommon };
+  using Vectors = sumweave::Vectors;
   // The alphas of what Sample gives, which for a white raster are each of the samples' channels too, filtered
   // on that one channel alone. Only for a picture that HasAlphas. Where a later line will be sampled `ahead`
   // of this one, in the raster's pixels, what it reads is fetched into the cache meanwhile: a turned row
@@ -98,23 +117,11 @@ class Picture {
   void FindVisibleRuns(const SampleLine& line, int count, std::vector<SampleRun>& runs) const;
 
  private:
-  // Columns from `begin` on show the raster's from `source` on, one apart, or all the same one.
-  struct Run {
-    int begin;
-    int source;
-    bool isRepeat;
-  };
-
   Pixel At(int x, int y) const;
-  // Finds the runs of the columns, where they are long enough to copy or fill faster than one by one.
-  void FindRuns() const;
 
   const Raster* m_Raster;
   SharedTable m_ColumnTable;
   SharedTable m_RowTable;
-  // Found when first fetched from, since a picture that is filtered never is.
-  mutable std::vector<Run> m_Runs;
-  mutable bool m_HasFoundRuns = false;
   bool m_HasPlainColumns;
   bool m_HasPlainRows;
 };

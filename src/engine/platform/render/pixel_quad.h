@@ -47,15 +47,37 @@ inline PixelQuad Mix(PixelQuad from, PixelQuad to, PixelQuad weights) {
                     (GreenAndAlpha(from) * rest + GreenAndAlpha(to) * share) >> 8);
 }
 
+// The vectors that a span may be worked on with: the widest that this processor has, or those that every one
+// has. Both give the same pixels.
+enum class Vectors { kWidest, kCommon };
+
+// Copies fewer than four pixels in at most two moves of a known length, which the compiler does in place
+// rather than by a call.
+__attribute__((always_inline)) inline void CopyFewPixels(void* to, const void* from, int count) {
+  auto* const bytesTo = static_cast<char*>(to);
+  const auto* const bytesFrom = static_cast<const char*>(from);
+  if (count & 2) std::memcpy(bytesTo, bytesFrom, 2 * sizeof(Pixel));
+  if (count & 1)
+    std::memcpy(bytesTo + (count & 2) * sizeof(Pixel), bytesFrom + (count & 2) * sizeof(Pixel),
+                sizeof(Pixel));
+}
+
 // Sets `out[i]` to `combine(in[i], out[i])` for `count` pixels, four at a time. `in` may be `out`.
 inline void CombineQuads(const Pixel* in, Pixel* out, int count, auto combine) {
   const auto step = [&](int start, int length) __attribute__((always_inline)) {
     PixelQuad incoming{};
     PixelQuad present{};
-    std::memcpy(&incoming, in + start, length * sizeof(Pixel));
-    std::memcpy(&present, out + start, length * sizeof(Pixel));
+    if (length == kQuadLength) {
+      std::memcpy(&incoming, in + start, sizeof incoming);
+      std::memcpy(&present, out + start, sizeof present);
+      const PixelQuad result = combine(incoming, present);
+      std::memcpy(out + start, &result, sizeof result);
+      return;
+    }
+    CopyFewPixels(&incoming, in + start, length);
+    CopyFewPixels(&present, out + start, length);
     const PixelQuad result = combine(incoming, present);
-    std::memcpy(out + start, &result, length * sizeof(Pixel));
+    CopyFewPixels(out + start, &result, length);
   };
   int done = 0;
   for (; done + kQuadLength <= count; done += kQuadLength) step(done, kQuadLength);

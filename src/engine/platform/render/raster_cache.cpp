@@ -39,22 +39,15 @@ constexpr std::size_t kMostTables = 512;
 // those of a pulse's label and icons.
 constexpr std::size_t kMostSpareUnpacked = 24;
 
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
-  return hash ^ (value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2));
-}
-
 // Equal numbers, 0 and -0 among them, have equal bits.
 std::uint64_t BitsOf(float value) { return std::bit_cast<std::uint32_t>(value + 0.0f); }
 
 std::uint64_t HashOf(std::uint64_t source, const Picture& picture, const Affine& map, const PixelRect& area) {
-  std::uint64_t hash = source;
-  for (const std::span<const int> table : {picture.Columns(), picture.Rows()}) {
-    hash = Mixed(hash, table.size());
-    for (const int entry : table) hash = Mixed(hash, entry);
-  }
+  std::uint64_t hash = MixedHash(MixedHash(source, picture.ColumnTable()->hash), picture.RowTable()->hash);
   for (const float number : {map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y})
-    hash = Mixed(hash, BitsOf(number));
-  for (const int edge : {area.left, area.top, area.right, area.bottom}) hash = Mixed(hash, edge);
+    hash = MixedHash(hash, BitsOf(number));
+  for (const int edge : {area.left, area.top, area.right, area.bottom})
+    hash = MixedHash(hash, static_cast<std::uint64_t>(edge));
   return hash;
 }
 
@@ -142,7 +135,7 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
   if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) {
     raster.visible = VisibleSquares(raster.bitmap);
-    raster.isBanded = raster.bitmap.HasOneValueRows();
+    raster.rowValues = RowValuesIfBanded(raster.bitmap);
     raster.alphas = AlphasIfWhite(raster.bitmap);
     raster.reach = ReachFromMiddle(raster.rowExtents, raster.bitmap.Size());
   }
@@ -243,9 +236,12 @@ const Raster* RasterCache::OfFiltered(const Picture& picture, const Affine& fram
   const std::uint64_t hash = HashOf(source, picture, frameToPicture, area);
   if (const auto found = m_Filtered.find(hash); found != m_Filtered.end()) {
     const FilteredKey& key = found->second.key;
-    const bool isSame = key.source == source && std::ranges::equal(key.columns, picture.Columns()) &&
-                        std::ranges::equal(key.rows, picture.Rows()) &&
-                        key.frameToPicture == frameToPicture && key.area == area;
+    const auto isSameTable = [](const SharedTable& kept, const SharedTable& shown) {
+      return kept == shown || kept->entries == shown->entries;
+    };
+    const bool isSame = key.source == source && isSameTable(key.columns, picture.ColumnTable()) &&
+                        isSameTable(key.rows, picture.RowTable()) && key.frameToPicture == frameToPicture &&
+                        key.area == area;
     if (!isSame) return nullptr;
     found->second.usedInFrame = m_Frame;
     return &Unpacked(found->second);
@@ -271,11 +267,7 @@ const Raster* RasterCache::OfFiltered(const Picture& picture, const Affine& fram
     picture.SampleRow(frameToPicture, {area.left, area.top + y}, {bitmap.Row(y), std::size_t(area.Width())});
   }
   Filtered& filtered = m_Filtered[hash];
-  filtered.key = {source,
-                  {picture.Columns().begin(), picture.Columns().end()},
-                  {picture.Rows().begin(), picture.Rows().end()},
-                  frameToPicture,
-                  area};
+  filtered.key = {source, picture.ColumnTable(), picture.RowTable(), frameToPicture, area};
   filtered.usedInFrame = m_Frame;
   return &Keep(filtered, std::move(bitmap));
 }
@@ -287,26 +279,39 @@ const Raster& RasterCache::Keep(Filtered& filtered, Bitmap bitmap) {
     filtered.alphas.resize(pixels.size());
     std::ranges::transform(pixels, filtered.alphas.begin(), [](Pixel pixel) { return pixel >> 24; });
   }
-  const Raster& raster = isWhite ? m_Unpacked.emplace_back(Raster{std::move(bitmap)})
-                                 : (filtered.raster = Raster{std::move(bitmap)});
+  const Raster& raster = isWhite
+                             ? *m_Unpacked.emplace_back(std::make_unique<Raster>(Raster{std::move(bitmap)}))
+                             : (filtered.raster = Raster{std::move(bitmap)});
   m_FilteredByteCount += filtered.ByteCount();
   return raster;
 }
 
 const Raster& RasterCache::Unpacked(const Filtered& filtered) {
   if (filtered.alphas.empty()) return filtered.raster;
-  Raster& raster = m_Unpacked.emplace_back(SpareOfSize(filtered.key.area.Size()));
+  Raster& raster = *m_Unpacked.emplace_back(SpareOfSize(filtered.key.area.Size()));
   WhiteOf(filtered.alphas, raster.bitmap.Row(0));
   return raster;
 }
 
-Raster RasterCache::SpareOfSize(Vec2Int size) {
-  const auto spare = std::ranges::find_if(m_SpareUnpacked,
-                                          [&](const Raster& raster) { return raster.bitmap.Size() == size; });
-  if (spare == m_SpareUnpacked.end()) return Raster{Bitmap(size)};
-  Raster raster = std::move(*spare);
+std::unique_ptr<Raster> RasterCache::SpareOfSize(Vec2Int size) {
+  if (m_SpareUnpacked.empty()) return std::make_unique<Raster>(Raster{Bitmap(size)});
+  // A loop's sizes change a little from frame to frame: the one that is closest without being smaller is
+  // reshaped without allocating.
+  const std::size_t wanted = static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
+  const auto fits = [&](const std::unique_ptr<Raster>& raster) {
+    return raster->bitmap.ByteCount() >= wanted;
+  };
+  const auto byBytes = [](const std::unique_ptr<Raster>& a, const std::unique_ptr<Raster>& b) {
+    return a->bitmap.ByteCount() < b->bitmap.ByteCount();
+  };
+  auto spare = std::ranges::max_element(m_SpareUnpacked, byBytes);
+  for (auto it = m_SpareUnpacked.begin(); it != m_SpareUnpacked.end(); ++it) {
+    if (fits(*it) && !byBytes(*spare, *it)) spare = it;
+  }
+  std::unique_ptr<Raster> raster = std::move(*spare);
   *spare = std::move(m_SpareUnpacked.back());
   m_SpareUnpacked.pop_back();
+  raster->bitmap.Reshape(size);
   return raster;
 }
 
@@ -320,7 +325,7 @@ void RasterCache::KeepSpareUnpacked() {
 }
 
 void RasterCache::ForgetFiltered() {
-  m_SpareUnpacked = {};
+  m_SpareUnpacked.clear();
   m_Filtered.clear();
   m_FilteredOnce.clear();
   m_FilteredByteCount = 0;
@@ -342,7 +347,7 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
   std::erase_if(m_Sprites, isUnused);
   std::erase_if(m_Texts, isUnused);
   ForgetFilteredUnusedSince(frame);
-  m_SpareUnpacked = {};
+  m_SpareUnpacked.clear();
 }
 
 const SharedTable& RasterCache::TableOf(int sourceLength, const AxisLayout& axis) {
@@ -384,6 +389,12 @@ std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
 const Raster& RasterCache::OfText(const TextDraw& text, float scale) {
   const int size = ToPixel(text.size * scale * kStepsPerPixel);
   const int spread = ToPixel(text.spread * scale * kStepsPerPixel);
+  const auto found =
+      m_Texts.find(std::tuple(text.typeface, size, spread, std::u32string_view(text.text.Get())));
+  if (found != m_Texts.end()) {
+    found->second.usedInFrame = m_Frame;
+    return found->second.raster;
+  }
   return Lookup(m_Texts, std::tuple(text.typeface, size, spread, text.text.Get()), [&] {
     return m_Fonts.Rasterise(text.text, text.typeface, size / kStepsPerPixel, spread / kStepsPerPixel);
   });

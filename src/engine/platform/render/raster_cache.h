@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -83,11 +84,12 @@ class RasterCache {
     std::future<std::optional<Raster>> raster;
   };
 
-  // A picture filtered through an exact map onto an exact area.
+  // A picture filtered through an exact map onto an exact area. Its tables are kept with it, and a picture
+  // with the same ones is known at once to show the same columns and rows.
   struct FilteredKey {
     std::uint64_t source;
-    std::vector<int> columns;
-    std::vector<int> rows;
+    SharedTable columns;
+    SharedTable rows;
     Affine frameToPicture;
     PixelRect area;
   };
@@ -107,8 +109,9 @@ class RasterCache {
   void Fill(Raster& blank, Raster drawn);
   // A raster of what is kept, which lasts until EndFrame.
   const Raster& Unpacked(const Filtered& filtered);
-  // A raster of that size, from those unpacked in the last frame if one has it. Its pixels are to be set.
-  Raster SpareOfSize(Vec2Int size);
+  // A raster of that size, from those unpacked in the last frame if there are any, with the memory of one of
+  // the same size or larger where there is one. Its pixels are to be set.
+  std::unique_ptr<Raster> SpareOfSize(Vec2Int size);
   // Keeps a few of this frame's unpacked rasters for the next frame.
   void KeepSpareUnpacked();
   // Of a picture filtered anew.
@@ -128,17 +131,17 @@ class RasterCache {
   // Handed out blank, in the order asked for.
   std::vector<std::pair<SpriteKey, Raster*>> m_Unfinished;
   std::vector<Drawing> m_Drawings;
-  // By typeface, size, spread and text.
-  std::map<std::tuple<Typeface, int, int, std::u32string>, Entry> m_Texts;
+  // By typeface, size, spread and text; found by a view of the text, which copies nothing.
+  std::map<std::tuple<Typeface, int, int, std::u32string>, Entry, std::less<>> m_Texts;
   // By a hash of their keys. Of two keys with one hash, only the first is kept.
   std::unordered_map<std::uint64_t, Filtered> m_Filtered;
   // The hashes of those asked for once, and the frame that asked.
   std::unordered_map<std::uint64_t, std::uint64_t> m_FilteredOnce;
   // By the length laid out, the length, borders and tiling of the layout, and the frame that last used it.
   std::map<std::tuple<int, int, int, int, bool>, std::pair<SharedTable, std::uint64_t>> m_Tables;
-  // The rasters of this frame's filtered pictures.
-  std::deque<Raster> m_Unpacked;
-  std::vector<Raster> m_SpareUnpacked;
+  // The rasters of this frame's filtered pictures, which keep their places while the frame lasts.
+  std::vector<std::unique_ptr<Raster>> m_Unpacked;
+  std::vector<std::unique_ptr<Raster>> m_SpareUnpacked;
   std::uint64_t m_LastId = 0;
   std::uint64_t m_LastForgetting = 0;
   std::size_t m_ByteCount = 0;

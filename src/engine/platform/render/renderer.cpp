@@ -56,7 +56,7 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list, const DrawListEdit
       isEdit ? ListChanges{EditedChanges(list, edits.edited), {}} : Changes(m_Shown, list);
   if (changes.changes.empty() && !m_IsBlank) return {};
   std::vector<PixelRect> reaches = isEdit ? ReachesAfter(changes.changes) : ReachesOf(list, changes.sources);
-  Sighting seen = See(changes.changes, list, reaches);
+  Sighting& seen = See(changes.changes, list, reaches);
   m_Looks = isEdit ? LooksAfter(std::move(seen.looks), changes.changes)
                    : KeptLooks(std::move(seen.looks), changes.sources);
 
@@ -110,12 +110,16 @@ std::vector<PixelRect> Renderer::ReachesAfter(std::span<const Change> changes) {
   return reaches;
 }
 
-Renderer::Sighting Renderer::See(std::span<const Change> changes, const DrawList& list,
-                                 std::span<const PixelRect> reaches) {
+Renderer::Sighting& Renderer::See(std::span<const Change> changes, const DrawList& list,
+                                  std::span<const PixelRect> reaches) {
   const LayerBuilder builder = Builder();
-  Sighting seen{.isChanged = std::vector<char>(list.size())};
+  Sighting& seen = m_Seen;
+  seen.damage.Clear();
+  // The last sighting's looks went to the frame shown: at most one for each change, in one go.
+  seen.looks.clear();
   seen.looks.reserve(changes.size());
-  seen.built.reserve(changes.size());
+  seen.built.clear();
+  seen.isChanged.assign(list.size(), false);
   if (m_IsBlank) seen.damage.Add(Canvas().Bounds());
   for (const Change& change : changes) {
     // What reaches no pixel shows nothing, and is not built: its placement may be absurd. Nor does a
@@ -192,11 +196,13 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
   const auto& [list, reaches, isChanged, built] = painting;
 
   // Each area needs the layers from the first command above its backdrop, or all of them.
-  const std::vector<std::size_t> needs =
+  const std::span<const std::size_t> needs =
       backdrops ? backdrops->Plan(areas, frame.Bounds(), {list, reaches, isChanged})
-                : std::vector<std::size_t>(areas.size());
-  std::vector<Layer> layers;
-  std::vector<std::size_t> layerCommands;
+                : std::span<const std::size_t>();
+  std::vector<Layer>& layers = m_Layers;
+  std::vector<std::size_t>& layerCommands = m_LayerCommands;
+  layers.clear();
+  layerCommands.clear();
   auto next = built.begin();
   const auto build = [&](std::size_t command) {
     while (next != built.end() && next->first < command) ++next;
@@ -225,7 +231,7 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
   }
   m_Cache.FinishSprites();
 
-  Compositor compositor(frame);
+  Compositor compositor(frame, {}, m_Painting);
   if (!backdrops) {
     for (const PixelRect& area : areas) compositor.Repaint(area, layers);
     return areas;

@@ -102,7 +102,8 @@ class Renderer {
   // The same, for the list shown with the `changes` made where they stand.
   std::vector<PixelRect> ReachesAfter(std::span<const Change> changes);
   // Compares the list with the frame shown, whose `changes` it has, and whose commands reach `reaches`.
-  Sighting See(std::span<const Change> changes, const DrawList& list, std::span<const PixelRect> reaches);
+  // The sighting lasts until the next, and keeps its memory for it.
+  Sighting& See(std::span<const Change> changes, const DrawList& list, std::span<const PixelRect> reaches);
   // The looks of the next list shown: those of its `changed` commands, and of each unchanged one, from the
   // `sources` of the changes, the one it had, which it takes from those of the list shown.
   Looks KeptLooks(Looks changed, std::span<const std::size_t> sources);
@@ -118,6 +119,11 @@ class Renderer {
   RasterCache m_Cache;
   SnapshotRasters m_Snapshots;
   Backdrops m_Backdrops;
+  // What a frame paints with, kept for the next so that painting allocates nothing.
+  Compositor::Scratch m_Painting;
+  std::vector<Layer> m_Layers;
+  std::vector<std::size_t> m_LayerCommands;
+  Sighting m_Seen;
   Vec2 m_CanvasSize;
   Bitmap m_Frame;
   std::optional<PixelView> m_Canvas;

@@ -1,8 +1,10 @@
 #include "engine/platform/render/spans.h"
 
-#include "engine/platform/render/pixel_quad.h"
+#include <immintrin.h>
 
 #include <cstring>
+
+#include "engine/platform/render/pixel_quad.h"
 
 namespace sumweave::Spans {
 namespace {
@@ -30,7 +32,7 @@ Cover CoverOf(const Pixel* quad) {
   return (pairs[0] & pairs[1] & kOpaquePair) == kOpaquePair ? Cover::kAll : Cover::kPart;
 }
 
-// What a tint that PackedTint made makes of a pixel laid over another, as TintOver does it.
+// What `tint` makes of a pixel laid over another, as TintOver does it.
 auto OverTinted(Pixel tint) {
   const PixelQuad factors = PixelQuad{} + tint;
   return [factors](PixelQuad quad, PixelQuad below) __attribute__((always_inline)) {
@@ -43,6 +45,9 @@ auto OverTinted(Pixel tint) {
 using PixelOctet = Pixel __attribute__((vector_size(32)));
 using OctetLanes = std::uint16_t __attribute__((vector_size(32)));
 using EightAlphas = std::uint8_t __attribute__((vector_size(8)));
+constexpr int kOctetLength = 8;
+
+bool IsWide(Vectors vectors) { return vectors == Vectors::kWidest && __builtin_cpu_supports("avx2"); }
 
 // Multiply of pixel_quad.h, eight pixels at a time.
 __attribute__((target("avx2"), always_inline)) inline PixelOctet MultiplyWidely(PixelOctet a, PixelOctet b) {
@@ -54,28 +59,72 @@ __attribute__((target("avx2"), always_inline)) inline PixelOctet MultiplyWidely(
                                       ((greenAndAlpha + (greenAndAlpha >> 8)) >> 8) << 8);
 }
 
-// TintOver of white faded by alphas over `under` into `out`, eight pixels at a time with AVX2, as far as
-// whole eights go. Returns how many pixels it did.
+// `above` laid over `below`, eight pixels at a time, as Blend lays over four.
+__attribute__((target("avx2"), always_inline)) inline PixelOctet OverWidely(PixelOctet above,
+                                                                            PixelOctet below) {
+  return above + MultiplyWidely(below, (~above >> 24) * 0x01010101u);
+}
+
+__attribute__((target("avx2"), always_inline)) inline PixelOctet LoadOctet(const Pixel* pixels) {
+  PixelOctet octet;
+  std::memcpy(&octet, pixels, sizeof octet);
+  return octet;
+}
+
+// Each wide function below does as many pixels as whole eights go, and returns how many that is; the narrower
+// vectors do the rest.
+
+// TintOver of white faded by alphas, over `under` and into `out`.
 __attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, const Pixel* under, Pixel* out,
                                                    int count, Pixel tint) {
-  constexpr int kWidth = 8;
   const PixelOctet factors = PixelOctet{} + tint;
   int done = 0;
-  for (; done + kWidth <= count; done += kWidth) {
+  for (; done + kOctetLength <= count; done += kOctetLength) {
     EightAlphas eight;
     std::memcpy(&eight, alphas + done, sizeof eight);
     std::uint64_t bits;
     std::memcpy(&bits, &eight, sizeof bits);
     if (bits == 0) {
-      if (under != out) std::memcpy(out + done, under + done, kWidth * sizeof(Pixel));
+      if (under != out) std::memcpy(out + done, under + done, kOctetLength * sizeof(Pixel));
       continue;
     }
     const PixelOctet above =
         MultiplyWidely(__builtin_convertvector(eight, PixelOctet) * 0x01010101u, factors);
-    const PixelOctet rest = ~above >> 24;
-    PixelOctet below;
-    std::memcpy(&below, under + done, sizeof below);
-    const PixelOctet result = above + MultiplyWidely(below, rest | rest << 8 | rest << 16 | rest << 24);
+    const PixelOctet result = OverWidely(above, LoadOctet(under + done));
+    std::memcpy(out + done, &result, sizeof result);
+  }
+  return done;
+}
+
+// TintOver of pixels, faded by the alphas of `mask` as well when there is one: what is transparent, or masked
+// out, leaves what lies beneath as it is.
+__attribute__((target("avx2"))) int TintOverWidely(const Pixel* in, const Pixel* mask, Pixel* out, int count,
+                                                   Pixel tint) {
+  const PixelOctet factors = PixelOctet{} + tint;
+  int done = 0;
+  for (; done + kOctetLength <= count; done += kOctetLength) {
+    const PixelOctet incoming = LoadOctet(in + done);
+    if (_mm256_testz_si256(reinterpret_cast<__m256i>(incoming), reinterpret_cast<__m256i>(incoming)))
+      continue;
+    PixelOctet above = MultiplyWidely(incoming, factors);
+    if (mask) above = MultiplyWidely(above, (LoadOctet(mask + done) >> 24) * 0x01010101u);
+    const PixelOctet result = OverWidely(above, LoadOctet(out + done));
+    std::memcpy(out + done, &result, sizeof result);
+  }
+  return done;
+}
+
+// Blend, which leaves `out` under what is transparent and replaces it with what is opaque.
+__attribute__((target("avx2"))) int BlendWidely(const Pixel* in, Pixel* out, int count) {
+  const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(kAlphaBits));
+  int done = 0;
+  for (; done + kOctetLength <= count; done += kOctetLength) {
+    const PixelOctet incoming = LoadOctet(in + done);
+    const auto bits = reinterpret_cast<__m256i>(incoming);
+    if (_mm256_testz_si256(bits, bits)) continue;
+    // Every alpha is opaque when none of their bits is clear.
+    const PixelOctet result =
+        _mm256_testc_si256(bits, alphaBits) ? incoming : OverWidely(incoming, LoadOctet(out + done));
     std::memcpy(out + done, &result, sizeof result);
   }
   return done;
@@ -102,6 +151,8 @@ void CombineCoveringQuads(const Pixel* in, Pixel* out, int count, bool isOver, a
 }
 
 }  // namespace
+
+Pixel PackedTint(const Color& tint) { return Premultiplied(PixelQuad{} + Pack(tint))[0]; }
 
 void Premultiply(const Pixel* in, Pixel* out, int count) {
   CombineQuads(in, out, count, [](PixelQuad quad, PixelQuad) { return Premultiplied(quad); });
@@ -137,13 +188,18 @@ void Mask(const Pixel* mask, Pixel* out, int count) {
   CombineQuads(mask, out, count, [](PixelQuad cover, PixelQuad quad) { return Fade(quad, cover >> 24); });
 }
 
-void Blend(const Pixel* in, Pixel* out, int count) {
-  CombineCoveringQuads(in, out, count, true,
+void Blend(const Pixel* in, Pixel* out, int count, Vectors vectors) {
+  const int wide = IsWide(vectors) ? BlendWidely(in, out, count) : 0;
+  CombineCoveringQuads(in + wide, out + wide, count - wide, true,
                        [](PixelQuad above, PixelQuad below) { return above + Fade(below, ~above >> 24); });
 }
 
-void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint) {
-  const auto over = OverTinted(PackedTint(tint));
+void TintOver(const Pixel* in, Pixel* out, int count, Pixel tint, Vectors vectors) {
+  const int wide = IsWide(vectors) ? TintOverWidely(in, nullptr, out, count, tint) : 0;
+  in += wide;
+  out += wide;
+  count -= wide;
+  const auto over = OverTinted(tint);
   int done = 0;
   // Tinted, what is transparent stays so, and leaves what lies beneath as it is.
   for (; done + kQuadLength <= count; done += kQuadLength) {
@@ -152,14 +208,36 @@ void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint) {
   if (done < count) CombineQuads(in + done, out + done, count - done, over);
 }
 
-void TintOver(const std::uint8_t* alphas, Pixel* out, int count, const Color& tint) {
-  TintOver(alphas, out, out, count, PackedTint(tint));
+void TintMaskOver(const Pixel* in, const Pixel* mask, Pixel* out, int count, Pixel tint, Vectors vectors) {
+  const int wide = IsWide(vectors) ? TintOverWidely(in, mask, out, count, tint) : 0;
+  const PixelQuad factors = PixelQuad{} + tint;
+  const auto over = [&](int start, int length) __attribute__((always_inline)) {
+    PixelQuad covers{};
+    if (length == kQuadLength) {
+      std::memcpy(&covers, mask + start, sizeof covers);
+    } else {
+      CopyFewPixels(&covers, mask + start, length);
+    }
+    const PixelQuad fade = covers >> 24;
+    CombineQuads(in + start, out + start, length, [&](PixelQuad quad, PixelQuad below) {
+      const PixelQuad above = Fade(Multiply(quad, factors), fade);
+      return above + Fade(below, ~above >> 24);
+    });
+  };
+  int done = wide;
+  for (; done + kQuadLength <= count; done += kQuadLength) {
+    if (CoverOf(in + done) != Cover::kNone) over(done, kQuadLength);
+  }
+  if (done < count) over(done, count - done);
 }
 
-Pixel PackedTint(const Color& tint) { return Premultiplied(PixelQuad{} + Pack(tint))[0]; }
+void TintOver(const std::uint8_t* alphas, Pixel* out, int count, Pixel tint, Vectors vectors) {
+  TintOver(alphas, out, out, count, tint, vectors);
+}
 
-void TintOver(const std::uint8_t* alphas, const Pixel* under, Pixel* out, int count, Pixel tint) {
-  const int wide = __builtin_cpu_supports("avx2") ? TintOverWidely(alphas, under, out, count, tint) : 0;
+void TintOver(const std::uint8_t* alphas, const Pixel* under, Pixel* out, int count, Pixel tint,
+              Vectors vectors) {
+  const int wide = IsWide(vectors) ? TintOverWidely(alphas, under, out, count, tint) : 0;
   alphas += wide;
   under += wide;
   out += wide;
@@ -167,18 +245,35 @@ void TintOver(const std::uint8_t* alphas, const Pixel* under, Pixel* out, int co
   const auto over = OverTinted(tint);
   const auto step = [&](int start, int length) __attribute__((always_inline)) {
     std::uint32_t four = 0;
-    std::memcpy(&four, alphas + start, length);
+    if (length == kQuadLength) {
+      std::memcpy(&four, alphas + start, sizeof four);
+    } else {
+      for (int i = 0; i < length; ++i) four |= std::uint32_t{alphas[start + i]} << 8 * i;
+    }
     // Transparent, they leave what lies beneath as it is.
     if (four == 0) {
-      if (under != out) std::memcpy(out + start, under + start, length * sizeof(Pixel));
+      if (under == out) return;
+      if (length == kQuadLength) {
+        std::memcpy(out + start, under + start, kQuadLength * sizeof(Pixel));
+      } else {
+        CopyFewPixels(out + start, under + start, length);
+      }
       return;
     }
     const PixelQuad white =
         PixelQuad{four & 0xFF, four >> 8 & 0xFF, four >> 16 & 0xFF, four >> 24} * 0x01010101u;
     PixelQuad below{};
-    std::memcpy(&below, under + start, length * sizeof(Pixel));
+    if (length == kQuadLength) {
+      std::memcpy(&below, under + start, sizeof below);
+    } else {
+      CopyFewPixels(&below, under + start, length);
+    }
     const PixelQuad result = over(white, below);
-    std::memcpy(out + start, &result, length * sizeof(Pixel));
+    if (length == kQuadLength) {
+      std::memcpy(out + start, &result, sizeof result);
+    } else {
+      CopyFewPixels(out + start, &result, length);
+    }
   };
   int done = 0;
   for (; done + kQuadLength <= count; done += kQuadLength) step(done, kQuadLength);

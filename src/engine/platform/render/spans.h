@@ -4,9 +4,14 @@
 
 #include "engine/core/color.h"
 #include "engine/platform/render/bitmap.h"
+#include "engine/platform/render/pixel_quad.h"
 
 // The steps that a run of `count` pixels goes through on its way to the frame. `in` may be `out`.
 namespace sumweave::Spans {
+
+// A plain tint as the TintOvers take it, premultiplied, a byte to each channel: made once for the many rows
+// of a layer.
+Pixel PackedTint(const Color& tint);
 
 // From 0xAARRGGBB with independent channels.
 void Premultiply(const Pixel* in, Pixel* out, int count);
@@ -17,15 +22,18 @@ void Tint(const Pixel* in, Pixel* out, int count, const Color& first, const Colo
 // Multiplies `out` by the alpha of `mask`.
 void Mask(const Pixel* mask, Pixel* out, int count);
 // Lays `in` over `out`.
-void Blend(const Pixel* in, Pixel* out, int count);
-// Lays `in` tinted by `tint` over `out`, as Tint and then Blend would, in one pass.
-void TintOver(const Pixel* in, Pixel* out, int count, const Color& tint);
+void Blend(const Pixel* in, Pixel* out, int count, Vectors vectors = Vectors::kWidest);
+// Lays `in` tinted over `out`, as Tint and then Blend would, in one pass.
+void TintOver(const Pixel* in, Pixel* out, int count, Pixel tint, Vectors vectors = Vectors::kWidest);
+// Lays `in` tinted and then faded by the alphas of `mask` over `out`, as Tint, Mask and Blend would, in one
+// pass.
+void TintMaskOver(const Pixel* in, const Pixel* mask, Pixel* out, int count, Pixel tint,
+                  Vectors vectors = Vectors::kWidest);
 // The same for pixels of white faded by `alphas`, each channel of which is its alpha.
-void TintOver(const std::uint8_t* alphas, Pixel* out, int count, const Color& tint);
-// A tint as the next TintOver takes it, made once for the many runs of a layer.
-Pixel PackedTint(const Color& tint);
-// The same over `under` and into `out`, with a tint that PackedTint made: where the alphas leave `under`
-// as it is, it is copied.
-void TintOver(const std::uint8_t* alphas, const Pixel* under, Pixel* out, int count, Pixel tint);
+void TintOver(const std::uint8_t* alphas, Pixel* out, int count, Pixel tint,
+              Vectors vectors = Vectors::kWidest);
+// The same over `under` and into `out`: where the alphas leave `under` as it is, it is copied.
+void TintOver(const std::uint8_t* alphas, const Pixel* under, Pixel* out, int count, Pixel tint,
+              Vectors vectors = Vectors::kWidest);
 
 }  // namespace sumweave::Spans
