@@ -20,6 +20,12 @@ constexpr Vec2Int kFrameSize{200, 200};
 constexpr Rect kCanvas{{-100, -100}, {100, 100}};
 constexpr Pixel kBlack = 0xFF000000, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
 
+// Somewhere in the frame, of a size between a small icon's and a button's, and at times partly outside it.
+PixelRect RandomPlace(Random& random) {
+  return PixelRect::At({random.Range(0, 150), random.Range(0, 150)},
+                       {random.Range(8, 60), random.Range(8, 60)});
+}
+
 // A pixel is a canvas unit, and places are given in pixels from the top left.
 class RendererTest : public testing::Test {
  protected:
@@ -231,8 +237,7 @@ TEST_F(RendererTest, FramesThatDriftOrAreSkippedGiveThePixelsOfAFullPaint) {
   Random random(11);
   DrawList list;
   for (int i = 0; i < 10; ++i) {
-    const PixelRect place = PixelRect::At({random.Range(0, 150), random.Range(0, 150)},
-                                          {random.Range(8, 60), random.Range(8, 60)});
+    const PixelRect place = RandomPlace(random);
     const std::array<const Sprite*, 4> sprites{disc, framed, halves, nullptr};
     DrawCommand command = At(place, SpriteDraw{random.Pick(sprites)},
                              {random.Value(), random.Value(), 1, random.Pick(std::array{1.0f, 0.7f})});
@@ -272,8 +277,7 @@ TEST_F(RendererTest, ChangesMadeWhereTheListStandsPaintAsComparingTheWholeListDo
   Random random(5);
   DrawList list;
   for (int i = 0; i < 12; ++i) {
-    const PixelRect place = PixelRect::At({random.Range(0, 150), random.Range(0, 150)},
-                                          {random.Range(8, 60), random.Range(8, 60)});
+    const PixelRect place = RandomPlace(random);
     list.push_back(At(place, SpriteDraw{random.Pick(std::array{disc, framed, halves})}));
     if (i % 4 == 1) list.back().content = TextDraw{U"12", Typeface::Numbers, 20};
     if (i == 6) list.back().toCanvas = Affine::From(list.back().toCanvas.origin, 20, {1, 1});
