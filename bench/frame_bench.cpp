@@ -226,6 +226,42 @@ void AtRest(benchmark::State& state, bool onBoard) {
 BENCHMARK_CAPTURE(AtRest, Home, false)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(AtRest, Board, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// Whole frames of the reward popup that a win opens when it finishes the day's tasks, with its rays turning:
+// each frame changes all their pixels.
+void RewardPopupAtRest(benchmark::State& state) {
+  TemporaryFolder folder;
+  WriteProgress(folder.Path(), kLevelsWon + 1, 1);
+  // Today's tasks a win from done, today being the day of OptionsFor in DateTime's ticks.
+  const PreferenceValue tasks = std::string("639086976000000000;0_5_0,16_129_0,15_12_0;0");
+  SqliteStorage::Open(folder.Path()).value->Commit({{"DayTaskDatas", &tasks}});
+  const auto driver = std::move(Driver::Launch(OptionsFor(folder.Path())).value);
+  driver->WarmUp();
+  driver->Wait(kSettleSeconds);
+  const auto tap = [&](std::string_view name) {
+    const std::optional<SeenNode> node = driver->FindTappable(name);
+    if (node) driver->Tap(node->rect.Center());
+    return node.has_value();
+  };
+  constexpr double kBoardSeconds = 3;
+  constexpr double kWinSeconds = 4;
+  constexpr double kPopupSeconds = 8;
+  const bool isWon = tap("m_RelaxModeBtn") && (driver->Wait(kBoardSeconds), !SolveLevel(*driver));
+  driver->Wait(kWinSeconds);
+  if (!isWon || !tap("m_CloseBtn")) {
+    state.SkipWithError("the level was not won");
+    return;
+  }
+  driver->Wait(kPopupSeconds);
+  if (driver->Popups().empty() || !driver->Popups().front().ends_with("VideoRewardPanel")) {
+    state.SkipWithError("no reward popup came up");
+    return;
+  }
+  driver->Draw();
+  driver->OnFrame([&] { driver->Draw(); });
+  RunFrames(state, *driver);
+}
+BENCHMARK(RewardPopupAtRest)->Unit(benchmark::kMillisecond)->Iterations(600);
+
 // Frames as the game's window runs them over `seconds` of game time: each a tick of 1/120 s, or as long as
 // the app may sleep, and each drawn. Returns how many there were. Apart, as RunFrames is.
 [[gnu::noinline]] int RunAsTheWindow(Driver& driver, double seconds) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -124,41 +126,62 @@ TEST(BitmapTest, TheReachFromTheMiddleIsThatOfTheFarthestCornerOfAnythingShown) 
   }
 }
 
-// Turned rays are walked only across the circle they fill, may be laid over a backdrop as it is copied, and
-// may be painted in parts: each way must give the pixels of painting them whole over the backdrop, knowing
-// nothing of where they are empty.
+TEST(BitmapTest, TheShareOfSquaresShowingWithinACircleCountsThoseWhoseMiddlesLieWithin) {
+  // Of a bitmap of 2 by 2 squares, the circle of 6 about its middle holds the middles of all four, and that
+  // of 1 none. A pixel is seen by the squares that read its own and those before it.
+  const std::tuple<std::optional<Vec2Int>, float, float> cases[] = {{Vec2Int{0, 0}, 6, 0.25f},
+                                                                    {Vec2Int{15, 0}, 6, 0.5f},
+                                                                    {Vec2Int{15, 15}, 6, 1},
+                                                                    {std::nullopt, 6, 0},
+                                                                    {std::nullopt, 1, 1}};
+  for (const auto& [pixel, radius, share] : cases) {
+    Bitmap bitmap({16, 16});
+    if (pixel) bitmap.Row(pixel->y)[pixel->x] = 0x01010101;
+    EXPECT_EQ(VisibleSquares(bitmap).ShareShowingWithin({8, 8}, radius), share) << radius;
+  }
+}
+
+// Turned rays are walked only across the circle they fill, around the squares that show nothing there or
+// through them, may be laid over a backdrop as it is copied, and may be painted in parts: each way must give
+// the pixels of painting them whole over the backdrop, knowing nothing of where they are empty.
 TEST(CompositorTest, TurnedRaysPaintAlikeWithinTheirCircleOverACopyAndInParts) {
   Random random(3);
-  const Raster rays = WhiteRays(random);
-  Raster unknown = rays;
+  // As if few or most of the squares within their circle showed anything.
+  Raster walked = WhiteRays(random);
+  walked.shownWithinReach = 0;
+  Raster sampledThrough = walked;
+  sampledThrough.shownWithinReach = 1;
+  Raster unknown = walked;
   unknown.reach.reset();
   const std::pair<float, Vec2> placements[] = {
       {0.3f, {1, 1}}, {45, {1, 1}}, {-77, {1.7f, 0.6f}}, {200, {0.5f, 0.5f}}, {33, {2.4f, 2.4f}}};
   for (const auto& [degrees, scale] : placements) {
-    const Bitmap backdrop = Noise(random, kPaintedSize);
-    const PixelRect frame = backdrop.Bounds();
-    Bitmap whole = backdrop;
-    Compositor(whole.View()).PaintOver(frame, std::array{TurnedAboutTheMiddle(unknown, degrees, scale)});
-    const Layer layer = TurnedAboutTheMiddle(rays, degrees, scale);
-    ASSERT_NE(whole, backdrop);
+    for (const Raster* rays : {&walked, &sampledThrough}) {
+      const Bitmap backdrop = Noise(random, kPaintedSize);
+      const PixelRect frame = backdrop.Bounds();
+      Bitmap whole = backdrop;
+      Compositor(whole.View()).PaintOver(frame, std::array{TurnedAboutTheMiddle(unknown, degrees, scale)});
+      const Layer layer = TurnedAboutTheMiddle(*rays, degrees, scale);
+      ASSERT_NE(whole, backdrop);
 
-    Bitmap withinCircle = backdrop;
-    Compositor(withinCircle.View()).PaintOver(frame, std::span(&layer, 1));
-    EXPECT_EQ(withinCircle, whole) << degrees;
+      Bitmap withinCircle = backdrop;
+      Compositor(withinCircle.View()).PaintOver(frame, std::span(&layer, 1));
+      EXPECT_EQ(withinCircle, whole) << degrees;
 
-    Bitmap overCopy = Noise(random, kPaintedSize);
-    Compositor(overCopy.View()).CopyUnder(backdrop, {}, frame, layer);
-    EXPECT_EQ(overCopy, whole) << degrees;
+      Bitmap overCopy = Noise(random, kPaintedSize);
+      Compositor(overCopy.View()).CopyUnder(backdrop, {}, frame, layer);
+      EXPECT_EQ(overCopy, whole) << degrees;
 
-    Bitmap inParts = backdrop;
-    Compositor parts(inParts.View());
-    const Vec2Int cut{layer.bounds.left + layer.bounds.Width() / 3,
-                      layer.bounds.top + layer.bounds.Height() / 2};
-    for (const PixelRect& part :
-         {PixelRect{0, 0, cut.x, frame.bottom}, PixelRect{cut.x, 0, frame.right, cut.y},
-          PixelRect{cut.x, cut.y, frame.right, frame.bottom}})
-      parts.PaintOver(part, std::span(&layer, 1));
-    EXPECT_EQ(inParts, whole) << degrees;
+      Bitmap inParts = backdrop;
+      Compositor parts(inParts.View());
+      const Vec2Int cut{layer.bounds.left + layer.bounds.Width() / 3,
+                        layer.bounds.top + layer.bounds.Height() / 2};
+      for (const PixelRect& part :
+           {PixelRect{0, 0, cut.x, frame.bottom}, PixelRect{cut.x, 0, frame.right, cut.y},
+            PixelRect{cut.x, cut.y, frame.right, frame.bottom}})
+        parts.PaintOver(part, std::span(&layer, 1));
+      EXPECT_EQ(inParts, whole) << degrees;
+    }
   }
 }
 

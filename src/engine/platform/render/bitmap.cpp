@@ -55,6 +55,21 @@ VisibleSquares::VisibleSquares(const Bitmap& bitmap) {
   }
 }
 
+float VisibleSquares::ShareShowingWithin(Vec2 middle, float radius) const {
+  constexpr float kSide = 1 << kShift;
+  int within = 0;
+  int showing = 0;
+  for (int y = -1; y + 1 < m_Count.y; ++y) {
+    for (int x = -1; x + 1 < m_Count.x; ++x) {
+      const Vec2 offset = (ToVec2({x, y}) + Vec2{0.5f, 0.5f}) * kSide - middle;
+      if (offset.x * offset.x + offset.y * offset.y > radius * radius) continue;
+      ++within;
+      showing += MayShow(x, y);
+    }
+  }
+  return within == 0 ? 1 : static_cast<float>(showing) / static_cast<float>(within);
+}
+
 std::vector<std::uint8_t> AlphasIfWhite(const Bitmap& bitmap) {
   constexpr int kSpare = 3;
   if (bitmap.Bounds().IsEmpty()) return {};

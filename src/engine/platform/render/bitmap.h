@@ -109,6 +109,9 @@ class VisibleSquares {
   }
   // The same for a square known to lie within them, by its index, (y + 1) * Count().x + x + 1.
   bool MayShowAt(std::int64_t index) const { return m_Squares[static_cast<std::size_t>(index)] != 0; }
+  // Of the squares whose middles lie within `radius` of `middle`, in pixels, the share that may show
+  // anything; 1 when none do.
+  float ShareShowingWithin(Vec2 middle, float radius) const;
 
  private:
   Vec2Int m_Count;
@@ -138,6 +141,9 @@ struct Raster {
   // Of those of them that are drawn: the circle about the middle that holds all they show, as
   // ReachFromMiddle gives, which however they are turned, they show nothing beyond.
   std::optional<float> reach;
+  // Of those: the share of the squares within that circle that may show anything. Where nearly all do, as
+  // between the rays of a reward, walking around the few that show nothing costs more than sampling them.
+  float shownWithinReach = 1;
   // Of those whose rows are each one value, as a band of light's are: the value of each row, read from these
   // few bytes rather than from rows far apart.
   std::vector<Pixel> rowValues;

@@ -299,11 +299,17 @@ Compositor::AlphaRows Compositor::AlphaRowsOf(const Layer& layer, const Layer::T
   // A few rows on, where what a row samples is worth fetching before it is read.
   constexpr float kRowsAhead = 4;
   const Vec2 down = placement.frameToPicture.yAxis * kRowsAhead;
+  // Walking a row's squares costs about what sampling a quarter of them does, so within a circle where
+  // fewer than that show nothing, all are sampled; what they sample of those is transparent, and leaves the
+  // frame as it is.
+  constexpr float kLeastShareNotShown = 0.25f;
+  const Raster& source = layer.picture.Source();
   return {placement,
           Spans::PackedTint(layer.color),
           {static_cast<int>(std::lround(down.x)), static_cast<int>(std::lround(down.y))},
           ToVec2(layer.picture.Size()) * 0.5f,
-          layer.picture.Source().reach};
+          source.reach,
+          !source.reach || 1 - source.shownWithinReach >= kLeastShareNotShown};
 }
 
 void Compositor::LayAlphasRow(const Layer& layer, const AlphaRows& rows, const PixelRect& area, int y,
@@ -314,7 +320,9 @@ void Compositor::LayAlphasRow(const Layer& layer, const AlphaRows& rows, const P
                                      : std::pair{0, area.Width()};
   const Picture::SampleLine row = RowOf(placement, {area.left, y});
   m_Scratch.runs.clear();
-  if (from < to) {
+  if (from < to && !rows.isWalked) {
+    m_Scratch.runs.push_back({0, to - from});
+  } else if (from < to) {
     layer.picture.FindVisibleRuns(Along(row, from), to - from, m_Scratch.runs);
   }
   Pixel* out = Out({area.left, y});

@@ -55,13 +55,15 @@ class Compositor {
   // The same for a plain layer of a picture that HasAlphas.
   void PaintAlphas(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);
   // How the rows of such a layer are laid over: with its tint packed, fetching ahead what a row a few below
-  // will read, and within the circle of its picture's pixels that may show anything, where that is known.
+  // will read, and within the circle of its picture's pixels that may show anything, where that is known;
+  // walked around the squares of the picture that show nothing, or sampled whole where they are few.
   struct AlphaRows {
     Layer::Transformed placement;
     Pixel tint;
     Vec2Int ahead;
     Vec2 middle;
     std::optional<float> reach;
+    bool isWalked;
   };
   static AlphaRows AlphaRowsOf(const Layer& layer, const Layer::Transformed& placement);
   // Lays the runs of such a layer's row at `y` of `area` that may show anything over `under`, the pixels

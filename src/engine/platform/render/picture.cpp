@@ -207,10 +207,12 @@ constexpr std::int64_t kLongestWideStep = std::int64_t{1} << 24;
 // AlphaSampleWithin for `count` samples, a multiple of eight, with AVX2: the two upper pixels of eight
 // samples are gathered at once, and the two lower ones, and mixed in 32-bit lanes. Each sample's pixel
 // `ahead` of its own in the plane is fetched for a later line: gathered pixels that miss the cache cost more
-// than all the arithmetic.
+// than all the arithmetic. The line comes by reference: copied whole, its halves would be read back at once
+// before they were written.
 __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t* plane, int pitch,
-                                                              Picture::SampleLine line, std::uint8_t* out,
-                                                              int count, std::int64_t ahead) {
+                                                              const Picture::SampleLine& line,
+                                                              std::uint8_t* out, int count,
+                                                              std::int64_t ahead) {
   constexpr int kWidth = 8;
   const __m256i counts = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const __m256i stepsX = _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepX)));

@@ -138,6 +138,8 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
     raster.rowValues = RowValuesIfBanded(raster.bitmap);
     raster.alphas = AlphasIfWhite(raster.bitmap);
     raster.reach = ReachFromMiddle(raster.rowExtents, raster.bitmap.Size());
+    raster.shownWithinReach =
+        raster.visible.ShareShowingWithin(ToVec2(raster.bitmap.Size()) * 0.5f, *raster.reach);
   }
   return raster;
 }
