@@ -71,14 +71,18 @@ float VisibleSquares::ShareShowingWithin(Vec2 middle, float radius) const {
 }
 
 std::vector<std::uint8_t> AlphasIfWhite(const Bitmap& bitmap) {
-  constexpr int kSpare = 3;
+  constexpr int kSpare = 2;
   if (bitmap.Bounds().IsEmpty()) return {};
   const Pixel* const first = bitmap.Row(0);
   const Pixel* const end = first + bitmap.Bounds().Area();
   if (!std::all_of(first, end, IsWhite)) return {};
-  std::vector<std::uint8_t> alphas(static_cast<std::size_t>(end - first) + kSpare);
-  std::transform(first, end, alphas.begin(),
-                 [](Pixel pixel) { return static_cast<std::uint8_t>(pixel >> 24); });
+  std::vector<std::uint8_t> alphas(2 * static_cast<std::size_t>(end - first) + kSpare);
+  const std::ptrdiff_t pitch = bitmap.Size().x;
+  for (const Pixel* pixel = first; pixel != end; ++pixel) {
+    const std::size_t at = 2 * static_cast<std::size_t>(pixel - first);
+    alphas[at] = static_cast<std::uint8_t>(*pixel >> 24);
+    alphas[at + 1] = end - pixel > pitch ? static_cast<std::uint8_t>(pixel[pitch] >> 24) : 0;
+  }
   return alphas;
 }
 

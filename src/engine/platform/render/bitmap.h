@@ -118,9 +118,11 @@ class VisibleSquares {
   std::vector<std::uint8_t> m_Squares;
 };
 
-// The alphas of a bitmap whose every pixel is white or white faded, row by row, with a few bytes to spare
-// after the last so that four can be read from any pixel on; empty for any other bitmap. Each channel of such
-// a bitmap is its alpha, and so is each channel of any mix of its pixels: it can be filtered on one channel.
+// The alphas of a bitmap whose every pixel is white or white faded, row by row, each pixel's followed by that
+// of the pixel below it, or 0 in the last row; with a few bytes to spare after the last, so that four can be
+// read from any pixel on: the square of four pixels a sample mixes, the left pair first. Empty for any other
+// bitmap. Each channel of such a bitmap is its alpha, and so is each channel of any mix of its pixels: it can
+// be filtered on one channel.
 std::vector<std::uint8_t> AlphasIfWhite(const Bitmap& bitmap);
 
 // The value of each row of a bitmap whose rows are each one value throughout; empty for any other.

@@ -165,14 +165,14 @@ __attribute__((always_inline)) inline PixelQuad FourWithin(const Bitmap& bitmap,
   return Mix(Mix(at(0), at(1), across), Mix(at(pitch), at(pitch + 1), across), down);
 }
 
-// One sample of an alpha plane of `size`, mixed as Sample mixes each channel: across, then down, with
-// weights of 0 to 255 out of 256.
+// One sample of an alpha plane of `size`, laid out as AlphasIfWhite lays it, mixed as Sample mixes each
+// channel: across, then down, with weights of 0 to 255 out of 256.
 std::uint8_t AlphaSample(const std::uint8_t* plane, Vec2Int size, std::int64_t x, std::int64_t y) {
   const std::int64_t left = x >> kFixedBits;
   const std::int64_t top = y >> kFixedBits;
   if (left < -1 || top < -1 || left >= size.x || top >= size.y) return 0;
   const auto at = [&](std::int64_t i, std::int64_t j) -> int {
-    return i >= 0 && j >= 0 && i < size.x && j < size.y ? plane[j * size.x + i] : 0;
+    return i >= 0 && j >= 0 && i < size.x && j < size.y ? plane[2 * (j * size.x + i)] : 0;
   };
   const int across = static_cast<int>(x >> 8 & 0xFF);
   const int down = static_cast<int>(y >> 8 & 0xFF);
@@ -181,14 +181,14 @@ std::uint8_t AlphaSample(const std::uint8_t* plane, Vec2Int size, std::int64_t x
   return static_cast<std::uint8_t>((upper * (256 - down) + lower * down) >> 8);
 }
 
-// The same for a sample whose four pixels all lie within the plane.
+// The same for a sample whose four pixels all lie within the plane, which are side by side there.
 __attribute__((always_inline)) inline std::uint8_t AlphaSampleWithin(const std::uint8_t* plane, int pitch,
                                                                      std::int64_t x, std::int64_t y) {
-  const std::uint8_t* upperLeft = plane + (y >> kFixedBits) * pitch + (x >> kFixedBits);
+  const std::uint8_t* square = plane + 2 * ((y >> kFixedBits) * pitch + (x >> kFixedBits));
   const int across = static_cast<int>(x >> 8 & 0xFF);
   const int down = static_cast<int>(y >> 8 & 0xFF);
-  const int upper = (upperLeft[0] * (256 - across) + upperLeft[1] * across) >> 8;
-  const int lower = (upperLeft[pitch] * (256 - across) + upperLeft[pitch + 1] * across) >> 8;
+  const int upper = (square[0] * (256 - across) + square[2] * across) >> 8;
+  const int lower = (square[1] * (256 - across) + square[3] * across) >> 8;
   return static_cast<std::uint8_t>((upper * (256 - down) + lower * down) >> 8);
 }
 
@@ -204,8 +204,8 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MixWidely(__m256i 
 // of fewer than 2^30 pixels.
 constexpr std::int64_t kLongestWideStep = std::int64_t{1} << 24;
 
-// AlphaSampleWithin for `count` samples, a multiple of eight, with AVX2: the two upper pixels of eight
-// samples are gathered at once, and the two lower ones, and mixed in 32-bit lanes. Each sample's pixel
+// AlphaSampleWithin for `count` samples, a multiple of eight, with AVX2: the four pixels of eight samples are
+// gathered at once, and mixed in 32-bit lanes. Each sample's pixel
 // `ahead` of its own in the plane is fetched for a later line: gathered pixels that miss the cache cost more
 // than all the arithmetic. The line comes by reference: copied whole, its halves would be read back at once
 // before they were written.
@@ -223,7 +223,6 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
   const __m256i firstBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0,
                                               4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
   const auto* const base = reinterpret_cast<const int*>(plane);
-  const auto* const below = reinterpret_cast<const int*>(plane + pitch);
   for (int done = 0; done < count; done += kWidth) {
     const std::int64_t x = line.x + done * line.stepX;
     const std::int64_t y = line.y + done * line.stepY;
@@ -240,15 +239,15 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
     // An address to fetch, not to read, so that it may lie beyond the plane.
     for (const int offset : lanes)
       __builtin_prefetch(
-          reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(plane) + offset + ahead));
-    const __m256i upperPair = _mm256_i32gather_epi32(base, offsets, 1);
-    const __m256i lowerPair = _mm256_i32gather_epi32(below, offsets, 1);
+          reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(plane) + 2 * (offset + ahead)));
+    // Upper left, lower left, upper right and lower right, from the lowest byte up.
+    const __m256i squares = _mm256_i32gather_epi32(base, offsets, 2);
     const __m256i across = _mm256_and_si256(_mm256_srli_epi32(intoX, 8), low);
     const __m256i down = _mm256_and_si256(_mm256_srli_epi32(intoY, 8), low);
-    const __m256i upper = MixWidely(_mm256_and_si256(upperPair, low),
-                                    _mm256_and_si256(_mm256_srli_epi32(upperPair, 8), low), across);
-    const __m256i lower = MixWidely(_mm256_and_si256(lowerPair, low),
-                                    _mm256_and_si256(_mm256_srli_epi32(lowerPair, 8), low), across);
+    const __m256i upper = MixWidely(_mm256_and_si256(squares, low),
+                                    _mm256_and_si256(_mm256_srli_epi32(squares, 16), low), across);
+    const __m256i lower = MixWidely(_mm256_and_si256(_mm256_srli_epi32(squares, 8), low),
+                                    _mm256_srli_epi32(squares, 24), across);
     const __m256i alphas = _mm256_shuffle_epi8(MixWidely(upper, lower, down), firstBytes);
     const int first = _mm_cvtsi128_si32(_mm256_castsi256_si128(alphas));
     const int second = _mm_cvtsi128_si32(_mm256_extracti128_si256(alphas, 1));
