@@ -44,7 +44,6 @@ auto OverTinted(Pixel tint) {
 // Eight pixels side by side, and their channels in 16-bit lanes, for AVX2.
 using PixelOctet = Pixel __attribute__((vector_size(32)));
 using OctetLanes = std::uint16_t __attribute__((vector_size(32)));
-using EightAlphas = std::uint8_t __attribute__((vector_size(8)));
 constexpr int kOctetLength = 8;
 
 bool IsWide(Vectors vectors) { return vectors == Vectors::kWidest && __builtin_cpu_supports("avx2"); }
@@ -78,18 +77,20 @@ __attribute__((target("avx2"), always_inline)) inline PixelOctet LoadOctet(const
 __attribute__((target("avx2"))) int TintOverWidely(const std::uint8_t* alphas, const Pixel* under, Pixel* out,
                                                    int count, Pixel tint) {
   const PixelOctet factors = PixelOctet{} + tint;
+  // Each of the eight alphas into all four bytes of its pixel, as white faded by it: the first four from the
+  // lower half of the vector, the rest from the upper.
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5,
+                                          5, 6, 6, 6, 6, 7, 7, 7, 7);
   int done = 0;
   for (; done + kOctetLength <= count; done += kOctetLength) {
-    EightAlphas eight;
-    std::memcpy(&eight, alphas + done, sizeof eight);
     std::uint64_t bits;
-    std::memcpy(&bits, &eight, sizeof bits);
+    std::memcpy(&bits, alphas + done, sizeof bits);
     if (bits == 0) {
       if (under != out) std::memcpy(out + done, under + done, kOctetLength * sizeof(Pixel));
       continue;
     }
-    const PixelOctet above =
-        MultiplyWidely(__builtin_convertvector(eight, PixelOctet) * 0x01010101u, factors);
+    const __m256i white = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(bits)), spread);
+    const PixelOctet above = MultiplyWidely(reinterpret_cast<PixelOctet>(white), factors);
     const PixelOctet result = OverWidely(above, LoadOctet(under + done));
     std::memcpy(out + done, &result, sizeof result);
   }
