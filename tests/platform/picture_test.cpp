@@ -12,6 +12,22 @@
 namespace sumweave {
 namespace {
 
+// A line's steps are rounded to the nearest 1/65536, halves away from zero, and held within 2^24 pixels.
+TEST(PictureTest, ALinesStepsRoundToTheNearestFixedPointHalvesAwayFromZero) {
+  constexpr float kUnit = 1.0f / 65536;
+  const std::pair<float, std::int64_t> cases[] = {{0, 0},
+                                                  {0.5f * kUnit, 1},
+                                                  {-0.5f * kUnit, -1},
+                                                  {1.5f * kUnit, 2},
+                                                  {2.5f * kUnit, 3},
+                                                  {-2.5f * kUnit, -3},
+                                                  {0.49f * kUnit, 0},
+                                                  {-1.75f * kUnit, -2},
+                                                  {1e30f, std::int64_t{1} << 40},
+                                                  {-INFINITY, -(std::int64_t{1} << 40)}};
+  for (const auto& [step, fixed] : cases) EXPECT_EQ(Picture::LineOf({}, {step, step}).stepX, fixed) << step;
+}
+
 // An upright row is sampled a quicker way than a slanting one. Where a row slants by less than a sample's
 // precision, the two ways must give the same pixels, inside the picture and across its edges.
 TEST(PictureTest, AnUprightRowSamplesAsASlightlySlantingOneDoes) {

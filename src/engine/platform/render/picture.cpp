@@ -79,9 +79,13 @@ std::pair<int, int> LongestRunWithin(const PictureTable& table, int first, int e
 
 constexpr int kFixedBits = 16;
 
+// To the nearest, halves away from zero. A float's 24 bits and a half, added in a double, lose nothing, so
+// the sum cut to a whole number is rounded as std::llround rounds, without calling it for each row of each
+// layer.
 std::int64_t ToFixed(float value) {
   constexpr float kFarthest = 1 << 24;
-  return std::llround(std::fmin(std::fmax(value, -kFarthest), kFarthest) * double{1 << kFixedBits});
+  const double scaled = std::fmin(std::fmax(value, -kFarthest), kFarthest) * double{1 << kFixedBits};
+  return scaled >= 0 ? static_cast<std::int64_t>(scaled + 0.5) : -static_cast<std::int64_t>(0.5 - scaled);
 }
 
 // Where a line's samples cross from one square of 1 << `shift` to the next along one axis: the first sample
