@@ -227,6 +227,7 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
   const __m256i firstBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0,
                                               4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
   const auto* const base = reinterpret_cast<const int*>(plane);
+  const std::uintptr_t fetched = reinterpret_cast<std::uintptr_t>(plane) + 2 * ahead;
   for (int done = 0; done < count; done += kWidth) {
     const std::int64_t x = line.x + done * line.stepX;
     const std::int64_t y = line.y + done * line.stepY;
@@ -241,9 +242,9 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
     alignas(32) int lanes[kWidth];
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), offsets);
     // An address to fetch, not to read, so that it may lie beyond the plane.
+#pragma GCC unroll 8
     for (const int offset : lanes)
-      __builtin_prefetch(
-          reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(plane) + 2 * (offset + ahead)));
+      __builtin_prefetch(reinterpret_cast<const void*>(fetched + 2 * static_cast<std::intptr_t>(offset)));
     // Upper left, lower left, upper right and lower right, from the lowest byte up.
     const __m256i squares = _mm256_i32gather_epi32(base, offsets, 2);
     const __m256i across = _mm256_and_si256(_mm256_srli_epi32(intoX, 8), low);
