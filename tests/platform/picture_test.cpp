@@ -240,8 +240,9 @@ TEST(PictureTest, APictureThatCannotTellWhereItIsEmptyHasOneRun) {
   }
 }
 
-// Samples within a raster shown pixel for pixel are read straight from its rows; they must be those that
-// reading through the tables gives, as for a picture mirrored both ways and back.
+// Samples within a raster shown pixel for pixel are read straight from its rows, with the widest vectors or
+// without; they must be those that reading through the tables gives, as for a picture mirrored both ways and
+// back.
 TEST(PictureTest, APlainPictureSamplesAsOneReadThroughItsTables) {
   Random random(3);
   Raster raster{Bitmap({37, 29})};
@@ -253,11 +254,14 @@ TEST(PictureTest, APlainPictureSamplesAsOneReadThroughItsTables) {
   throughTables.Mirror(true, true);
   throughTables.Mirror(true, true);
   for (const auto& [start, step] : Lines(random, {37, 29})) {
-    for (const int length : {1, 3, 4, 7, 64}) {
-      std::vector<Pixel> quick(length), slow(length);
-      plain.Sample(start, step, quick);
-      throughTables.Sample(start, step, slow);
-      ASSERT_EQ(quick, slow) << start.x << "," << start.y << " step " << step.x << "," << step.y;
+    for (const int length : {1, 3, 4, 7, 8, 13, 64}) {
+      const Picture::SampleLine line = Picture::LineOf(start, step);
+      std::vector<Pixel> widest(length), common(length), slow(length);
+      plain.Sample(line, 0, widest, Picture::Vectors::kWidest);
+      plain.Sample(line, 0, common, Picture::Vectors::kCommon);
+      throughTables.Sample(line, 0, slow);
+      ASSERT_EQ(widest, slow) << start.x << "," << start.y << " step " << step.x << "," << step.y;
+      ASSERT_EQ(common, slow) << start.x << "," << start.y << " step " << step.x << "," << step.y;
     }
   }
 }

@@ -169,6 +169,60 @@ __attribute__((always_inline)) inline PixelQuad FourWithin(const Bitmap& bitmap,
   return Mix(Mix(at(0), at(1), across), Mix(at(pitch), at(pitch + 1), across), down);
 }
 
+// Eight pixels side by side, and their channels in 16-bit lanes, for AVX2.
+using PixelOctet = Pixel __attribute__((vector_size(32)));
+using OctetLanes = std::uint16_t __attribute__((vector_size(32)));
+
+// Mix of pixel_quad.h, eight pixels at a time.
+__attribute__((target("avx2"), always_inline)) inline PixelOctet MixEight(PixelOctet from, PixelOctet to,
+                                                                          PixelOctet weights) {
+  const auto share = reinterpret_cast<OctetLanes>(weights | weights << 16);
+  const OctetLanes rest = 256 - share;
+  const auto fromLanes = reinterpret_cast<OctetLanes>(from);
+  const auto toLanes = reinterpret_cast<OctetLanes>(to);
+  const OctetLanes blueAndRed = ((fromLanes & 0xFF) * rest + (toLanes & 0xFF) * share) >> 8;
+  const OctetLanes greenAndAlpha = ((fromLanes >> 8) * rest + (toLanes >> 8) * share) >> 8;
+  return reinterpret_cast<PixelOctet>(blueAndRed | greenAndAlpha << 8);
+}
+
+// The pixels at eight offsets from `base`.
+__attribute__((target("avx2"), always_inline)) inline PixelOctet GatherEight(const int* base,
+                                                                             __m256i offsets) {
+  return reinterpret_cast<PixelOctet>(_mm256_i32gather_epi32(base, offsets, sizeof(Pixel)));
+}
+
+// The weights of the second column, or row, of pixels, from the fixed point of samples within their first.
+__attribute__((target("avx2"), always_inline)) inline PixelOctet FractionsWidely(__m256i within) {
+  return reinterpret_cast<PixelOctet>(
+      _mm256_and_si256(_mm256_srli_epi32(within, 8), _mm256_set1_epi32(0xFF)));
+}
+
+// FourWithin for eight samples at once with AVX2: the four pixels around each are gathered, a corner for all
+// eight at a time, and mixed as FourWithin mixes them.
+__attribute__((target("avx2"))) void EightWithinWidely(const Bitmap& bitmap, const Picture::SampleLine& line,
+                                                       Pixel* out) {
+  const __m256i counts = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i intoX =
+      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.x & 0xFFFF)),
+                       _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepX))));
+  const __m256i intoY =
+      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.y & 0xFFFF)),
+                       _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepY))));
+  const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.x >> kFixedBits)),
+                                           _mm256_srai_epi32(intoX, 16));
+  const __m256i rows = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.y >> kFixedBits)),
+                                        _mm256_srai_epi32(intoY, 16));
+  const int pitch = bitmap.Size().x;
+  const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, _mm256_set1_epi32(pitch)), columns);
+  const auto* const upper = reinterpret_cast<const int*>(bitmap.Row(0));
+  const auto* const lower = upper + pitch;
+  const PixelOctet across = FractionsWidely(intoX);
+  const PixelOctet eight = MixEight(
+      MixEight(GatherEight(upper, offsets), GatherEight(upper + 1, offsets), across),
+      MixEight(GatherEight(lower, offsets), GatherEight(lower + 1, offsets), across), FractionsWidely(intoY));
+  std::memcpy(out, &eight, sizeof eight);
+}
+
 // One sample of an alpha plane of `size`, laid out as AlphasIfWhite lays it, mixed as Sample mixes each
 // channel: across, then down, with weights of 0 to 255 out of 256.
 std::uint8_t AlphaSample(const std::uint8_t* plane, Vec2Int size, std::int64_t x, std::int64_t y) {
@@ -259,6 +313,22 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
     std::memcpy(out + done, &first, sizeof first);
     std::memcpy(out + done + 4, &second, sizeof second);
   }
+}
+
+// FourAcrossRows for eight samples at once with AVX2: the values of the two rows around each are gathered,
+// and mixed as FourAcrossRows mixes them.
+__attribute__((target("avx2"))) void EightAcrossRowsWidely(const Pixel* rowValues,
+                                                           const Picture::SampleLine& line, Pixel* out) {
+  const __m256i counts = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i intoY =
+      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.y & 0xFFFF)),
+                       _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepY))));
+  const __m256i rows = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.y >> kFixedBits)),
+                                        _mm256_srai_epi32(intoY, 16));
+  const auto* const upper = reinterpret_cast<const int*>(rowValues);
+  const PixelOctet eight =
+      MixEight(GatherEight(upper, rows), GatherEight(upper + 1, rows), FractionsWidely(intoY));
+  std::memcpy(out, &eight, sizeof eight);
 }
 
 // The same samples as FourWithin where each row of the bitmap is one value, given in `rowValues`: the two
@@ -461,7 +531,7 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
   }
 }
 
-void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) const {
+void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out, Vectors vectors) const {
   const Bitmap& bitmap = m_Raster->bitmap;
   const Vec2Int size = Size();
   const int* columns = m_ColumnTable->entries.data();
@@ -537,9 +607,26 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out) con
            static_cast<std::uint64_t>(pointY >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
   };
   const int count = static_cast<int>(out.size());
+  // Eight at a time where the processor has AVX2, while the fractions of eight samples fit 32-bit lanes.
+  const bool isWide = isPlain && vectors == Vectors::kWidest && std::abs(stepX) < kLongestWideStep &&
+                      std::abs(stepY) < kLongestWideStep &&
+                      bitmap.Bounds().Area() < std::numeric_limits<int>::max() / 2 &&
+                      __builtin_cpu_supports("avx2");
+  constexpr int kWidth = 2 * kQuadLength;
   int done = 0;
   for (; done + kQuadLength <= count; done += kQuadLength) {
     PixelQuad four;
+    if (isWide && done + kWidth <= count && isWithin(x, y) && isWithin(x + 7 * stepX, y + 7 * stepY)) {
+      if (isBanded) {
+        EightAcrossRowsWidely(m_Raster->rowValues.data(), {x, y, stepX, stepY}, out.data() + done);
+      } else {
+        EightWithinWidely(bitmap, {x, y, stepX, stepY}, out.data() + done);
+      }
+      x += kWidth * stepX;
+      y += kWidth * stepY;
+      done += kQuadLength;
+      continue;
+    }
     if (isPlain && isWithin(x, y) && isWithin(x + 3 * stepX, y + 3 * stepY)) {
       four = isBanded ? FourAcrossRows(m_Raster->rowValues.data(), {x, y, stepX, stepY})
                       : FourWithin(bitmap, {x, y, stepX, stepY});

@@ -93,8 +93,11 @@ class Picture {
     int count;
   };
 
-  // Fills `out` with filtered samples along a line, from its sample `from` on. Outside is transparent.
-  void Sample(const SampleLine& line, int from, std::span<Pixel> out) const;
+  using Vectors = sumweave::Vectors;
+  // Fills `out` with filtered samples along a line, from its sample `from` on. Outside is transparent. The
+  // widest vectors give the same pixels as those that every processor has.
+  void Sample(const SampleLine& line, int from, std::span<Pixel> out,
+              Vectors vectors = Vectors::kWidest) const;
   void Sample(Vec2 start, Vec2 step, std::span<Pixel> out) const { Sample(LineOf(start, step), 0, out); }
   void SampleRow(const Affine& frameToPicture, Vec2Int pixel, std::span<Pixel> out) const {
     Sample(RowOf(frameToPicture, pixel), 0, out);
@@ -104,7 +107,6 @@ class Picture {
   bool HasAlphas() const { return !m_Raster->alphas.empty() && ShowsRasterPlainly(); }
   // Whether it shows its raster pixel for pixel, neither stretched, sliced nor mirrored.
   bool ShowsRasterPlainly() const { return m_HasPlainColumns && m_HasPlainRows; }
-  using Vectors = sumweave::Vectors;
   // The alphas of what Sample gives, which for a white raster are each of the samples' channels too, filtered
   // on that one channel alone. Only for a picture that HasAlphas. Where a later line will be sampled `ahead`
   // of this one, in the raster's pixels, what it reads is fetched into the cache meanwhile: a turned row
