@@ -197,29 +197,41 @@ __attribute__((target("avx2"), always_inline)) inline PixelOctet FractionsWidely
       _mm256_and_si256(_mm256_srli_epi32(within, 8), _mm256_set1_epi32(0xFF)));
 }
 
+// Eight steps along one axis, from none to seven.
+__attribute__((target("avx2"), always_inline)) inline __m256i EightSteps(std::int64_t step) {
+  return _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                            _mm256_set1_epi32(static_cast<int>(step)));
+}
+
+// Where eight samples, `steps` on from `value` along one axis, lie: the pixel at or before each, and the
+// fixed point of each from the start of the first one's pixel, of which the lower 16 bits are its fraction.
+struct EightOnAxis {
+  __m256i pixels;
+  __m256i within;
+};
+__attribute__((target("avx2"), always_inline)) inline EightOnAxis EightOn(std::int64_t value, __m256i steps) {
+  const __m256i within = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(value & 0xFFFF)), steps);
+  return {_mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(value >> kFixedBits)),
+                           _mm256_srai_epi32(within, 16)),
+          within};
+}
+
 // FourWithin for eight samples at once with AVX2: the four pixels around each are gathered, a corner for all
 // eight at a time, and mixed as FourWithin mixes them.
 __attribute__((target("avx2"))) void EightWithinWidely(const Bitmap& bitmap, const Picture::SampleLine& line,
                                                        Pixel* out) {
-  const __m256i counts = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i intoX =
-      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.x & 0xFFFF)),
-                       _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepX))));
-  const __m256i intoY =
-      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.y & 0xFFFF)),
-                       _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepY))));
-  const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.x >> kFixedBits)),
-                                           _mm256_srai_epi32(intoX, 16));
-  const __m256i rows = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.y >> kFixedBits)),
-                                        _mm256_srai_epi32(intoY, 16));
+  const EightOnAxis across = EightOn(line.x, EightSteps(line.stepX));
+  const EightOnAxis down = EightOn(line.y, EightSteps(line.stepY));
   const int pitch = bitmap.Size().x;
-  const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, _mm256_set1_epi32(pitch)), columns);
+  const __m256i offsets =
+      _mm256_add_epi32(_mm256_mullo_epi32(down.pixels, _mm256_set1_epi32(pitch)), across.pixels);
   const auto* const upper = reinterpret_cast<const int*>(bitmap.Row(0));
   const auto* const lower = upper + pitch;
-  const PixelOctet across = FractionsWidely(intoX);
-  const PixelOctet eight = MixEight(
-      MixEight(GatherEight(upper, offsets), GatherEight(upper + 1, offsets), across),
-      MixEight(GatherEight(lower, offsets), GatherEight(lower + 1, offsets), across), FractionsWidely(intoY));
+  const PixelOctet acrossWeights = FractionsWidely(across.within);
+  const PixelOctet eight =
+      MixEight(MixEight(GatherEight(upper, offsets), GatherEight(upper + 1, offsets), acrossWeights),
+               MixEight(GatherEight(lower, offsets), GatherEight(lower + 1, offsets), acrossWeights),
+               FractionsWidely(down.within));
   std::memcpy(out, &eight, sizeof eight);
 }
 
@@ -263,18 +275,16 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MixWidely(__m256i 
 constexpr std::int64_t kLongestWideStep = std::int64_t{1} << 24;
 
 // AlphaSampleWithin for `count` samples, a multiple of eight, with AVX2: the four pixels of eight samples are
-// gathered at once, and mixed in 32-bit lanes. Each sample's pixel
-// `ahead` of its own in the plane is fetched for a later line: gathered pixels that miss the cache cost more
-// than all the arithmetic. The line comes by reference: copied whole, its halves would be read back at once
-// before they were written.
+// gathered at once, and mixed in 32-bit lanes. Each sample's pixel `ahead` of its own in the plane is fetched
+// for a later line: gathered pixels that miss the cache cost more than all the arithmetic. The line comes by
+// reference: copied whole, its halves would be read back at once before they were written.
 __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t* plane, int pitch,
                                                               const Picture::SampleLine& line,
                                                               std::uint8_t* out, int count,
                                                               std::int64_t ahead) {
   constexpr int kWidth = 8;
-  const __m256i counts = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i stepsX = _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepX)));
-  const __m256i stepsY = _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepY)));
+  const __m256i stepsX = EightSteps(line.stepX);
+  const __m256i stepsY = EightSteps(line.stepY);
   const __m256i pitches = _mm256_set1_epi32(pitch);
   const __m256i low = _mm256_set1_epi32(0xFF);
   // The first byte of each 32-bit lane, to the first four bytes of its half.
@@ -285,14 +295,9 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
   for (int done = 0; done < count; done += kWidth) {
     const std::int64_t x = line.x + done * line.stepX;
     const std::int64_t y = line.y + done * line.stepY;
-    // Within a pixel of the first sample, and the pixels from there on.
-    const __m256i intoX = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x & 0xFFFF)), stepsX);
-    const __m256i intoY = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(y & 0xFFFF)), stepsY);
-    const __m256i columns =
-        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x >> kFixedBits)), _mm256_srai_epi32(intoX, 16));
-    const __m256i rows =
-        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(y >> kFixedBits)), _mm256_srai_epi32(intoY, 16));
-    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitches), columns);
+    const EightOnAxis columns = EightOn(x, stepsX);
+    const EightOnAxis rows = EightOn(y, stepsY);
+    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows.pixels, pitches), columns.pixels);
     alignas(32) int lanes[kWidth];
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), offsets);
     // An address to fetch, not to read, so that it may lie beyond the plane.
@@ -301,8 +306,8 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
       __builtin_prefetch(reinterpret_cast<const void*>(fetched + 2 * static_cast<std::intptr_t>(offset)));
     // Upper left, lower left, upper right and lower right, from the lowest byte up.
     const __m256i squares = _mm256_i32gather_epi32(base, offsets, 2);
-    const __m256i across = _mm256_and_si256(_mm256_srli_epi32(intoX, 8), low);
-    const __m256i down = _mm256_and_si256(_mm256_srli_epi32(intoY, 8), low);
+    const auto across = reinterpret_cast<__m256i>(FractionsWidely(columns.within));
+    const auto down = reinterpret_cast<__m256i>(FractionsWidely(rows.within));
     const __m256i upper = MixWidely(_mm256_and_si256(squares, low),
                                     _mm256_and_si256(_mm256_srli_epi32(squares, 16), low), across);
     const __m256i lower = MixWidely(_mm256_and_si256(_mm256_srli_epi32(squares, 8), low),
@@ -319,15 +324,10 @@ __attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t
 // and mixed as FourAcrossRows mixes them.
 __attribute__((target("avx2"))) void EightAcrossRowsWidely(const Pixel* rowValues,
                                                            const Picture::SampleLine& line, Pixel* out) {
-  const __m256i counts = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i intoY =
-      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.y & 0xFFFF)),
-                       _mm256_mullo_epi32(counts, _mm256_set1_epi32(static_cast<int>(line.stepY))));
-  const __m256i rows = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(line.y >> kFixedBits)),
-                                        _mm256_srai_epi32(intoY, 16));
+  const EightOnAxis down = EightOn(line.y, EightSteps(line.stepY));
   const auto* const upper = reinterpret_cast<const int*>(rowValues);
-  const PixelOctet eight =
-      MixEight(GatherEight(upper, rows), GatherEight(upper + 1, rows), FractionsWidely(intoY));
+  const PixelOctet eight = MixEight(GatherEight(upper, down.pixels), GatherEight(upper + 1, down.pixels),
+                                    FractionsWidely(down.within));
   std::memcpy(out, &eight, sizeof eight);
 }
 
