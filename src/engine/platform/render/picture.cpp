@@ -533,6 +533,13 @@ void Picture::FindVisibleRuns(const SampleLine& line, int count, std::vector<Sam
 
 void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out, Vectors vectors) const {
   const Bitmap& bitmap = m_Raster->bitmap;
+  // Eight at a time where the processor has AVX2, while the fractions of eight samples fit 32-bit lanes.
+  const auto isWideAlong = [&](std::int64_t across, std::int64_t down) {
+    return vectors == Vectors::kWidest && std::abs(across) < kLongestWideStep &&
+           std::abs(down) < kLongestWideStep &&
+           bitmap.Bounds().Area() < std::numeric_limits<int>::max() / 2 && __builtin_cpu_supports("avx2");
+  };
+  constexpr int kWidth = 2 * kQuadLength;
   const Vec2Int size = Size();
   const int* columns = m_ColumnTable->entries.data();
   const int* rows = m_RowTable->entries.data();
@@ -567,26 +574,43 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out, Vec
     const Pixel* upper = bitmap.Row(rows[top]);
     const Pixel* lower = bitmap.Row(rows[top + 1]);
     const PixelQuad down = Fractions(y, 0);
-    CombineQuads(out.data(), out.data(), static_cast<int>(out.size()), [&](PixelQuad, PixelQuad) {
-      const PixelQuad across = Fractions(x, stepX);
-      PixelQuad upperLeft{}, upperRight{}, lowerLeft{}, lowerRight{};
-      for (int i = 0; i < kQuadLength; ++i) {
-        const std::int64_t left = x >> kFixedBits;
-        x += stepX;
-        if (left >= 0 && left + 1 < size.x) {
-          const int first = columns[left];
-          const int second = columns[left + 1];
-          upperLeft[i] = upper[first], upperRight[i] = upper[second];
-          lowerLeft[i] = lower[first], lowerRight[i] = lower[second];
-        } else if (left >= -1 && left < size.x) {
-          const auto j = static_cast<int>(top);
-          const auto k = static_cast<int>(left);
-          upperLeft[i] = At(k, j), upperRight[i] = At(k + 1, j);
-          lowerLeft[i] = At(k, j + 1), lowerRight[i] = At(k + 1, j + 1);
+    const std::int64_t startX = x;
+    // From the sample `begin` on, `length` of them; the last four, or fewer, move `x` on by four.
+    const auto sampleFrom = [&](int begin, int length) __attribute__((always_inline)) {
+      x = startX + begin * stepX;
+      CombineQuads(out.data() + begin, out.data() + begin, length, [&](PixelQuad, PixelQuad) {
+        const PixelQuad across = Fractions(x, stepX);
+        PixelQuad upperLeft{}, upperRight{}, lowerLeft{}, lowerRight{};
+        for (int i = 0; i < kQuadLength; ++i) {
+          const std::int64_t left = x >> kFixedBits;
+          x += stepX;
+          if (left >= 0 && left + 1 < size.x) {
+            const int first = columns[left];
+            const int second = columns[left + 1];
+            upperLeft[i] = upper[first], upperRight[i] = upper[second];
+            lowerLeft[i] = lower[first], lowerRight[i] = lower[second];
+          } else if (left >= -1 && left < size.x) {
+            const auto j = static_cast<int>(top);
+            const auto k = static_cast<int>(left);
+            upperLeft[i] = At(k, j), upperRight[i] = At(k + 1, j);
+            lowerLeft[i] = At(k, j + 1), lowerRight[i] = At(k + 1, j + 1);
+          }
         }
+        return Mix(Mix(upperLeft, upperRight, across), Mix(lowerLeft, lowerRight, across), down);
+      });
+    };
+    // Where the picture shows its raster pixel for pixel, the samples whose pixels all lie within it are
+    // taken eight at a time, as a slanting row's are.
+    const int count = static_cast<int>(out.size());
+    int done = 0;
+    if (ShowsRasterPlainly() && isWideAlong(stepX, 0)) {
+      const auto [first, end] = StepsWithin(x, stepX, 0, (std::int64_t{size.x - 1} << kFixedBits) - 1, count);
+      sampleFrom(0, static_cast<int>(first));
+      for (done = static_cast<int>(first); done + kWidth <= end; done += kWidth) {
+        EightWithinWidely(bitmap, {startX + done * stepX, y, stepX, 0}, out.data() + done);
       }
-      return Mix(Mix(upperLeft, upperRight, across), Mix(lowerLeft, lowerRight, across), down);
-    });
+    }
+    sampleFrom(done, count - done);
     return;
   }
 
@@ -607,12 +631,7 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out, Vec
            static_cast<std::uint64_t>(pointY >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
   };
   const int count = static_cast<int>(out.size());
-  // Eight at a time where the processor has AVX2, while the fractions of eight samples fit 32-bit lanes.
-  const bool isWide = isPlain && vectors == Vectors::kWidest && std::abs(stepX) < kLongestWideStep &&
-                      std::abs(stepY) < kLongestWideStep &&
-                      bitmap.Bounds().Area() < std::numeric_limits<int>::max() / 2 &&
-                      __builtin_cpu_supports("avx2");
-  constexpr int kWidth = 2 * kQuadLength;
+  const bool isWide = isPlain && isWideAlong(stepX, stepY);
   int done = 0;
   for (; done + kQuadLength <= count; done += kQuadLength) {
     PixelQuad four;
