@@ -48,6 +48,8 @@ class Window {
   void SetTextField(const std::optional<Rect>& field, Vec2 canvasSize);
   void SetIcon(const Bitmap& icon);
 
+  SDL_Window* Handle() const { return m_Window; }
+
  private:
   Vec2Int PixelSize() const;
   Affine CanvasToDesktop(Vec2 canvasSize) const;
