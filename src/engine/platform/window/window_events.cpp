@@ -152,17 +152,19 @@ std::vector<Action> WindowEvents::Wait(double seconds) {
 }
 
 std::vector<Action> WindowEvents::SleepThenTake(double seconds) {
-  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
+  const auto span = std::chrono::duration_cast<Clock::duration>(Seconds(std::max(seconds, 0.0)));
+  const Clock::time_point end = Clock::now() + span;
   if (!IsWatched()) {
     std::this_thread::sleep_until(end);
     return Take(Ask::ForNews);
   }
   // The sleep is spent watching, so that what the display sent meanwhile is known without asking.
-  if (m_Watch->Await(end - Clock::now())) {
+  if (m_Watch->Await(span)) {
     std::this_thread::sleep_until(end);
     return Take(Ask::ForNews);
   }
-  const Ask why = WhyAsk(Clock::now());
+  // The sleep ran its course: reading the clock again would say as much.
+  const Ask why = WhyAsk(end);
   return why == Ask::No ? std::vector<Action>{} : Take(why);
 }
 
