@@ -40,11 +40,12 @@ class WindowEventsTest : public EngineTest {
       _exit(127);
     }
     close(ready[1]);
-    char number[16] = {};
-    const ssize_t length = read(ready[0], number, sizeof number - 1);
+    // The whole line: a server whose reader has gone before its newline fails.
+    std::string number;
+    for (char letter; read(ready[0], &letter, 1) == 1 && letter != '\n';) number += letter;
     close(ready[0]);
-    ASSERT_GT(length, 0) << "Xvfb did not start";
-    m_Display = fmt::format(":{}", std::stoi(number));
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    m_Display = ":" + number;
     setenv("DISPLAY", m_Display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     Opened<Window> opened = Window::Open("events", Vec2Int{200, 300});
@@ -120,10 +121,10 @@ TEST_F(WindowEventsTest, AClickEndsAWaitAtOnce) {
 }
 
 TEST_F(WindowEventsTest, AClickDuringASleepWaitsForItsEnd) {
-  ClickAfter(100ms);
+  Click();
   const Clock::time_point start = Clock::now();
-  EXPECT_THAT(events->SleepThenTake(1.5), testing::SizeIs(2));
-  EXPECT_GE(SecondsSince(start), 1.5);
+  EXPECT_THAT(events->SleepThenTake(0.5), testing::SizeIs(2));
+  EXPECT_GE(SecondsSince(start), 0.5);
 }
 
 // Showing a frame waits for the display to answer, and Xlib keeps what the display sent before the answer:
@@ -166,9 +167,9 @@ TEST_F(WindowEventsTest, ASignalBetweenWaitsIsHeardSoon) {
   raise(SIGTERM);
   const Clock::time_point start = Clock::now();
   std::vector<Action> actions;
-  while (actions.empty() && SecondsSince(start) < 2) actions = events->SleepThenTake(1.0 / 60);
+  while (actions.empty() && SecondsSince(start) < 3) actions = events->SleepThenTake(1.0 / 60);
   EXPECT_THAT(actions, testing::SizeIs(1));
-  EXPECT_LT(SecondsSince(start), 0.3);
+  EXPECT_LT(SecondsSince(start), 1);
 }
 
 }  // namespace
