@@ -48,6 +48,7 @@ class Window {
   void SetTextField(const std::optional<Rect>& field, Vec2 canvasSize);
   void SetIcon(const Bitmap& icon);
 
+  // For what watches the window's display beside SDL.
   SDL_Window* Handle() const { return m_Window; }
 
  private:

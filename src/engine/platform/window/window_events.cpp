@@ -21,8 +21,7 @@ using Seconds = std::chrono::duration<double>;
 
 // A signal that comes just before a wait begins doesn't end it, so no single wait is long.
 constexpr std::chrono::milliseconds kLongestWait{1000};
-// SDL is asked at least this often while frames run: it turns a signal into a request to quit only then, and
-// it holds back a change of focus for a fifth of a second.
+// SDL is asked at least this often while frames run, as it turns a signal into a request to quit only then.
 constexpr std::chrono::milliseconds kLongestUnasked{250};
 
 Action TranslateWindowEvent(Window& window, const SDL_WindowEvent& event) {
@@ -108,9 +107,9 @@ WindowEvents::WindowEvents(Window& window) : m_Window(window), m_Watch(DisplayWa
 
 WindowEvents::~WindowEvents() = default;
 
-WindowEvents::Ask WindowEvents::WhyAsk(Clock::time_point now) const {
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || m_Watch->HasQueued()) return Ask::ForNews;
-  return now - m_LastAsked >= kLongestUnasked ? Ask::ForWhatIsDue : Ask::No;
+bool WindowEvents::MustAsk(Clock::time_point now) const {
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || m_Watch->HasQueued() ||
+         now - m_LastAsked >= kLongestUnasked;
 }
 
 bool WindowEvents::IsWatched() const {
@@ -118,9 +117,8 @@ bool WindowEvents::IsWatched() const {
   return m_Watch && !SDL_IsTextInputActive();
 }
 
-std::vector<Action> WindowEvents::Take(Ask why) {
+std::vector<Action> WindowEvents::Take() {
   m_LastAsked = Clock::now();
-  m_AskAgainAt = why == Ask::ForNews ? m_LastAsked + kLongestUnasked : Clock::time_point::max();
   SDL_PumpEvents();
   std::vector<Action> actions;
   SDL_Event event;
@@ -135,17 +133,15 @@ std::vector<Action> WindowEvents::Wait(double seconds) {
   if (!IsWatched()) {
     std::vector<Action> actions = WaitWithSdl(m_Window, deadline);
     // What else has come by now arrives in the same frame.
-    if (!actions.empty()) std::ranges::move(Take(Ask::ForNews), std::back_inserter(actions));
+    if (!actions.empty()) std::ranges::move(Take(), std::back_inserter(actions));
     return actions;
   }
   for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
-    if (const Ask why = WhyAsk(now); why != Ask::No) {
-      if (std::vector<Action> actions = Take(why); !actions.empty()) return actions;
+    if (MustAsk(now)) {
+      if (std::vector<Action> actions = Take(); !actions.empty()) return actions;
     }
-    // What SDL held back after news is asked for as soon as it may be ready.
-    const auto wakeAt = std::min({deadline, now + kLongestWait, m_AskAgainAt});
-    if (m_Watch->Await(wakeAt - Clock::now())) {
-      if (std::vector<Action> actions = Take(Ask::ForNews); !actions.empty()) return actions;
+    if (m_Watch->Await(std::min(deadline, now + kLongestWait) - Clock::now())) {
+      if (std::vector<Action> actions = Take(); !actions.empty()) return actions;
     }
   }
   return {};
@@ -156,16 +152,13 @@ std::vector<Action> WindowEvents::SleepThenTake(double seconds) {
   const Clock::time_point end = Clock::now() + span;
   if (!IsWatched()) {
     std::this_thread::sleep_until(end);
-    return Take(Ask::ForNews);
+    return Take();
   }
   // The sleep is spent watching, so that what the display sent meanwhile is known without asking.
-  if (m_Watch->Await(span)) {
-    std::this_thread::sleep_until(end);
-    return Take(Ask::ForNews);
-  }
-  // The sleep ran its course: reading the clock again would say as much.
-  const Ask why = WhyAsk(end);
-  return why == Ask::No ? std::vector<Action>{} : Take(why);
+  const bool isNews = m_Watch->Await(span);
+  if (isNews) std::this_thread::sleep_until(end);
+  // A sleep that ran its course ended at `end`: reading the clock again would say as much.
+  return isNews || MustAsk(end) ? Take() : std::vector<Action>{};
 }
 
 }  // namespace sumweave

@@ -16,8 +16,7 @@ class Window;
 //
 // SDL reads the display's socket several times whenever it looks for events. On X, the socket is watched
 // instead, and SDL is asked only when the display has sent something, SDL holds something, or a while has
-// passed: SDL turns SIGINT and SIGTERM into a request to quit only as it looks, and holds back a change of
-// focus for a moment in case it is undone.
+// passed, since SDL turns SIGINT and SIGTERM into a request to quit only as it looks.
 class WindowEvents {
  public:
   explicit WindowEvents(Window& window);
@@ -33,20 +32,15 @@ class WindowEvents {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // Why SDL is to be asked for events: for what the display or SDL holds, or for what SDL does only when
-  // asked, which is due every so often.
-  enum class Ask { No, ForNews, ForWhatIsDue };
-
   bool IsWatched() const;
-  Ask WhyAsk(Clock::time_point now) const;
+  // Whether the display or SDL holds something, or SDL is due to be asked anyway.
+  bool MustAsk(Clock::time_point now) const;
   // Has SDL take in what the display sent, and gives what it holds.
-  std::vector<Action> Take(Ask why);
+  std::vector<Action> Take();
 
   Window& m_Window;
   std::unique_ptr<DisplayWatch> m_Watch;
   Clock::time_point m_LastAsked = Clock::now();
-  // When SDL should be asked again after news, for what it held back then.
-  Clock::time_point m_AskAgainAt = Clock::time_point::max();
 };
 
 }  // namespace sumweave
