@@ -1,8 +1,10 @@
 #include "engine/platform/window/window_events.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,12 +31,18 @@ class WindowEventsTest : public EngineTest {
       GTEST_SKIP() << "needs Xvfb and xdotool";
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
+    // Only what is safe between a fork and an exec: the engine's threads may hold the heap's lock.
+    const std::string fd = std::to_string(ready[1]);
     m_Server = fork();
     if (m_Server == 0) {
       close(ready[0]);
-      // It says which displays it found taken on its way to a free one.
-      freopen("/dev/null", "w", stderr);
-      const std::string fd = std::to_string(ready[1]);
+      // It ends with the test, even one that crashes.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      // It says which displays it found taken on its way to a free one, and would keep the test's output
+      // open.
+      const int nowhere = open("/dev/null", O_WRONLY);
+      dup2(nowhere, STDOUT_FILENO);
+      dup2(nowhere, STDERR_FILENO);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "640x480x24",
              static_cast<char*>(nullptr));
       _exit(127);
