@@ -140,6 +140,9 @@ double TweenState::IdleSeconds(double frame) const {
     return showsAsNow ? UntilShownChange(elapsed, frame, idle + frame) : 0;
   }
   if (ease != Ease::Linear) return 0;
+  // One of a sequence's that ends as quietly as it plays does nothing at its end but what its tweens do
+  // then, which they say themselves, so its end wakes nothing: the hint's hop ends this way before its rest.
+  if (isNested && IsQuiet()) idle = kNever;
 
   // Unbent, a sequence's time runs as the frames' does, and so does that of each tween in it. One yet to
   // start that knows what it would show, as a stretch of a track that takes up where the last one left off,
