@@ -1,6 +1,7 @@
 #include "engine/core/tween_runner.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "engine/core/engine.h"
@@ -20,6 +21,10 @@ constexpr int kMostGenerations = 8;
 constexpr int kMostFramesAhead = 120;
 
 bool IsPlaying(const TweenState& tween) { return !tween.isFinished && !tween.IsSilenced(); }
+// The same for one of a sequence that is playing, so that its sequences above need not be asked again.
+bool IsPlayingInPlaying(const TweenState& tween) {
+  return !tween.isFinished && !tween.isKilled && static_cast<bool>(tween.owner);
+}
 
 }  // namespace
 
@@ -101,10 +106,12 @@ void TweenState::SeekInLoop(double time) {
   } while (playhead < target && IsPlaying(*this));
 }
 
+// Asked only of a sequence that is playing, many times a frame.
 double TweenState::NextEntryEvent() const {
+  assert(IsPlaying(*this));
   double next = kNever;
   for (const Entry& entry : entries) {
-    if (IsPlaying(*entry.tween)) next = std::min(next, entry.time + entry.tween->NextEvent());
+    if (IsPlayingInPlaying(*entry.tween)) next = std::min(next, entry.time + entry.tween->NextEvent());
   }
   return next;
 }
