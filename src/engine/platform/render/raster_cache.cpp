@@ -216,6 +216,7 @@ const Raster* RasterCache::Drawn(const Sprite& sprite, Vec2Int size) const {
 
 void RasterCache::Fill(Raster& blank, Raster drawn) {
   drawn.id = blank.id;
+  ++m_Era;
   // The drawing is of the blank's size, but may bring its alphas too.
   m_ByteCount = m_ByteCount - blank.ByteCount() + drawn.ByteCount();
   blank = std::move(drawn);
@@ -344,8 +345,7 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
     m_ByteCount -= entry.raster.ByteCount();
     return true;
   };
-  std::erase_if(m_Sprites, isUnused);
-  std::erase_if(m_Texts, isUnused);
+  if (std::erase_if(m_Sprites, isUnused) + std::erase_if(m_Texts, isUnused) > 0) ++m_Era;
   ForgetFilteredUnusedSince(frame);
   m_SpareUnpacked.clear();
 }
@@ -419,8 +419,10 @@ void RasterCache::EndFrame(std::size_t byteBudget) {
       oldestKept = frame + 1;
     }
     const auto isStale = [&](const auto& item) { return item.second.usedInFrame < oldestKept; };
-    std::erase_if(m_Sprites, [&](const auto& item) { return !item.second.isHeld && isStale(item); });
-    std::erase_if(m_Texts, isStale);
+    const std::size_t forgotten =
+        std::erase_if(m_Sprites, [&](const auto& item) { return !item.second.isHeld && isStale(item); }) +
+        std::erase_if(m_Texts, isStale);
+    if (forgotten > 0) ++m_Era;
   }
   KeepSpareUnpacked();
   if (m_Frame % kFramesBetweenForgetting == 0) ForgetStaleFiltered();

@@ -67,6 +67,9 @@ class RasterCache {
   void ForgetUnusedSince(std::uint64_t frame);
   // The number of the frame being drawn, which EndFrame counts on.
   std::uint64_t FrameNumber() const { return m_Frame; }
+  // Changes whenever a sprite or text raster that it handed out is drawn or forgotten. While it stays the
+  // same, every such raster is where and as it was, and what was made of them is as it would be made now.
+  std::uint64_t Era() const { return m_Era; }
   // The sizes at which it has the sprite now, smallest first.
   std::vector<Vec2Int> SizesOf(const Sprite& sprite) const;
 
@@ -149,6 +152,7 @@ class RasterCache {
   std::size_t m_HeldByteCount = 0;
   bool m_IsHolding = false;
   std::uint64_t m_Frame = 0;
+  std::uint64_t m_Era = 0;
 };
 
 }  // namespace sumweave

@@ -31,6 +31,7 @@ void Renderer::Resize(Vec2Int frameSize) {
   m_Backdrops.Forget();
   m_ShownReaches.clear();
   m_Looks.clear();
+  m_Kept.Clear();
 }
 
 void Renderer::PaintInto(PixelView canvas, bool isFresh) {
@@ -38,6 +39,7 @@ void Renderer::PaintInto(PixelView canvas, bool isFresh) {
     m_Backdrops.Forget();
     m_ShownReaches.clear();
     m_Looks.clear();
+    m_Kept.Clear();
   }
   m_IsBlank |= isFresh || !m_Canvas || canvas.Size() != m_Canvas->Size();
   m_Canvas = canvas;
@@ -55,6 +57,9 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list, const DrawListEdit
   const ListChanges changes =
       isEdit ? ListChanges{EditedChanges(list, edits.edited), {}} : Changes(m_Shown, list);
   if (changes.changes.empty() && !m_IsBlank) return {};
+  // What the kept layers were made of may be gone.
+  if (m_Kept.era != m_Cache.Era()) m_Kept.Clear();
+  const std::uint64_t era = m_Cache.Era();
   std::vector<PixelRect> reaches = isEdit ? ReachesAfter(changes.changes) : ReachesOf(list, changes.sources);
   Sighting& seen = See(changes.changes, list, reaches);
   m_Looks = isEdit ? LooksAfter(std::move(seen.looks), changes.changes)
@@ -62,12 +67,22 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list, const DrawListEdit
 
   std::vector<PixelRect> painted;
   if (!seen.damage.Areas().empty()) {
-    painted = PaintOver(Canvas(), seen.damage, {list, reaches, seen.isChanged, seen.built}, &m_Backdrops);
+    // Only where the list stands as the one shown do its commands keep their indices, and their layers.
+    if (!isEdit) m_Kept.Clear();
+    painted =
+        PaintOver(Canvas(), seen.damage, {list, reaches, seen.isChanged, seen.built, &m_Kept}, &m_Backdrops);
+    KeepLayers(list, changes.changes, era);
     m_IsBlank = false;
     const Vec2Int size = FrameSize();
     m_Cache.EndFrame(static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel) * kCacheBudgetInFrames);
     m_Snapshots.MarkShown(list);
     m_Snapshots.EndFrame();
+  } else if (isEdit) {
+    // Some commands changed without showing it, and their layers are no longer theirs.
+    for (const Change& change : changes.changes)
+      m_Kept.Forget(static_cast<std::size_t>(change.after - list.data()));
+  } else {
+    m_Kept.Clear();
   }
   if (isEdit) {
     for (const Change& change : changes.changes) m_Shown[change.after - list.data()] = *change.after;
@@ -193,7 +208,7 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
                                            Backdrops* backdrops) {
   const LayerBuilder builder = Builder();
   const std::vector<PixelRect>& areas = damage.Areas();
-  const auto& [list, reaches, isChanged, built] = painting;
+  const auto& [list, reaches, isChanged, built, kept] = painting;
 
   // Each area needs the layers from the first command above its backdrop, or all of them.
   const std::span<const std::size_t> needs =
@@ -206,8 +221,14 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
   auto next = built.begin();
   const auto build = [&](std::size_t command) {
     while (next != built.end() && next->first < command) ++next;
-    std::optional<Layer> layer = next != built.end() && next->first == command ? std::move(next->second)
-                                                                               : builder.Build(list[command]);
+    std::optional<Layer> layer;
+    if (next != built.end() && next->first == command) {
+      layer = std::move(next->second);
+    } else if (const Layer* was = kept && !isChanged[command] ? kept->Find(command) : nullptr) {
+      layer = *was;
+    } else {
+      layer = builder.Build(list[command]);
+    }
     if (layer) {
       layers.push_back(std::move(*layer));
       layerCommands.push_back(command);
@@ -240,6 +261,33 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
   for (std::size_t i = 0; i < areas.size(); ++i) backdrops->Repaint(compositor, i, painted);
   backdrops->EndFrame();
   return areas;
+}
+
+bool Renderer::IsKeepable(const DrawCommand& command, const Layer& layer) const {
+  const Raster& source = layer.picture.Source();
+  if (command.isResizing) return false;
+  // The plain pixel lasts as long as the cache; a raster without an id, as a filtered picture's or a
+  // snapshot's, may last only a frame.
+  return &source == &m_Cache.Plain() ||
+         (source.id != 0 && !std::holds_alternative<Layer::Transformed>(layer.placement));
+}
+
+void Renderer::KeepLayers(const DrawList& list, std::span<const Change> changes, std::uint64_t era) {
+  // A raster drawn in this frame was blank when a layer was made of it, and its layer lacks what it hides.
+  if (m_Cache.Era() != era) {
+    m_Kept.Clear();
+    return;
+  }
+  m_Kept.era = era;
+  m_Kept.layers.resize(list.size());
+  for (const Change& change : changes) {
+    if (change.after) m_Kept.Forget(static_cast<std::size_t>(change.after - list.data()));
+  }
+  // Those that the frame took from what was kept are there already.
+  for (std::size_t i = 0; i < m_Layers.size(); ++i) {
+    std::optional<Layer>& kept = m_Kept.layers[m_LayerCommands[i]];
+    if (!kept && IsKeepable(list[m_LayerCommands[i]], m_Layers[i])) kept = std::move(m_Layers[i]);
+  }
 }
 
 // A snapshot is mostly what the frame shows already, and is painted as the frame would be: over a copy of

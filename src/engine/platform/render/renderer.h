@@ -76,13 +76,30 @@ class Renderer {
   PixelView Canvas() { return m_Canvas ? *m_Canvas : m_Frame.View(); }
   // Layers built already, by the index of their command, in the list's order.
   using BuiltLayers = std::vector<std::pair<std::size_t, std::optional<Layer>>>;
+  // Layers that frames built for the commands of the list shown, by their index there. A command that has
+  // not changed since is painted from its layer as it was, with no rebuilding, while the cache's era lasts:
+  // none of the rasters that they are made of has been forgotten or redrawn since.
+  struct KeptLayers {
+    std::vector<std::optional<Layer>> layers;
+    std::uint64_t era = 0;
+
+    const Layer* Find(std::size_t command) const {
+      return command < layers.size() && layers[command] ? &*layers[command] : nullptr;
+    }
+    void Forget(std::size_t command) {
+      if (command < layers.size()) layers[command].reset();
+    }
+    void Clear() { layers.clear(); }
+  };
   // A list to paint, with each command's reach, whether it changed since the frame painted over, and the
-  // layers that are built already, which painting takes.
+  // layers that are built already, which painting takes. Given the layers kept for the list shown, which
+  // this one stands as, it paints each unchanged command from its layer there, if it has one.
   struct Painting {
     const DrawList& list;
     std::span<const PixelRect> reaches;
     std::span<const char> isChanged;
     BuiltLayers& built;
+    const KeptLayers* kept = nullptr;
   };
   // What a frame changes on screen: where, how it shows the commands that changed and their layers, and which
   // of its commands those are.
@@ -115,6 +132,13 @@ class Renderer {
                                    Backdrops* backdrops);
   // Paints the snapshot that the command shows, if it is shown for the first time.
   void PaintSnapshot(const DrawCommand& command);
+  // Whether a command's layer can be painted again in a later frame in which the command is unchanged:
+  // built from rasters that the cache keeps, and not from whatever it happened to hold, as a resizing
+  // command's near raster, or a turned picture that the cache may filter once it has been asked again.
+  bool IsKeepable(const DrawCommand& command, const Layer& layer) const;
+  // Keeps this frame's layers for the next, if every raster they were made of is still as it was in `era`,
+  // in place of those of the commands that the `changes` made.
+  void KeepLayers(const DrawList& list, std::span<const Change> changes, std::uint64_t era);
 
   RasterCache m_Cache;
   SnapshotRasters m_Snapshots;
@@ -123,6 +147,7 @@ class Renderer {
   Compositor::Scratch m_Painting;
   std::vector<Layer> m_Layers;
   std::vector<std::size_t> m_LayerCommands;
+  KeptLayers m_Kept;
   Sighting m_Seen;
   Vec2 m_CanvasSize;
   Bitmap m_Frame;
