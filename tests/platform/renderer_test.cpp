@@ -342,6 +342,25 @@ TEST_F(RendererTest, WhatStaysBeneathAMovingSpriteIsPaintedAlikeWhenTheCacheForg
   EXPECT_GT(forgotten, 0);
 }
 
+// A frame that shows something resizing is followed by one that draws it at rest, whether the list was
+// changed where it stands or filled anew.
+TEST_F(RendererTest, TellsWhetherWhatItShowsIsResizing) {
+  DrawList list{At({0, 0, 60, 60}, SpriteDraw{disc}), At({80, 80, 120, 120}, SpriteDraw{framed})};
+  renderer.Render(list, {.list = 1});
+  EXPECT_FALSE(renderer.ShowsResizing());
+  for (const std::size_t i : {0, 1}) list[i].isResizing = true;
+  const std::size_t both[] = {0, 1};
+  renderer.Render(list, {2, true, both});
+  EXPECT_TRUE(renderer.ShowsResizing());
+  list[0].isResizing = false;
+  const std::size_t first[] = {0};
+  renderer.Render(list, {3, true, first});
+  EXPECT_TRUE(renderer.ShowsResizing());
+  list[1].isResizing = false;
+  renderer.Render(list);
+  EXPECT_FALSE(renderer.ShowsResizing());
+}
+
 // A picture of the whole canvas, drawn on a mesh over its right half, which shows the picture's left half.
 TEST_F(RendererTest, AMeshShowsASnapshotPaintedOnceAndForgottenWhenNoLongerShown) {
   auto snapshot = std::make_shared<Snapshot>(

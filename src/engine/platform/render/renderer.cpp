@@ -46,7 +46,7 @@ void Renderer::PaintInto(PixelView canvas, bool isFresh) {
   m_Frame = Bitmap();
 }
 
-std::vector<PixelRect> Renderer::Render(const DrawList& list, const DrawListEdits& edits) {
+const std::vector<PixelRect>& Renderer::Render(const DrawList& list, const DrawListEdits& edits) {
   const bool isEdit = IsEditOfShown(list, edits);
   m_ShownList = edits.list;
   if (isEdit) {
@@ -54,23 +54,31 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list, const DrawListEdit
   } else {
     for (const DrawCommand& command : list) PaintSnapshot(command);
   }
-  const ListChanges changes =
-      isEdit ? ListChanges{EditedChanges(list, edits.edited), {}} : Changes(m_Shown, list);
-  if (changes.changes.empty() && !m_IsBlank) return {};
+  ListChanges& changes = m_Changes;
+  if (isEdit) {
+    EditedChanges(list, edits.edited, changes.changes);
+    changes.sources.clear();
+  } else {
+    changes = Changes(m_Shown, list);
+  }
+  if (changes.changes.empty() && !m_IsBlank) return m_NoAreas;
   // What the kept layers were made of may be gone.
   if (m_Kept.era != m_Cache.Era()) m_Kept.Clear();
   const std::uint64_t era = m_Cache.Era();
-  std::vector<PixelRect> reaches = isEdit ? ReachesAfter(changes.changes) : ReachesOf(list, changes.sources);
+  std::vector<PixelRect>& reaches = m_Reaches;
+  if (isEdit) {
+    ReachesAfter(changes.changes, reaches);
+  } else {
+    reaches = ReachesOf(list, changes.sources);
+  }
   Sighting& seen = See(changes.changes, list, reaches);
-  m_Looks = isEdit ? LooksAfter(std::move(seen.looks), changes.changes)
-                   : KeptLooks(std::move(seen.looks), changes.sources);
+  std::swap(m_Looks,
+            isEdit ? LooksAfter(seen.looks, changes.changes) : KeptLooks(seen.looks, changes.sources));
 
-  std::vector<PixelRect> painted;
   if (!seen.damage.Areas().empty()) {
     // Only where the list stands as the one shown do its commands keep their indices, and their layers.
     if (!isEdit) m_Kept.Clear();
-    painted =
-        PaintOver(Canvas(), seen.damage, {list, reaches, seen.isChanged, seen.built, &m_Kept}, &m_Backdrops);
+    PaintOver(Canvas(), seen.damage, {list, reaches, seen.isChanged, seen.built, &m_Kept}, &m_Backdrops);
     KeepLayers(list, changes.changes, era);
     m_IsBlank = false;
     const Vec2Int size = FrameSize();
@@ -85,12 +93,16 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list, const DrawListEdit
     m_Kept.Clear();
   }
   if (isEdit) {
-    for (const Change& change : changes.changes) m_Shown[change.after - list.data()] = *change.after;
+    for (const Change& change : changes.changes) {
+      m_ResizingCount += change.after->isResizing - change.before->isResizing;
+      m_Shown[change.after - list.data()] = *change.after;
+    }
   } else {
     m_Shown = list;
+    m_ResizingCount = std::ranges::count_if(list, &DrawCommand::isResizing);
   }
-  m_ShownReaches = std::move(reaches);
-  return painted;
+  std::swap(m_ShownReaches, reaches);
+  return seen.damage.Areas();
 }
 
 // The list is the next that BuildDrawList filled after the one shown, and the reach of each command shown
@@ -100,12 +112,12 @@ bool Renderer::IsEditOfShown(const DrawList& list, const DrawListEdits& edits) c
          list.size() == m_Shown.size() && m_ShownReaches.size() == m_Shown.size();
 }
 
-std::vector<Change> Renderer::EditedChanges(const DrawList& list, std::span<const std::size_t> edited) const {
-  std::vector<Change> changes;
+void Renderer::EditedChanges(const DrawList& list, std::span<const std::size_t> edited,
+                             std::vector<Change>& changes) const {
+  changes.clear();
   for (const std::size_t i : edited) {
     if (!LooksSame(m_Shown[i], list[i])) changes.push_back({&m_Shown[i], &list[i]});
   }
-  return changes;
 }
 
 std::vector<PixelRect> Renderer::ReachesOf(const DrawList& list, std::span<const std::size_t> sources) {
@@ -118,11 +130,10 @@ std::vector<PixelRect> Renderer::ReachesOf(const DrawList& list, std::span<const
   return reaches;
 }
 
-std::vector<PixelRect> Renderer::ReachesAfter(std::span<const Change> changes) {
+void Renderer::ReachesAfter(std::span<const Change> changes, std::vector<PixelRect>& reaches) {
   const LayerBuilder builder = Builder();
-  std::vector<PixelRect> reaches = m_ShownReaches;
+  reaches.assign(m_ShownReaches.begin(), m_ShownReaches.end());
   for (const Change& change : changes) reaches[change.before - m_Shown.data()] = builder.Reach(*change.after);
-  return reaches;
 }
 
 Renderer::Sighting& Renderer::See(std::span<const Change> changes, const DrawList& list,
@@ -169,9 +180,10 @@ Renderer::Sighting& Renderer::See(std::span<const Change> changes, const DrawLis
   return seen;
 }
 
-Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> sources) {
+Renderer::Looks& Renderer::KeptLooks(Looks& changed, std::span<const std::size_t> sources) {
   // The sources of unchanged commands come in the order of the looks kept.
-  Looks looks;
+  Looks& looks = m_NextLooks;
+  looks.clear();
   looks.reserve(changed.size() + m_Looks.size());
   auto next = changed.begin();
   auto kept = m_Looks.begin();
@@ -186,9 +198,10 @@ Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> 
   return looks;
 }
 
-Renderer::Looks Renderer::LooksAfter(Looks changed, std::span<const Change> changes) {
+Renderer::Looks& Renderer::LooksAfter(Looks& changed, std::span<const Change> changes) {
   // Both in the list's order, as the looks kept are.
-  Looks looks;
+  Looks& looks = m_NextLooks;
+  looks.clear();
   looks.reserve(changed.size() + m_Looks.size());
   auto next = changed.begin();
   auto change = changes.begin();
@@ -204,8 +217,7 @@ Renderer::Looks Renderer::LooksAfter(Looks changed, std::span<const Change> chan
   return looks;
 }
 
-std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage, Painting painting,
-                                           Backdrops* backdrops) {
+void Renderer::PaintOver(PixelView frame, const Damage& damage, Painting painting, Backdrops* backdrops) {
   const LayerBuilder builder = Builder();
   const std::vector<PixelRect>& areas = damage.Areas();
   const auto& [list, reaches, isChanged, built, kept] = painting;
@@ -255,12 +267,11 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
   Compositor compositor(frame, {}, m_Painting);
   if (!backdrops) {
     for (const PixelRect& area : areas) compositor.Repaint(area, layers);
-    return areas;
+    return;
   }
   const PaintedList painted{list, reaches, isChanged, layers, layerCommands};
   for (std::size_t i = 0; i < areas.size(); ++i) backdrops->Repaint(compositor, i, painted);
   backdrops->EndFrame();
-  return areas;
 }
 
 bool Renderer::IsKeepable(const DrawCommand& command, const Layer& layer) const {
