@@ -155,7 +155,7 @@ Renderer::Sighting& Renderer::See(std::span<const Change> changes, const DrawLis
     const std::size_t index = change.after ? static_cast<std::size_t>(change.after - list.data()) : 0;
     if (change.after) seen.isChanged[index] = true;
     if (change.after && !reaches[index].IsEmpty()) {
-      std::optional<Layer> layer = builder.Build(*change.after);
+      std::optional<Layer> layer = builder.Build(*change.after, reaches[index]);
       if (layer && !layer->isMaskedOut) bounds = layer->bounds;
       // Only what has moved is likely to move again, by less than a pixel or within its reach, and worth
       // a sight kept.
@@ -239,7 +239,7 @@ void Renderer::PaintOver(PixelView frame, const Damage& damage, Painting paintin
     } else if (const Layer* was = kept && !isChanged[command] ? kept->Find(command) : nullptr) {
       layer = *was;
     } else {
-      layer = builder.Build(list[command]);
+      layer = builder.Build(list[command], reaches[command]);
     }
     if (layer) {
       layers.push_back(std::move(*layer));
