@@ -554,7 +554,7 @@ TEST_F(RendererTest, APreparedCommandIsDrawnFromItsRasterWhichOutlivesTheBudget)
   EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
 }
 
-// A loop shows the same scales in each cycle. From the third on, what was filtered is copied, and must give
+// A loop shows the same scales in each cycle. From the second on, what was filtered is copied, and must give
 // the pixels of a fresh filtering; a frame that differs by a hair is filtered afresh.
 TEST_F(RendererTest, ALoopCopiesWhatItFilteredBeforeAndGivesThePixelsOfAFreshFiltering) {
   const Sprite* badge = MakeSprite(R"(<rect width="20" height="20" fill="#F00"/><circle cx="8" cy="11" r="6")"
@@ -579,12 +579,13 @@ TEST_F(RendererTest, ALoopCopiesWhatItFilteredBeforeAndGivesThePixelsOfAFreshFil
       // In the last round, one frame is a little larger than before.
       const float shown = round == 3 && scale == 0.96f ? kLarger : scale;
       renderer.Render(frameOf(shown, turn));
-      Renderer fresh(*fonts, kCanvas.Size(), kFrameSize);
+      // It filters as it paints, and keeps nothing.
+      Renderer fresh(*fonts, kCanvas.Size(), kFrameSize, 0);
       fresh.Render(frameOf(shown, turn));
       ASSERT_TRUE(renderer.Frame() == fresh.Frame()) << "round " << round << ", scale " << shown;
       EXPECT_EQ(fresh.FilteredByteCount(), 0);
     }
-    if (round == 1) {
+    if (round == 0) {
       EXPECT_GT(renderer.FilteredByteCount(), 0);
     }
   }

@@ -21,8 +21,8 @@ const Renderer::Sight* FindLook(const Renderer::Looks& looks, std::size_t comman
 
 }  // namespace
 
-Renderer::Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize)
-    : m_Cache(fonts), m_CanvasSize(canvasSize), m_Frame(frameSize) {}
+Renderer::Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize, std::size_t filteredBudget)
+    : m_Cache(fonts, filteredBudget), m_CanvasSize(canvasSize), m_Frame(frameSize) {}
 
 void Renderer::Resize(Vec2Int frameSize) {
   if (frameSize != m_Frame.Size()) m_Frame = Bitmap(frameSize);

@@ -34,7 +34,9 @@ class Renderer {
   // Of the commands that changed, by their index in the list.
   using Looks = std::vector<std::pair<std::size_t, Sight>>;
 
-  Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize);
+  // Filtered pictures are kept within `filteredBudget` bytes, as RasterCache says.
+  Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize,
+           std::size_t filteredBudget = RasterCache::kFilteredBudget);
 
   // The next Render paints everything.
   void Resize(Vec2Int frameSize);
