@@ -227,8 +227,9 @@ Routine MeasureAtRest(App& app, bool onBoard, std::vector<Step> steps, float sec
 void RestEmpty(Window& window, float seconds) {
   const double before = ProcessorSeconds();
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  WindowEvents events(window);
   for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now())
-    WaitForEvents(window, std::chrono::duration<double>(end - now).count());
+    events.Wait(std::chrono::duration<double>(end - now).count());
   fmt::print(",{}", RestFigures(before, seconds));
 }
 

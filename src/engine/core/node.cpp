@@ -22,6 +22,7 @@ Node::Node(Key, std::string name, Node* parent)
     : m_Name(std::move(name)),
       m_Parent(parent),
       m_TreeChangedInFrame(Engine::Get().FrameCount()),
+      m_ChangedInFrame(m_TreeChangedInFrame),
       m_IsActiveInHierarchy(!parent || parent->m_IsActiveInHierarchy) {}
 
 Node& Node::SetName(std::string name) {

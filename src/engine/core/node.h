@@ -171,6 +171,8 @@ class Node final : public Object {
   // rotation, alpha, touches, sorting, activity, children, components or a mask's settings. A walk of the
   // stage keeps what it found under a node that has not changed since the last walk.
   std::uint64_t TreeChangedInFrame() const { return m_TreeChangedInFrame; }
+  // The same for the node alone, not counting what changed below it.
+  std::uint64_t ChangedInFrame() const { return m_ChangedInFrame; }
   // Says that something of this node that placement reads has changed.
   void NoteChange();
 
@@ -221,6 +223,7 @@ class Node final : public Object {
   std::uint64_t m_ScaledInFrame = 0;
   std::uint64_t m_ResizedInFrame = 0;
   std::uint64_t m_TreeChangedInFrame;
+  std::uint64_t m_ChangedInFrame;
 
   float m_Alpha = 1;
   std::optional<Sorting> m_Sorting;

@@ -11,6 +11,7 @@ void Node::NoteChange() {
   engine.NoteStageChange();
   // An ancestor of a node changed in this frame has been told already, and so have all above it.
   const std::uint64_t frame = engine.FrameCount();
+  m_ChangedInFrame = frame;
   for (Node* node = this; node && node->m_TreeChangedInFrame != frame; node = node->m_Parent) {
     node->m_TreeChangedInFrame = frame;
   }

@@ -1,6 +1,7 @@
 #include "engine/core/tween_runner.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "engine/core/engine.h"
@@ -20,6 +21,10 @@ constexpr int kMostGenerations = 8;
 constexpr int kMostFramesAhead = 120;
 
 bool IsPlaying(const TweenState& tween) { return !tween.isFinished && !tween.IsSilenced(); }
+// The same for one of a sequence that is playing, so that its sequences above need not be asked again.
+bool IsPlayingInPlaying(const TweenState& tween) {
+  return !tween.isFinished && !tween.isKilled && static_cast<bool>(tween.owner);
+}
 
 }  // namespace
 
@@ -101,10 +106,12 @@ void TweenState::SeekInLoop(double time) {
   } while (playhead < target && IsPlaying(*this));
 }
 
+// Asked only of a sequence that is playing, many times a frame.
 double TweenState::NextEntryEvent() const {
+  assert(IsPlaying(*this));
   double next = kNever;
   for (const Entry& entry : entries) {
-    if (IsPlaying(*entry.tween)) next = std::min(next, entry.time + entry.tween->NextEvent());
+    if (IsPlayingInPlaying(*entry.tween)) next = std::min(next, entry.time + entry.tween->NextEvent());
   }
   return next;
 }
@@ -140,6 +147,9 @@ double TweenState::IdleSeconds(double frame) const {
     return showsAsNow ? UntilShownChange(elapsed, frame, idle + frame) : 0;
   }
   if (ease != Ease::Linear) return 0;
+  // One of a sequence's that ends as quietly as it plays does nothing at its end but what its tweens do
+  // then, which they say themselves, so its end wakes nothing: the hint's hop ends this way before its rest.
+  if (isNested && IsQuiet()) idle = kNever;
 
   // Unbent, a sequence's time runs as the frames' does, and so does that of each tween in it. One yet to
   // start that knows what it would show, as a stretch of a track that takes up where the last one left off,

@@ -25,7 +25,7 @@ struct TweenState {
   bool IsSilenced() const;
   // Plays forwards to `time`.
   void Seek(double time);
-  // The next time at which something in it starts or ends.
+  // The next time at which something in it starts or ends, while it plays.
   double NextEvent() const;
   // How long until it next changes something that matters, when the frames that run while anything moves
   // come `frame` seconds apart.

@@ -149,25 +149,35 @@ class Walker {
   // The node lies at `at` in the last walk. False where its children are not the ones found there. Where
   // its parent passes down what it did then, `isInheritedKept`, and the node inherits what it did.
   bool Revisit(Node& node, const PlacedNode& inherited, std::size_t at, bool isInheritedKept) {
-    if (node.TreeChangedInFrame() < m_LastFrame && (isInheritedKept || m_Now.inherited[at] == inherited))
-      return true;
+    const bool isInherited = isInheritedKept || m_Now.inherited[at] == inherited;
+    if (node.TreeChangedInFrame() < m_LastFrame && isInherited) return true;
+    // Only something below has changed: the node stands where it was, and each child inherits from it what
+    // it did then. So the node is neither placed nor drawn again, which on a stage where one button pulses
+    // spares every node above the button.
+    if (node.ChangedInFrame() < m_LastFrame && isInherited) return RevisitChildren(node, at, nullptr);
+
     if (!isInheritedKept) m_Now.inherited[at] = inherited;
     const PlacedNode placed = Place(node, inherited);
     m_HasNewDepths |= placed.depth != m_Now.nodes[at].depth;
     m_Now.nodes[at] = placed;
     m_Now.drawn[at].walk = m_Number;
     m_Changed.push_back(at);
-
     const PlacedNode passed = PassedDown(node, placed);
+    return RevisitChildren(node, at, &passed);
+  }
+
+  // The children of the node at `at`, given what it passes down now, or null where that is what each child
+  // inherited in the last walk.
+  bool RevisitChildren(Node& node, std::size_t at, const PlacedNode* passed) {
     std::size_t next = at + 1;
     const std::size_t end = m_Now.ends[at];
     // Each child found then inherited the same, so one comparison tells for all.
-    const bool isPassedKept = next < end && m_Now.inherited[next] == passed;
+    const bool isPassedKept = next < end && (!passed || m_Now.inherited[next] == *passed);
     for (int i = 0; i < node.ChildCount(); ++i) {
       Node& child = node.Child(i);
       if (!child.IsActiveSelf()) continue;
-      if (next >= end || m_Now.nodes[next].node != &child || !Revisit(child, passed, next, isPassedKept))
-        return false;
+      if (next >= end || m_Now.nodes[next].node != &child) return false;
+      if (!Revisit(child, passed ? *passed : m_Now.inherited[next], next, isPassedKept)) return false;
       next = m_Now.ends[next];
     }
     return next == end;

@@ -14,6 +14,7 @@ class TweenTest : public EngineTest {
   Action Note(char letter) {
     return [this, letter] { trace += letter; };
   }
+  void ExpectSleepsUntilAHopNextChanges(bool isNested);
   Tween MoveTo(float x, float duration) { return TweenAnchoredX(node, x, duration).SetEase(Ease::Linear); }
   float X() const { return node.AnchoredPosition().x; }
 
@@ -147,8 +148,16 @@ TEST_F(TweenTest, TheLoopMaySleepWhileATweenHoldsItsValue) {
 
 // A hop shown on whole units, as the hint button's is on whole pixels. The loop sleeps until the frame in
 // which its place next changes, and each frame that runs shows what a frame at every tick would show then.
-// Besides those, only the frames that start the hop and each round of it run.
+// Besides those, only the frames that start the hop and each round of it run, whether its moves are the
+// loop's own or those of a sequence nested in it, whose end comes before the rest.
 TEST_F(TweenTest, TheLoopSleepsUntilAPlacedValueNextChanges) {
+  for (const bool isNested : {false, true}) {
+    SCOPED_TRACE(isNested ? "nested" : "the loop's own");
+    ExpectSleepsUntilAHopNextChanges(isNested);
+  }
+}
+
+void TweenTest::ExpectSleepsUntilAHopNextChanges(bool isNested) {
   constexpr double kTick = 1.0 / 120;
   constexpr int kTicksARound = 132;
   constexpr int kTicks = 2 * kTicksARound;
@@ -160,12 +169,13 @@ TEST_F(TweenTest, TheLoopSleepsUntilAPlacedValueNextChanges) {
     const auto move = [&](Vec2 from, Vec2 to, double duration) {
       return TweenPlacedValue(target, from, to, duration, whole, get, set);
     };
-    Sequence(target)
-        .Append(move({}, {0, 12}, 0.4).SetEase(Ease::InOutSine))
+    Sequence loop(target);
+    Sequence moves = isNested ? Sequence(target) : loop;
+    moves.Append(move({}, {0, 12}, 0.4).SetEase(Ease::InOutSine))
         .Append(move({0, 12}, {0, 12}, 0.1))
-        .Append(move({0, 12}, {}, 0.1).SetEase(Ease::Linear))
-        .AppendInterval(0.5)
-        .SetLoops(Tween::kForever);
+        .Append(move({0, 12}, {}, 0.1).SetEase(Ease::InOutSine));
+    if (isNested) loop.Append(moves);
+    loop.AppendInterval(0.5).SetLoops(Tween::kForever);
   };
 
   Node& everyTick = node.AddChild("every tick");
@@ -194,6 +204,7 @@ TEST_F(TweenTest, TheLoopSleepsUntilAPlacedValueNextChanges) {
     }
   }
   EXPECT_LT(frames, kTicks / 3);
+  asTheLoop.Destroy();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <malloc.h>
 
-#include <thread>
+#include <iterator>
 
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -31,7 +31,11 @@ std::optional<Rect> FocusedTextField() {
 }  // namespace
 
 MainLoop::MainLoop(Engine& engine, Window& window, Renderer& renderer)
-    : m_Engine(engine), m_Window(window), m_Renderer(renderer), m_Timer(engine.GetHost().clock) {}
+    : m_Engine(engine),
+      m_Window(window),
+      m_Renderer(renderer),
+      m_Events(window),
+      m_Timer(engine.GetHost().clock) {}
 
 void MainLoop::Run() {
   while (!m_Engine.IsQuitRequested()) {
@@ -91,11 +95,10 @@ void MainLoop::AwaitNextFrame() {
   // A sleep of more than a frame is a single wait, which input ends: each wake-up, and each look at the
   // display's events after one, costs about as much as working out a frame at rest that paints nothing.
   const bool isLong = idle > shortestFrame;
-  std::vector<Action> events = isLong ? WaitForEvents(m_Window, m_Timer.Until(idle)) : std::vector<Action>{};
+  std::vector<Action> events = isLong ? m_Events.Wait(m_Timer.Until(idle)) : std::vector<Action>{};
   if (!isLong || !events.empty()) {
     // Input that comes sooner still waits for the shortest frame, and so does what comes meanwhile.
-    std::this_thread::sleep_for(std::chrono::duration<double>(m_Timer.Until(shortestFrame)));
-    for (Action& deliver : WaitForEvents(m_Window, 0)) events.push_back(std::move(deliver));
+    std::ranges::move(m_Events.SleepThenTake(m_Timer.Until(shortestFrame)), std::back_inserter(events));
   }
   // The time slept passed before these events did: a pause, say, must not swallow it.
   if (!events.empty() && isLong) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/platform/window/frame_timer.h"
+#include "engine/platform/window/window_events.h"
 #include "engine/ui/draw_list.h"
 
 namespace sumweave {
@@ -33,6 +34,7 @@ class MainLoop {
   Engine& m_Engine;
   Window& m_Window;
   Renderer& m_Renderer;
+  WindowEvents m_Events;
   FrameTimer m_Timer;
   DrawList m_DrawList;
   std::deque<Action> m_WarmUps;

@@ -48,6 +48,9 @@ class Window {
   void SetTextField(const std::optional<Rect>& field, Vec2 canvasSize);
   void SetIcon(const Bitmap& icon);
 
+  // For what watches the window's display beside SDL.
+  SDL_Window* Handle() const { return m_Window; }
+
  private:
   Vec2Int PixelSize() const;
   Affine CanvasToDesktop(Vec2 canvasSize) const;

@@ -2,19 +2,27 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/stage.h"
 #include "engine/platform/owned.h"
+#include "engine/platform/window/display_watch.h"
 #include "engine/platform/window/window.h"
 #include "engine/ui/input.h"
 
 namespace sumweave {
 namespace {
 
+using Seconds = std::chrono::duration<double>;
+
 // A signal that comes just before a wait begins doesn't end it, so no single wait is long.
 constexpr std::chrono::milliseconds kLongestWait{1000};
+// SDL is asked at least this often while frames run, as it turns a signal into a request to quit only then.
+constexpr std::chrono::milliseconds kLongestUnasked{250};
 
 Action TranslateWindowEvent(Window& window, const SDL_WindowEvent& event) {
   switch (event.event) {
@@ -74,11 +82,9 @@ Action Translate(Window& window, const SDL_Event& event) {
   }
 }
 
-}  // namespace
-
-std::vector<Action> WaitForEvents(Window& window, double seconds) {
+// Waits as SDL does on any display: it looks for events as it begins to wait, and after each wake-up.
+std::vector<Action> WaitWithSdl(Window& window, std::chrono::steady_clock::time_point deadline) {
   using namespace std::chrono;
-  const auto deadline = steady_clock::now() + duration<double>(seconds);
   std::vector<Action> actions;
   SDL_Event event;
   for (milliseconds remaining = ceil<milliseconds>(deadline - steady_clock::now());
@@ -92,11 +98,67 @@ std::vector<Action> WaitForEvents(Window& window, double seconds) {
       return actions;
     }
   }
-  // What else has come by now arrives in the same frame.
-  while (SDL_PollEvent(&event)) {
-    if (Action action = Translate(window, event)) actions.push_back(std::move(action));
+  return actions;
+}
+
+}  // namespace
+
+WindowEvents::WindowEvents(Window& window) : m_Window(window), m_Watch(DisplayWatch::Of(window.Handle())) {}
+
+WindowEvents::~WindowEvents() = default;
+
+bool WindowEvents::MustAsk(Clock::time_point now) const {
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || m_Watch->HasQueued() ||
+         now - m_LastAsked >= kLongestUnasked;
+}
+
+bool WindowEvents::IsWatched() const {
+  // An input method speaks through a connection of its own, which only SDL watches.
+  return m_Watch && !SDL_IsTextInputActive();
+}
+
+std::vector<Action> WindowEvents::Take() {
+  m_LastAsked = Clock::now();
+  SDL_PumpEvents();
+  std::vector<Action> actions;
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    if (Action action = Translate(m_Window, event)) actions.push_back(std::move(action));
   }
   return actions;
+}
+
+std::vector<Action> WindowEvents::Wait(double seconds) {
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
+  if (!IsWatched()) {
+    std::vector<Action> actions = WaitWithSdl(m_Window, deadline);
+    // What else has come by now arrives in the same frame.
+    if (!actions.empty()) std::ranges::move(Take(), std::back_inserter(actions));
+    return actions;
+  }
+  for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+    if (MustAsk(now)) {
+      if (std::vector<Action> actions = Take(); !actions.empty()) return actions;
+    }
+    if (m_Watch->Await(std::min(deadline, now + kLongestWait) - Clock::now())) {
+      if (std::vector<Action> actions = Take(); !actions.empty()) return actions;
+    }
+  }
+  return {};
+}
+
+std::vector<Action> WindowEvents::SleepThenTake(double seconds) {
+  const auto span = std::chrono::duration_cast<Clock::duration>(Seconds(std::max(seconds, 0.0)));
+  const Clock::time_point end = Clock::now() + span;
+  if (!IsWatched()) {
+    std::this_thread::sleep_until(end);
+    return Take();
+  }
+  // The sleep is spent watching, so that what the display sent meanwhile is known without asking.
+  const bool isNews = m_Watch->Await(span);
+  if (isNews) std::this_thread::sleep_until(end);
+  // A sleep that ran its course ended at `end`: reading the clock again would say as much.
+  return isNews || MustAsk(end) ? Take() : std::vector<Action>{};
 }
 
 }  // namespace sumweave
