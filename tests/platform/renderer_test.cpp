@@ -309,6 +309,58 @@ TEST_F(RendererTest, ChangesMadeWhereTheListStandsPaintAsComparingTheWholeListDo
   }
 }
 
+// Beneath a moving sprite, what stays is painted in each frame from the layers that it had, which are made of
+// the cache's rasters: when the cache forgets those, as it does beyond its budget and at rest, or draws one,
+// they must be built anew.
+TEST_F(RendererTest, WhatStaysBeneathAMovingSpriteIsPaintedAlikeWhenTheCacheForgetsItsRasters) {
+  const DrawCommand resting = At({0, 0, 150, 150}, SpriteDraw{disc}, {1, 1, 1, 0.8f});
+  DrawList list{At({0, 0, 200, 200}, SpriteDraw{framed}), resting, At({20, 20, 60, 40}, SpriteDraw{halves}),
+                At({30, 160, 90, 190}, TextDraw{U"12", Typeface::Numbers, 20})};
+  const std::size_t moving = 2, counting = 3;
+  std::uint64_t number = 1;
+  renderer.Render(list, {.list = number});
+  int forgotten = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    std::vector<std::size_t> edited{moving};
+    list[moving].toCanvas.origin += {frame % 2 == 0 ? 3.0f : -2.0f, 1};
+    // Now and then a large text, drawn at once, that soon spends the cache's budget.
+    if (frame % 3 == 1) {
+      const std::u32string digits(4, static_cast<char32_t>(U'0' + frame % 10));
+      list[counting] = At({0, 100, 200, 200}, TextDraw{digits, Typeface::Numbers, 150});
+      edited.push_back(counting);
+    }
+    std::ranges::sort(edited);
+    if (frame == 20) renderer.ForgetUnused(renderer.FrameNumber());
+    const std::vector<PixelRect> painted = renderer.Render(list, {++number, true, edited});
+    ASSERT_FALSE(painted.empty()) << "in frame " << frame;
+    Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+    reference.Render(list);
+    ASSERT_TRUE(renderer.Frame() == reference.Frame()) << "in frame " << frame;
+    forgotten += std::ranges::count(renderer.CachedSizesOf(*disc), Vec2Int{150, 150}) == 0;
+  }
+  // The resting sprite's raster was forgotten while its layer was kept.
+  EXPECT_GT(forgotten, 0);
+}
+
+// A frame that shows something resizing is followed by one that draws it at rest, whether the list was
+// changed where it stands or filled anew.
+TEST_F(RendererTest, TellsWhetherWhatItShowsIsResizing) {
+  DrawList list{At({0, 0, 60, 60}, SpriteDraw{disc}), At({80, 80, 120, 120}, SpriteDraw{framed})};
+  renderer.Render(list, {.list = 1});
+  EXPECT_FALSE(renderer.ShowsResizing());
+  for (const std::size_t i : {0, 1}) list[i].isResizing = true;
+  const std::size_t both[] = {0, 1};
+  renderer.Render(list, {2, true, both});
+  EXPECT_TRUE(renderer.ShowsResizing());
+  list[0].isResizing = false;
+  const std::size_t first[] = {0};
+  renderer.Render(list, {3, true, first});
+  EXPECT_TRUE(renderer.ShowsResizing());
+  list[1].isResizing = false;
+  renderer.Render(list);
+  EXPECT_FALSE(renderer.ShowsResizing());
+}
+
 // A picture of the whole canvas, drawn on a mesh over its right half, which shows the picture's left half.
 TEST_F(RendererTest, AMeshShowsASnapshotPaintedOnceAndForgottenWhenNoLongerShown) {
   auto snapshot = std::make_shared<Snapshot>(
@@ -502,7 +554,7 @@ TEST_F(RendererTest, APreparedCommandIsDrawnFromItsRasterWhichOutlivesTheBudget)
   EXPECT_TRUE(renderer.Frame() == unprepared.Frame());
 }
 
-// A loop shows the same scales in each cycle. From the third on, what was filtered is copied, and must give
+// A loop shows the same scales in each cycle. From the second on, what was filtered is copied, and must give
 // the pixels of a fresh filtering; a frame that differs by a hair is filtered afresh.
 TEST_F(RendererTest, ALoopCopiesWhatItFilteredBeforeAndGivesThePixelsOfAFreshFiltering) {
   const Sprite* badge = MakeSprite(R"(<rect width="20" height="20" fill="#F00"/><circle cx="8" cy="11" r="6")"
@@ -527,12 +579,13 @@ TEST_F(RendererTest, ALoopCopiesWhatItFilteredBeforeAndGivesThePixelsOfAFreshFil
       // In the last round, one frame is a little larger than before.
       const float shown = round == 3 && scale == 0.96f ? kLarger : scale;
       renderer.Render(frameOf(shown, turn));
-      Renderer fresh(*fonts, kCanvas.Size(), kFrameSize);
+      // It filters as it paints, and keeps nothing.
+      Renderer fresh(*fonts, kCanvas.Size(), kFrameSize, 0);
       fresh.Render(frameOf(shown, turn));
       ASSERT_TRUE(renderer.Frame() == fresh.Frame()) << "round " << round << ", scale " << shown;
       EXPECT_EQ(fresh.FilteredByteCount(), 0);
     }
-    if (round == 1) {
+    if (round == 0) {
       EXPECT_GT(renderer.FilteredByteCount(), 0);
     }
   }

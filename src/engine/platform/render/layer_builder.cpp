@@ -246,14 +246,15 @@ std::optional<SnappedLook> LayerBuilder::LookOf(const Layer& layer) const {
                      layer.gradient};
 }
 
-std::optional<Layer> LayerBuilder::Build(const DrawCommand& command) const {
+std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const PixelRect& reach) const {
   if (command.rect.IsEmpty() || !command.toCanvas.Inverse()) return std::nullopt;
   std::optional<Layer> layer =
       std::visit([&](const auto& draw) { return Build(command, draw); }, command.content);
   if (!layer) return std::nullopt;
 
   layer->color = command.color;
-  layer->bounds = layer->bounds.Intersection(Reach(command));
+  // A mask's reach shrinks to its shape once its sprite is drawn, which may be since.
+  layer->bounds = layer->bounds.Intersection(command.mask ? Reach(command) : reach);
   if (auto* turned = std::get_if<Layer::Transformed>(&layer->placement)) CutToCircle(*layer, *turned);
   if (command.mask && command.mask->sprite) {
     const PixelRect place = MaskPlace(command);

@@ -19,7 +19,9 @@ class LayerBuilder {
   // The pixels that a command may touch. Rasterises nothing.
   PixelRect Reach(const DrawCommand& command) const;
   // Absent when there is nothing to see.
-  std::optional<Layer> Build(const DrawCommand& command) const;
+  std::optional<Layer> Build(const DrawCommand& command) const { return Build(command, Reach(command)); }
+  // The same, given the command's reach as worked out before, while the canvas and the frame were as now.
+  std::optional<Layer> Build(const DrawCommand& command, const PixelRect& reach) const;
   // What the layer shows, when it lies pixel on pixel, unmasked, from a raster of the cache. Absent for any
   // other, which is not told from the layer of the frame before.
   std::optional<SnappedLook> LookOf(const Layer& layer) const;

@@ -24,10 +24,6 @@ constexpr unsigned kMostHelpers = 3;
 constexpr std::uint64_t kNeverShown = std::numeric_limits<std::uint64_t>::max();
 // Filtered pictures are kept for small things that loop, such as the children of a pulsing button: each at
 // most the size of a large icon, and forgotten when no frame of the last few seconds of movement showed them.
-// The budget holds the pictures of one cycle of both loops of the Home tab at 120 frames a second, about 2.6
-// MiB: those of the play button's pulse, its label's among them, and the task button's turning icons. With
-// less, the two take turns to push each other out, and both are filtered afresh every cycle.
-constexpr std::size_t kFilteredBudget = 3 * 1024 * 1024;
 constexpr int kLargestFilteredArea = 96 * 96;
 constexpr std::uint64_t kFramesToKeepFiltered = 240;
 constexpr std::uint64_t kFramesBetweenForgetting = 64;
@@ -92,8 +88,8 @@ void InParallel(std::size_t count, const auto& job) {
 
 }  // namespace
 
-RasterCache::RasterCache(SystemFonts& fonts)
-    : m_Fonts(fonts), m_Plain{Bitmap({1, 1}, kWhitePixel), {0, 0, 1, 1}} {}
+RasterCache::RasterCache(SystemFonts& fonts, std::size_t filteredBudget)
+    : m_Fonts(fonts), m_Plain{Bitmap({1, 1}, kWhitePixel), {0, 0, 1, 1}}, m_FilteredBudget(filteredBudget) {}
 
 const Raster& RasterCache::Lookup(auto& entries, const auto& key, auto rasterise) {
   const auto [found, isNew] = entries.try_emplace(key);
@@ -218,6 +214,7 @@ const Raster* RasterCache::Drawn(const Sprite& sprite, Vec2Int size) const {
 
 void RasterCache::Fill(Raster& blank, Raster drawn) {
   drawn.id = blank.id;
+  ++m_Era;
   // The drawing is of the blank's size, but may bring its alphas too.
   m_ByteCount = m_ByteCount - blank.ByteCount() + drawn.ByteCount();
   blank = std::move(drawn);
@@ -249,20 +246,14 @@ const Raster* RasterCache::OfFiltered(const Picture& picture, const Affine& fram
     return &Unpacked(found->second);
   }
 
-  // What is shown once, as a dialog pops open, is not worth keeping; and what is not drawn yet is blank.
-  // Nor is what a frame shows twice, as when it is also painted into a snapshot.
-  const auto [once, isFirst] = m_FilteredOnce.try_emplace(hash, m_Frame);
-  const bool isAgain = !isFirst && once->second < m_Frame;
-  once->second = m_Frame;
+  // What is not drawn yet is blank. Anything else is kept the first time it is filtered, so that a loop's
+  // second cycle copies it already. What only a dialog's opening shows costs little more to keep than to
+  // paint, and is forgotten as it goes stale.
   const std::size_t largest = static_cast<std::size_t>(area.Area()) * sizeof(Pixel);
   // When the budget is spent, what has not been shown for a while makes room, but the maps are not searched
   // for it more than once a frame.
-  if (isAgain && m_FilteredByteCount + largest > kFilteredBudget && m_LastForgetting < m_Frame) {
-    ForgetStaleFiltered();
-  }
-  if (!isAgain || m_FilteredByteCount + largest > kFilteredBudget || !IsDrawn(picture.Source()))
-    return nullptr;
-  m_FilteredOnce.erase(once);
+  if (m_FilteredByteCount + largest > m_FilteredBudget && m_LastForgetting < m_Frame) ForgetStaleFiltered();
+  if (m_FilteredByteCount + largest > m_FilteredBudget || !IsDrawn(picture.Source())) return nullptr;
 
   Bitmap bitmap(area.Size());
   for (int y = 0; y < area.Height(); ++y) {
@@ -329,7 +320,6 @@ void RasterCache::KeepSpareUnpacked() {
 void RasterCache::ForgetFiltered() {
   m_SpareUnpacked.clear();
   m_Filtered.clear();
-  m_FilteredOnce.clear();
   m_FilteredByteCount = 0;
 }
 
@@ -346,8 +336,7 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
     m_ByteCount -= entry.raster.ByteCount();
     return true;
   };
-  std::erase_if(m_Sprites, isUnused);
-  std::erase_if(m_Texts, isUnused);
+  if (std::erase_if(m_Sprites, isUnused) + std::erase_if(m_Texts, isUnused) > 0) ++m_Era;
   ForgetFilteredUnusedSince(frame);
   m_SpareUnpacked.clear();
 }
@@ -377,7 +366,6 @@ void RasterCache::ForgetFilteredUnusedSince(std::uint64_t frame) {
     if (isForgotten) m_FilteredByteCount -= item.second.ByteCount();
     return isForgotten;
   });
-  std::erase_if(m_FilteredOnce, [&](const auto& item) { return item.second < frame; });
 }
 
 std::vector<Vec2Int> RasterCache::SizesOf(const Sprite& sprite) const {
@@ -421,8 +409,10 @@ void RasterCache::EndFrame(std::size_t byteBudget) {
       oldestKept = frame + 1;
     }
     const auto isStale = [&](const auto& item) { return item.second.usedInFrame < oldestKept; };
-    std::erase_if(m_Sprites, [&](const auto& item) { return !item.second.isHeld && isStale(item); });
-    std::erase_if(m_Texts, isStale);
+    const std::size_t forgotten =
+        std::erase_if(m_Sprites, [&](const auto& item) { return !item.second.isHeld && isStale(item); }) +
+        std::erase_if(m_Texts, isStale);
+    if (forgotten > 0) ++m_Era;
   }
   KeepSpareUnpacked();
   if (m_Frame % kFramesBetweenForgetting == 0) ForgetStaleFiltered();

@@ -28,7 +28,13 @@ class SystemFonts;
 // on as many processors as there are, and none is drawn twice.
 class RasterCache {
  public:
-  explicit RasterCache(SystemFonts& fonts);
+  // The budget holds the filtered pictures of one cycle of both loops of the Home tab at 120 frames a second,
+  // about 2.6 MiB: those of the play button's pulse, its label's among them, and the task button's turning
+  // icons. With less, the two take turns to push each other out, and both are filtered afresh every cycle.
+  static constexpr std::size_t kFilteredBudget = 3 * 1024 * 1024;
+
+  // With a `filteredBudget` of 0, it keeps no filtered picture, and what is filtered is painted as it is.
+  explicit RasterCache(SystemFonts& fonts, std::size_t filteredBudget = kFilteredBudget);
 
   // One white pixel.
   const Raster& Plain() const { return m_Plain; }
@@ -47,9 +53,9 @@ class RasterCache {
   // In white, with `scale` pixels to each of the text's units.
   const Raster& OfText(const TextDraw& text, float scale);
   // What a small picture of one of its rasters shows through `frameToPicture` over `area` of the frame,
-  // filtered the second time it is asked for and kept: a looping animation shows the same scales in each
-  // cycle, and from its third on copies them. Absent when it is not kept: the first time, or when the raster
-  // is not drawn yet, the area is large, or what is kept would go beyond its budget.
+  // filtered and kept: a looping animation shows the same scales in each cycle, and from its second on copies
+  // them. Absent when it is not kept: when the raster is not drawn yet, the area is large, or what is kept
+  // would go beyond its budget.
   const Raster* OfFiltered(const Picture& picture, const Affine& frameToPicture, const PixelRect& area);
   // A picture of the raster laid out as `across` and `down` say, or pixel for pixel, with tables that are
   // made once and kept while frames use them.
@@ -67,6 +73,9 @@ class RasterCache {
   void ForgetUnusedSince(std::uint64_t frame);
   // The number of the frame being drawn, which EndFrame counts on.
   std::uint64_t FrameNumber() const { return m_Frame; }
+  // Changes whenever a sprite or text raster that it handed out is drawn or forgotten. While it stays the
+  // same, every such raster is where and as it was, and what was made of them is as it would be made now.
+  std::uint64_t Era() const { return m_Era; }
   // The sizes at which it has the sprite now, smallest first.
   std::vector<Vec2Int> SizesOf(const Sprite& sprite) const;
 
@@ -135,8 +144,6 @@ class RasterCache {
   std::map<std::tuple<Typeface, int, int, std::u32string>, Entry, std::less<>> m_Texts;
   // By a hash of their keys. Of two keys with one hash, only the first is kept.
   std::unordered_map<std::uint64_t, Filtered> m_Filtered;
-  // The hashes of those asked for once, and the frame that asked.
-  std::unordered_map<std::uint64_t, std::uint64_t> m_FilteredOnce;
   // By the length laid out, the length, borders and tiling of the layout, and the frame that last used it.
   std::map<std::tuple<int, int, int, int, bool>, std::pair<SharedTable, std::uint64_t>> m_Tables;
   // The rasters of this frame's filtered pictures, which keep their places while the frame lasts.
@@ -148,7 +155,9 @@ class RasterCache {
   std::size_t m_FilteredByteCount = 0;
   std::size_t m_HeldByteCount = 0;
   bool m_IsHolding = false;
+  std::size_t m_FilteredBudget;
   std::uint64_t m_Frame = 0;
+  std::uint64_t m_Era = 0;
 };
 
 }  // namespace sumweave

@@ -21,8 +21,8 @@ const Renderer::Sight* FindLook(const Renderer::Looks& looks, std::size_t comman
 
 }  // namespace
 
-Renderer::Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize)
-    : m_Cache(fonts), m_CanvasSize(canvasSize), m_Frame(frameSize) {}
+Renderer::Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize, std::size_t filteredBudget)
+    : m_Cache(fonts, filteredBudget), m_CanvasSize(canvasSize), m_Frame(frameSize) {}
 
 void Renderer::Resize(Vec2Int frameSize) {
   if (frameSize != m_Frame.Size()) m_Frame = Bitmap(frameSize);
@@ -31,6 +31,7 @@ void Renderer::Resize(Vec2Int frameSize) {
   m_Backdrops.Forget();
   m_ShownReaches.clear();
   m_Looks.clear();
+  m_Kept.Clear();
 }
 
 void Renderer::PaintInto(PixelView canvas, bool isFresh) {
@@ -38,13 +39,14 @@ void Renderer::PaintInto(PixelView canvas, bool isFresh) {
     m_Backdrops.Forget();
     m_ShownReaches.clear();
     m_Looks.clear();
+    m_Kept.Clear();
   }
   m_IsBlank |= isFresh || !m_Canvas || canvas.Size() != m_Canvas->Size();
   m_Canvas = canvas;
   m_Frame = Bitmap();
 }
 
-std::vector<PixelRect> Renderer::Render(const DrawList& list, const DrawListEdits& edits) {
+const std::vector<PixelRect>& Renderer::Render(const DrawList& list, const DrawListEdits& edits) {
   const bool isEdit = IsEditOfShown(list, edits);
   m_ShownList = edits.list;
   if (isEdit) {
@@ -52,30 +54,55 @@ std::vector<PixelRect> Renderer::Render(const DrawList& list, const DrawListEdit
   } else {
     for (const DrawCommand& command : list) PaintSnapshot(command);
   }
-  const ListChanges changes =
-      isEdit ? ListChanges{EditedChanges(list, edits.edited), {}} : Changes(m_Shown, list);
-  if (changes.changes.empty() && !m_IsBlank) return {};
-  std::vector<PixelRect> reaches = isEdit ? ReachesAfter(changes.changes) : ReachesOf(list, changes.sources);
+  ListChanges& changes = m_Changes;
+  if (isEdit) {
+    EditedChanges(list, edits.edited, changes.changes);
+    changes.sources.clear();
+  } else {
+    changes = Changes(m_Shown, list);
+  }
+  if (changes.changes.empty() && !m_IsBlank) return m_NoAreas;
+  // What the kept layers were made of may be gone.
+  if (m_Kept.era != m_Cache.Era()) m_Kept.Clear();
+  const std::uint64_t era = m_Cache.Era();
+  std::vector<PixelRect>& reaches = m_Reaches;
+  if (isEdit) {
+    ReachesAfter(changes.changes, reaches);
+  } else {
+    reaches = ReachesOf(list, changes.sources);
+  }
   Sighting& seen = See(changes.changes, list, reaches);
-  m_Looks = isEdit ? LooksAfter(std::move(seen.looks), changes.changes)
-                   : KeptLooks(std::move(seen.looks), changes.sources);
+  std::swap(m_Looks,
+            isEdit ? LooksAfter(seen.looks, changes.changes) : KeptLooks(seen.looks, changes.sources));
 
-  std::vector<PixelRect> painted;
   if (!seen.damage.Areas().empty()) {
-    painted = PaintOver(Canvas(), seen.damage, {list, reaches, seen.isChanged, seen.built}, &m_Backdrops);
+    // Only where the list stands as the one shown do its commands keep their indices, and their layers.
+    if (!isEdit) m_Kept.Clear();
+    PaintOver(Canvas(), seen.damage, {list, reaches, seen.isChanged, seen.built, &m_Kept}, &m_Backdrops);
+    KeepLayers(list, changes.changes, era);
     m_IsBlank = false;
     const Vec2Int size = FrameSize();
     m_Cache.EndFrame(static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel) * kCacheBudgetInFrames);
     m_Snapshots.MarkShown(list);
     m_Snapshots.EndFrame();
+  } else if (isEdit) {
+    // Some commands changed without showing it, and their layers are no longer theirs.
+    for (const Change& change : changes.changes)
+      m_Kept.Forget(static_cast<std::size_t>(change.after - list.data()));
+  } else {
+    m_Kept.Clear();
   }
   if (isEdit) {
-    for (const Change& change : changes.changes) m_Shown[change.after - list.data()] = *change.after;
+    for (const Change& change : changes.changes) {
+      m_ResizingCount += change.after->isResizing - change.before->isResizing;
+      m_Shown[change.after - list.data()] = *change.after;
+    }
   } else {
     m_Shown = list;
+    m_ResizingCount = std::ranges::count_if(list, &DrawCommand::isResizing);
   }
-  m_ShownReaches = std::move(reaches);
-  return painted;
+  std::swap(m_ShownReaches, reaches);
+  return seen.damage.Areas();
 }
 
 // The list is the next that BuildDrawList filled after the one shown, and the reach of each command shown
@@ -85,12 +112,12 @@ bool Renderer::IsEditOfShown(const DrawList& list, const DrawListEdits& edits) c
          list.size() == m_Shown.size() && m_ShownReaches.size() == m_Shown.size();
 }
 
-std::vector<Change> Renderer::EditedChanges(const DrawList& list, std::span<const std::size_t> edited) const {
-  std::vector<Change> changes;
+void Renderer::EditedChanges(const DrawList& list, std::span<const std::size_t> edited,
+                             std::vector<Change>& changes) const {
+  changes.clear();
   for (const std::size_t i : edited) {
     if (!LooksSame(m_Shown[i], list[i])) changes.push_back({&m_Shown[i], &list[i]});
   }
-  return changes;
 }
 
 std::vector<PixelRect> Renderer::ReachesOf(const DrawList& list, std::span<const std::size_t> sources) {
@@ -103,11 +130,10 @@ std::vector<PixelRect> Renderer::ReachesOf(const DrawList& list, std::span<const
   return reaches;
 }
 
-std::vector<PixelRect> Renderer::ReachesAfter(std::span<const Change> changes) {
+void Renderer::ReachesAfter(std::span<const Change> changes, std::vector<PixelRect>& reaches) {
   const LayerBuilder builder = Builder();
-  std::vector<PixelRect> reaches = m_ShownReaches;
+  reaches.assign(m_ShownReaches.begin(), m_ShownReaches.end());
   for (const Change& change : changes) reaches[change.before - m_Shown.data()] = builder.Reach(*change.after);
-  return reaches;
 }
 
 Renderer::Sighting& Renderer::See(std::span<const Change> changes, const DrawList& list,
@@ -129,7 +155,7 @@ Renderer::Sighting& Renderer::See(std::span<const Change> changes, const DrawLis
     const std::size_t index = change.after ? static_cast<std::size_t>(change.after - list.data()) : 0;
     if (change.after) seen.isChanged[index] = true;
     if (change.after && !reaches[index].IsEmpty()) {
-      std::optional<Layer> layer = builder.Build(*change.after);
+      std::optional<Layer> layer = builder.Build(*change.after, reaches[index]);
       if (layer && !layer->isMaskedOut) bounds = layer->bounds;
       // Only what has moved is likely to move again, by less than a pixel or within its reach, and worth
       // a sight kept.
@@ -154,9 +180,10 @@ Renderer::Sighting& Renderer::See(std::span<const Change> changes, const DrawLis
   return seen;
 }
 
-Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> sources) {
+Renderer::Looks& Renderer::KeptLooks(Looks& changed, std::span<const std::size_t> sources) {
   // The sources of unchanged commands come in the order of the looks kept.
-  Looks looks;
+  Looks& looks = m_NextLooks;
+  looks.clear();
   looks.reserve(changed.size() + m_Looks.size());
   auto next = changed.begin();
   auto kept = m_Looks.begin();
@@ -171,9 +198,10 @@ Renderer::Looks Renderer::KeptLooks(Looks changed, std::span<const std::size_t> 
   return looks;
 }
 
-Renderer::Looks Renderer::LooksAfter(Looks changed, std::span<const Change> changes) {
+Renderer::Looks& Renderer::LooksAfter(Looks& changed, std::span<const Change> changes) {
   // Both in the list's order, as the looks kept are.
-  Looks looks;
+  Looks& looks = m_NextLooks;
+  looks.clear();
   looks.reserve(changed.size() + m_Looks.size());
   auto next = changed.begin();
   auto change = changes.begin();
@@ -189,11 +217,10 @@ Renderer::Looks Renderer::LooksAfter(Looks changed, std::span<const Change> chan
   return looks;
 }
 
-std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage, Painting painting,
-                                           Backdrops* backdrops) {
+void Renderer::PaintOver(PixelView frame, const Damage& damage, Painting painting, Backdrops* backdrops) {
   const LayerBuilder builder = Builder();
   const std::vector<PixelRect>& areas = damage.Areas();
-  const auto& [list, reaches, isChanged, built] = painting;
+  const auto& [list, reaches, isChanged, built, kept] = painting;
 
   // Each area needs the layers from the first command above its backdrop, or all of them.
   const std::span<const std::size_t> needs =
@@ -206,8 +233,14 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
   auto next = built.begin();
   const auto build = [&](std::size_t command) {
     while (next != built.end() && next->first < command) ++next;
-    std::optional<Layer> layer = next != built.end() && next->first == command ? std::move(next->second)
-                                                                               : builder.Build(list[command]);
+    std::optional<Layer> layer;
+    if (next != built.end() && next->first == command) {
+      layer = std::move(next->second);
+    } else if (const Layer* was = kept && !isChanged[command] ? kept->Find(command) : nullptr) {
+      layer = *was;
+    } else {
+      layer = builder.Build(list[command], reaches[command]);
+    }
     if (layer) {
       layers.push_back(std::move(*layer));
       layerCommands.push_back(command);
@@ -234,12 +267,38 @@ std::vector<PixelRect> Renderer::PaintOver(PixelView frame, const Damage& damage
   Compositor compositor(frame, {}, m_Painting);
   if (!backdrops) {
     for (const PixelRect& area : areas) compositor.Repaint(area, layers);
-    return areas;
+    return;
   }
   const PaintedList painted{list, reaches, isChanged, layers, layerCommands};
   for (std::size_t i = 0; i < areas.size(); ++i) backdrops->Repaint(compositor, i, painted);
   backdrops->EndFrame();
-  return areas;
+}
+
+bool Renderer::IsKeepable(const DrawCommand& command, const Layer& layer) const {
+  const Raster& source = layer.picture.Source();
+  if (command.isResizing) return false;
+  // The plain pixel lasts as long as the cache; a raster without an id, as a filtered picture's or a
+  // snapshot's, may last only a frame.
+  return &source == &m_Cache.Plain() ||
+         (source.id != 0 && !std::holds_alternative<Layer::Transformed>(layer.placement));
+}
+
+void Renderer::KeepLayers(const DrawList& list, std::span<const Change> changes, std::uint64_t era) {
+  // A raster drawn in this frame was blank when a layer was made of it, and its layer lacks what it hides.
+  if (m_Cache.Era() != era) {
+    m_Kept.Clear();
+    return;
+  }
+  m_Kept.era = era;
+  m_Kept.layers.resize(list.size());
+  for (const Change& change : changes) {
+    if (change.after) m_Kept.Forget(static_cast<std::size_t>(change.after - list.data()));
+  }
+  // Those that the frame took from what was kept are there already.
+  for (std::size_t i = 0; i < m_Layers.size(); ++i) {
+    std::optional<Layer>& kept = m_Kept.layers[m_LayerCommands[i]];
+    if (!kept && IsKeepable(list[m_LayerCommands[i]], m_Layers[i])) kept = std::move(m_Layers[i]);
+  }
 }
 
 // A snapshot is mostly what the frame shows already, and is painted as the frame would be: over a copy of

@@ -34,7 +34,9 @@ class Renderer {
   // Of the commands that changed, by their index in the list.
   using Looks = std::vector<std::pair<std::size_t, Sight>>;
 
-  Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize);
+  // Filtered pictures are kept within `filteredBudget` bytes, as RasterCache says.
+  Renderer(SystemFonts& fonts, Vec2 canvasSize, Vec2Int frameSize,
+           std::size_t filteredBudget = RasterCache::kFilteredBudget);
 
   // The next Render paints everything.
   void Resize(Vec2Int frameSize);
@@ -42,10 +44,13 @@ class Renderer {
   // no frame of its own. They hold what it painted there last, unless `isFresh`. Resize takes it back to a
   // frame of its own.
   void PaintInto(PixelView canvas, bool isFresh);
-  // Returns the areas of the frame that it painted: none when the list shows the same pixels as the previous
-  // one, as when what changed moved by less than a pixel. Given how BuildDrawList changed the list shown last
-  // where it stands, it looks only at the commands that it changed.
-  std::vector<PixelRect> Render(const DrawList& list, const DrawListEdits& edits = {});
+  // Returns the areas of the frame that it painted, until the next Render: none when the list shows the same
+  // pixels as the previous one, as when what changed moved by less than a pixel. Given how BuildDrawList
+  // changed the list shown last where it stands, it looks only at the commands that it changed.
+  const std::vector<PixelRect>& Render(const DrawList& list, const DrawListEdits& edits = {});
+  // Whether any command of the list shown is resizing, and so drawn for now from a raster of its steady
+  // scale, which a frame at rest draws afresh.
+  bool ShowsResizing() const { return m_ResizingCount > 0; }
   // Empty while it paints into another's pixels.
   const Bitmap& Frame() const { return m_Frame; }
   Vec2Int FrameSize() const { return m_Canvas ? m_Canvas->Size() : m_Frame.Size(); }
@@ -76,13 +81,30 @@ class Renderer {
   PixelView Canvas() { return m_Canvas ? *m_Canvas : m_Frame.View(); }
   // Layers built already, by the index of their command, in the list's order.
   using BuiltLayers = std::vector<std::pair<std::size_t, std::optional<Layer>>>;
+  // Layers that frames built for the commands of the list shown, by their index there. A command that has
+  // not changed since is painted from its layer as it was, with no rebuilding, while the cache's era lasts:
+  // none of the rasters that they are made of has been forgotten or redrawn since.
+  struct KeptLayers {
+    std::vector<std::optional<Layer>> layers;
+    std::uint64_t era = 0;
+
+    const Layer* Find(std::size_t command) const {
+      return command < layers.size() && layers[command] ? &*layers[command] : nullptr;
+    }
+    void Forget(std::size_t command) {
+      if (command < layers.size()) layers[command].reset();
+    }
+    void Clear() { layers.clear(); }
+  };
   // A list to paint, with each command's reach, whether it changed since the frame painted over, and the
-  // layers that are built already, which painting takes.
+  // layers that are built already, which painting takes. Given the layers kept for the list shown, which
+  // this one stands as, it paints each unchanged command from its layer there, if it has one.
   struct Painting {
     const DrawList& list;
     std::span<const PixelRect> reaches;
     std::span<const char> isChanged;
     BuiltLayers& built;
+    const KeptLayers* kept = nullptr;
   };
   // What a frame changes on screen: where, how it shows the commands that changed and their layers, and which
   // of its commands those are.
@@ -94,27 +116,35 @@ class Renderer {
   };
   // Whether `edits` say how the list differs from the one shown.
   bool IsEditOfShown(const DrawList& list, const DrawListEdits& edits) const;
-  // The changes of commands edited where they stand.
-  std::vector<Change> EditedChanges(const DrawList& list, std::span<const std::size_t> edited) const;
+  // Sets `changes` to those of commands edited where they stand.
+  void EditedChanges(const DrawList& list, std::span<const std::size_t> edited,
+                     std::vector<Change>& changes) const;
   // Where the list's commands reach. Those that the `sources` of the changes since the frame shown name
   // reach where they did; with none, all are worked out.
   std::vector<PixelRect> ReachesOf(const DrawList& list, std::span<const std::size_t> sources = {});
-  // The same, for the list shown with the `changes` made where they stand.
-  std::vector<PixelRect> ReachesAfter(std::span<const Change> changes);
+  // Sets `reaches` to the same, for the list shown with the `changes` made where they stand.
+  void ReachesAfter(std::span<const Change> changes, std::vector<PixelRect>& reaches);
   // Compares the list with the frame shown, whose `changes` it has, and whose commands reach `reaches`.
   // The sighting lasts until the next, and keeps its memory for it.
   Sighting& See(std::span<const Change> changes, const DrawList& list, std::span<const PixelRect> reaches);
   // The looks of the next list shown: those of its `changed` commands, and of each unchanged one, from the
-  // `sources` of the changes, the one it had, which it takes from those of the list shown.
-  Looks KeptLooks(Looks changed, std::span<const std::size_t> sources);
+  // `sources` of the changes, the one it had. It takes them from `changed` and from those of the list shown,
+  // and fills a spare list, which the list shown's can trade places with.
+  Looks& KeptLooks(Looks& changed, std::span<const std::size_t> sources);
   // The same, where the `changes` were made where they stand.
-  Looks LooksAfter(Looks changed, std::span<const Change> changes);
+  Looks& LooksAfter(Looks& changed, std::span<const Change> changes);
   // Paints what the list shows onto `frame` over the `damage`, keeping `backdrops` for the areas that go on
-  // changing, if given. Returns the areas painted.
-  std::vector<PixelRect> PaintOver(PixelView frame, const Damage& damage, Painting painting,
-                                   Backdrops* backdrops);
+  // changing, if given.
+  void PaintOver(PixelView frame, const Damage& damage, Painting painting, Backdrops* backdrops);
   // Paints the snapshot that the command shows, if it is shown for the first time.
   void PaintSnapshot(const DrawCommand& command);
+  // Whether a command's layer can be painted again in a later frame in which the command is unchanged:
+  // built from rasters that the cache keeps, and not from whatever it happened to hold, as a resizing
+  // command's near raster, or a turned picture that the cache may filter once it has been asked again.
+  bool IsKeepable(const DrawCommand& command, const Layer& layer) const;
+  // Keeps this frame's layers for the next, if every raster they were made of is still as it was in `era`,
+  // in place of those of the commands that the `changes` made.
+  void KeepLayers(const DrawList& list, std::span<const Change> changes, std::uint64_t era);
 
   RasterCache m_Cache;
   SnapshotRasters m_Snapshots;
@@ -123,15 +153,22 @@ class Renderer {
   Compositor::Scratch m_Painting;
   std::vector<Layer> m_Layers;
   std::vector<std::size_t> m_LayerCommands;
+  KeptLayers m_Kept;
   Sighting m_Seen;
   Vec2 m_CanvasSize;
   Bitmap m_Frame;
   std::optional<PixelView> m_Canvas;
   DrawList m_Shown;
   std::vector<PixelRect> m_ShownReaches;
-  Looks m_Looks;                  // of m_Shown
-  std::uint64_t m_ShownList = 0;  // its number from BuildDrawList, if it had one
+  Looks m_Looks;                       // of m_Shown
+  std::uint64_t m_ShownList = 0;       // its number from BuildDrawList, if it had one
+  std::ptrdiff_t m_ResizingCount = 0;  // of its commands
   bool m_IsBlank = true;
+  // What a frame works out, kept for the next so that it allocates nothing while the list stands.
+  ListChanges m_Changes;
+  std::vector<PixelRect> m_Reaches;
+  Looks m_NextLooks;
+  const std::vector<PixelRect> m_NoAreas;
 };
 
 }  // namespace sumweave

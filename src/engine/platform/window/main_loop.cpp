@@ -60,13 +60,13 @@ void MainLoop::Draw() {
     m_Renderer.Resize(size);
   }
   const DrawListEdits edits = BuildDrawList(m_DrawList);
-  const std::vector<PixelRect> changed = m_Renderer.Render(m_DrawList, edits);
+  const std::vector<PixelRect>& changed = m_Renderer.Render(m_DrawList, edits);
   if (canvas) {
     m_Window.Present(changed);
   } else {
     m_Window.Present(m_Renderer.Frame(), changed);
   }
-  m_IsSettling = !changed.empty() && std::ranges::any_of(m_DrawList, &DrawCommand::isResizing);
+  m_IsSettling = !changed.empty() && m_Renderer.ShowsResizing();
   m_HasDrawnSinceTrim |= !changed.empty();
 }
 
