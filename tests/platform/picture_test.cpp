@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/platform/render/spans.h"
 
 namespace sumweave {
 namespace {
@@ -199,6 +200,50 @@ TEST(PictureTest, AWhiteRasterIsFilteredOnItsAlphasAsOnAllItsChannels) {
             ASSERT_EQ(pixels[i], widest[i] * 0x01010101u)
                 << start.x << "," << start.y << " step " << step.x << "," << step.y << " at " << from + i;
             ASSERT_EQ(widest[i], common[i]) << start.x << "," << start.y << " at " << from + i;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Rays are laid over what lies beneath in one pass, sampled and tinted eight at a time. That must give what
+// sampling the alphas and then tinting them over gives, over the pixels beneath or over the frame itself:
+// where a white raster has wide spaces of nothing and where it has something everywhere, along any line, from
+// any sample on, of any length, inside and across its edges.
+TEST(PictureTest, TintingAlphasOverGivesWhatSamplingAndThenTintingThemGive) {
+  Random random(21);
+  const Vec2Int size{48, 37};
+  for (const bool isSparse : {true, false}) {
+    Raster raster{Bitmap(size)};
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const bool isShown = !isSparse || (x / 6 + y / 5) % 3 == 0;
+        const int alpha = isShown ? random.Range(0, 255) : 0;
+        raster.bitmap.Row(y)[x] = static_cast<Pixel>(alpha) * 0x01010101u;
+      }
+    }
+    raster.alphas = AlphasIfWhite(raster.bitmap);
+    const Picture picture(raster);
+    for (const auto& [start, step] : Lines(random, size)) {
+      const Picture::SampleLine line = Picture::LineOf(start, step);
+      const Pixel tint = static_cast<Pixel>(random.Next()) | 0x80000000;
+      for (const int from : {0, 5}) {
+        for (const int length : {1, 7, 8, 13, 90}) {
+          std::vector<Pixel> under(length);
+          for (Pixel& pixel : under) pixel = static_cast<Pixel>(random.Next()) | 0xFF000000;
+          std::vector<std::uint8_t> alphas(length);
+          picture.SampleAlphas(line, from, alphas, {}, Picture::Vectors::kCommon);
+          std::vector<Pixel> expected(length);
+          Spans::TintOver(alphas.data(), under.data(), expected.data(), length, tint,
+                          Picture::Vectors::kCommon);
+          for (const Picture::Vectors vectors : {Picture::Vectors::kWidest, Picture::Vectors::kCommon}) {
+            std::vector<Pixel> beside(length, 0x12345678), inPlace = under;
+            picture.TintAlphasOver(line, from, under.data(), beside, tint, {2, 1}, alphas, vectors);
+            picture.TintAlphasOver(line, from, inPlace.data(), inPlace, tint, {}, alphas, vectors);
+            ASSERT_EQ(beside, expected) << start.x << "," << start.y << " step " << step.x << "," << step.y
+                                        << " from " << from << " of " << length;
+            ASSERT_EQ(inPlace, expected) << start.x << "," << start.y << " from " << from << " of " << length;
           }
         }
       }

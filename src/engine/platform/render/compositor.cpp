@@ -39,17 +39,10 @@ bool IsLaidFromAlphas(const Layer& layer) {
 // opaque is rather copied where it is.
 bool IsTintedOver(const Layer& layer) { return IsPlain(layer) && layer.color != Color{}; }
 
-// The line `steps` samples on.
-Picture::SampleLine Along(Picture::SampleLine line, std::int64_t steps) {
-  line.x += steps * line.stepX;
-  line.y += steps * line.stepY;
-  return line;
-}
-
 // The samples of a turned layer's row from the frame's `pixel` on, walked from where its rows begin.
 Picture::SampleLine RowOf(const Layer::Transformed& placement, Vec2Int pixel) {
-  return Along(Picture::RowOf(placement.frameToPicture, {placement.rowsFrom, pixel.y}),
-               pixel.x - placement.rowsFrom);
+  return Picture::RowOf(placement.frameToPicture, {placement.rowsFrom, pixel.y})
+      .Along(pixel.x - placement.rowsFrom);
 }
 
 // The samples of a row of `count` pixels from the frame's `pixel` that lie within `radius` of the picture's
@@ -323,15 +316,15 @@ void Compositor::LayAlphasRow(const Layer& layer, const AlphaRows& rows, const P
   if (from < to && !rows.isWalked) {
     m_Scratch.runs.push_back({0, to - from});
   } else if (from < to) {
-    layer.picture.FindVisibleRuns(Along(row, from), to - from, m_Scratch.runs);
+    layer.picture.FindVisibleRuns(row.Along(from), to - from, m_Scratch.runs);
   }
   Pixel* out = Out({area.left, y});
   int copied = 0;
   for (auto [first, count] : m_Scratch.runs) {
     first += from;
     if (under != out) std::copy_n(under + copied, first - copied, out + copied);
-    layer.picture.SampleAlphas(row, first, std::span(m_Scratch.alphas.data(), count), rows.ahead);
-    Spans::TintOver(m_Scratch.alphas.data(), under + first, out + first, count, rows.tint);
+    layer.picture.TintAlphasOver(row, first, under + first, std::span(out + first, count), rows.tint,
+                                 rows.ahead, m_Scratch.alphas);
     copied = first + count;
   }
   if (under != out) std::copy_n(under + copied, area.Width() - copied, out + copied);

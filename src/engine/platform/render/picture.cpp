@@ -9,7 +9,9 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/platform/render/pixel_octet.h"
 #include "engine/platform/render/pixel_quad.h"
+#include "engine/platform/render/spans.h"
 
 namespace sumweave {
 namespace {
@@ -169,10 +171,6 @@ __attribute__((always_inline)) inline PixelQuad FourWithin(const Bitmap& bitmap,
   return Mix(Mix(at(0), at(1), across), Mix(at(pitch), at(pitch + 1), across), down);
 }
 
-// Eight pixels side by side, and their channels in 16-bit lanes, for AVX2.
-using PixelOctet = Pixel __attribute__((vector_size(32)));
-using OctetLanes = std::uint16_t __attribute__((vector_size(32)));
-
 // Mix of pixel_quad.h, eight pixels at a time.
 __attribute__((target("avx2"), always_inline)) inline PixelOctet MixEight(PixelOctet from, PixelOctet to,
                                                                           PixelOctet weights) {
@@ -273,51 +271,156 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MixWidely(__m256i 
 // A step at which eight samples' fractions all fit the lanes of a 32-bit vector; their offsets do in a raster
 // of fewer than 2^30 pixels.
 constexpr std::int64_t kLongestWideStep = std::int64_t{1} << 24;
+// A side of a plane within which the fixed point of samples fits 32 bits, and their offsets do too.
+constexpr int kLargestWideSide = 1 << 15;
 
-// AlphaSampleWithin for `count` samples, a multiple of eight, with AVX2: the four pixels of eight samples are
-// gathered at once, and mixed in 32-bit lanes. Each sample's pixel `ahead` of its own in the plane is fetched
-// for a later line: gathered pixels that miss the cache cost more than all the arithmetic. The line comes by
-// reference: copied whole, its halves would be read back at once before they were written.
-__attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t* plane, int pitch,
-                                                              const Picture::SampleLine& line,
-                                                              std::uint8_t* out, int count,
-                                                              std::int64_t ahead) {
-  constexpr int kWidth = 8;
-  const __m256i stepsX = EightSteps(line.stepX);
-  const __m256i stepsY = EightSteps(line.stepY);
-  const __m256i pitches = _mm256_set1_epi32(pitch);
-  const __m256i low = _mm256_set1_epi32(0xFF);
-  // The first byte of each 32-bit lane, to the first four bytes of its half.
-  const __m256i firstBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0,
-                                              4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-  const auto* const base = reinterpret_cast<const int*>(plane);
-  const std::uintptr_t fetched = reinterpret_cast<std::uintptr_t>(plane) + 2 * ahead;
-  for (int done = 0; done < count; done += kWidth) {
-    const std::int64_t x = line.x + done * line.stepX;
-    const std::int64_t y = line.y + done * line.stepY;
-    const EightOnAxis columns = EightOn(x, stepsX);
-    const EightOnAxis rows = EightOn(y, stepsY);
-    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows.pixels, pitches), columns.pixels);
-    alignas(32) int lanes[kWidth];
+// The alphas of eight samples at a time along a line whose four pixels all lie within a plane, with AVX2: the
+// four pixels of eight samples are gathered at once, and mixed in 32-bit lanes. Each sample's pixel `ahead`
+// of its own in the plane is fetched for a later line: gathered pixels that miss the cache cost more than all
+// the arithmetic.
+class AlphaOctets {
+ public:
+  // Walks the line from its sample `first`. The line comes by reference: copied whole, its halves would be
+  // read back at once before they were written.
+  __attribute__((target("avx2"), always_inline))
+  AlphaOctets(const std::uint8_t* plane, int pitch, const Picture::SampleLine& line, std::int64_t first,
+              std::int64_t ahead)
+      : m_Line(line),
+        m_StepsX(EightSteps(line.stepX)),
+        m_StepsY(EightSteps(line.stepY)),
+        m_EighthX(_mm256_set1_epi32(static_cast<int>(kOctetLength * line.stepX))),
+        m_EighthY(_mm256_set1_epi32(static_cast<int>(kOctetLength * line.stepY))),
+        m_Pitches(_mm256_set1_epi32(pitch)),
+        m_Base(reinterpret_cast<const int*>(plane)),
+        m_Fetched(reinterpret_cast<std::uintptr_t>(plane) + 2 * ahead) {
+    MoveTo(first);
+  }
+
+  // Walks on from the line's sample `first`.
+  __attribute__((target("avx2"), always_inline)) void MoveTo(std::int64_t first) {
+    const Picture::SampleLine at = m_Line.Along(first);
+    m_X = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(at.x)), m_StepsX);
+    m_Y = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(at.y)), m_StepsY);
+  }
+
+  // The next eight samples: each alpha in the lowest byte of its 32-bit lane, and the rest of the lane 0.
+  // Sets `isEmpty` when every pixel they read is transparent.
+  __attribute__((target("avx2"), always_inline)) __m256i Next(bool& isEmpty) {
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    const __m256i offsets =
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(m_Y, kFixedBits), m_Pitches),
+                         _mm256_srai_epi32(m_X, kFixedBits));
+    alignas(32) int lanes[kOctetLength];
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), offsets);
     // An address to fetch, not to read, so that it may lie beyond the plane.
 #pragma GCC unroll 8
     for (const int offset : lanes)
-      __builtin_prefetch(reinterpret_cast<const void*>(fetched + 2 * static_cast<std::intptr_t>(offset)));
+      __builtin_prefetch(reinterpret_cast<const void*>(m_Fetched + 2 * static_cast<std::intptr_t>(offset)));
     // Upper left, lower left, upper right and lower right, from the lowest byte up.
-    const __m256i squares = _mm256_i32gather_epi32(base, offsets, 2);
-    const auto across = reinterpret_cast<__m256i>(FractionsWidely(columns.within));
-    const auto down = reinterpret_cast<__m256i>(FractionsWidely(rows.within));
+    const __m256i squares = _mm256_i32gather_epi32(m_Base, offsets, 2);
+    isEmpty = _mm256_testz_si256(squares, squares);
+    const auto across = reinterpret_cast<__m256i>(FractionsWidely(m_X));
+    const auto down = reinterpret_cast<__m256i>(FractionsWidely(m_Y));
+    m_X = _mm256_add_epi32(m_X, m_EighthX);
+    m_Y = _mm256_add_epi32(m_Y, m_EighthY);
     const __m256i upper = MixWidely(_mm256_and_si256(squares, low),
                                     _mm256_and_si256(_mm256_srli_epi32(squares, 16), low), across);
     const __m256i lower = MixWidely(_mm256_and_si256(_mm256_srli_epi32(squares, 8), low),
                                     _mm256_srli_epi32(squares, 24), across);
-    const __m256i alphas = _mm256_shuffle_epi8(MixWidely(upper, lower, down), firstBytes);
+    return MixWidely(upper, lower, down);
+  }
+
+ private:
+  const Picture::SampleLine& m_Line;
+  __m256i m_StepsX;
+  __m256i m_StepsY;
+  __m256i m_EighthX;
+  __m256i m_EighthY;
+  __m256i m_Pitches;
+  const int* m_Base;
+  std::uintptr_t m_Fetched;
+  // The fixed point of the next eight samples, which within the plane fits 32 bits.
+  __m256i m_X;
+  __m256i m_Y;
+};
+
+// AlphaSampleWithin for `count` samples, a multiple of eight, eight at a time.
+__attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t* plane, int pitch,
+                                                              const Picture::SampleLine& line,
+                                                              std::uint8_t* out, int count,
+                                                              std::int64_t ahead) {
+  // The first byte of each 32-bit lane, to the first four bytes of its half.
+  const __m256i firstBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0,
+                                              4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  AlphaOctets octets(plane, pitch, line, 0, ahead);
+  for (int done = 0; done < count; done += kOctetLength) {
+    bool isEmpty = false;
+    const __m256i alphas = _mm256_shuffle_epi8(octets.Next(isEmpty), firstBytes);
     const int first = _mm_cvtsi128_si32(_mm256_castsi256_si128(alphas));
     const int second = _mm_cvtsi128_si32(_mm256_extracti128_si256(alphas, 1));
     std::memcpy(out + done, &first, sizeof first);
     std::memcpy(out + done + 4, &second, sizeof second);
   }
+}
+
+// Of the first `count` samples of a line, those whose four pixels all lie within a raster of `size`, as most
+// do: found without asking when the first and the last do, since then so do all between them.
+std::pair<std::int64_t, std::int64_t> SamplesWithin(const Picture::SampleLine& line, std::int64_t count,
+                                                    Vec2Int size) {
+  const auto isWithin = [&](const Picture::SampleLine& point) {
+    return static_cast<std::uint64_t>(point.x >> kFixedBits) < static_cast<std::uint64_t>(size.x - 1) &&
+           static_cast<std::uint64_t>(point.y >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
+  };
+  if (count <= 0 || (isWithin(line) && isWithin(line.Along(count - 1)))) return {0, count};
+  const auto within = [&](std::int64_t value, std::int64_t step, int length) {
+    return StepsWithin(value, step, 0, (std::int64_t{length - 1} << kFixedBits) - 1, count);
+  };
+  const auto [acrossFirst, acrossEnd] = within(line.x, line.stepX, size.x);
+  const auto [downFirst, downEnd] = within(line.y, line.stepY, size.y);
+  const std::int64_t end = std::min(acrossEnd, downEnd);
+  return {std::min(std::max(acrossFirst, downFirst), end), end};
+}
+
+// Spans::TintOver of what AlphaSamplesWithinWidely gives for the first `count` samples of a line, over
+// `under` and into `out`, in one pass: what is transparent is copied from `under`, in stretches. Returns how
+// many it laid: as far as whole eights go, or all of them where there are at least eight and the last eight
+// can be laid over `under` again.
+__attribute__((target("avx2"))) int TintAlphasWithinWidely(const std::uint8_t* plane, int pitch,
+                                                           const Picture::SampleLine& line,
+                                                           const Pixel* under, Pixel* out, int count,
+                                                           Pixel tint, std::int64_t ahead) {
+  AlphaOctets octets(plane, pitch, line, 0, ahead);
+  const PixelOctet factors = PixelOctet{} + tint;
+  // The lowest byte of each 32-bit lane into all four, as white faded by that alpha.
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4,
+                                          4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+  // What is left as it is, up to here, is still to be copied from `under`.
+  int copied = 0;
+  const auto copyUnder = [&](int end) {
+    if (under != out && end > copied)
+      std::memcpy(out + copied, under + copied, (end - copied) * sizeof(Pixel));
+  };
+  const auto layEight = [&](int first) __attribute__((target("avx2"), always_inline)) {
+    bool isEmpty = false;
+    const __m256i alphas = octets.Next(isEmpty);
+    if (isEmpty) return;
+    copyUnder(first);
+    const auto white = reinterpret_cast<PixelOctet>(_mm256_shuffle_epi8(alphas, spread));
+    const PixelOctet result = OverWidely(MultiplyWidely(white, factors), LoadOctet(under + first));
+    std::memcpy(out + first, &result, sizeof result);
+    copied = first + kOctetLength;
+  };
+  int done = 0;
+  for (; done + kOctetLength <= count; done += kOctetLength) layEight(done);
+  // Laid over what lies beneath rather than over themselves, the last few are laid again with the seven
+  // before them.
+  if (done < count && count >= kOctetLength && under != out) {
+    octets.MoveTo(count - kOctetLength);
+    layEight(count - kOctetLength);
+    done = count;
+  }
+  copyUnder(done);
+  return done;
 }
 
 // FourAcrossRows for eight samples at once with AVX2: the values of the two rows around each are gathered,
@@ -667,43 +770,47 @@ void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint
   const std::uint8_t* plane = m_Raster->alphas.data();
   const Vec2Int size = Size();
   const auto count = static_cast<std::int64_t>(out.size());
-  const SampleLine start{line.x + from * line.stepX, line.y + from * line.stepY, line.stepX, line.stepY};
-  const auto at = [&](std::int64_t i) {
-    return SampleLine{start.x + i * start.stepX, start.y + i * start.stepY, start.stepX, start.stepY};
-  };
-
-  // The samples whose four pixels all lie within the raster, as most do, are read without asking. When the
-  // first and the last do, so do all between them.
-  const auto isWithin = [&](const SampleLine& point) {
-    return static_cast<std::uint64_t>(point.x >> kFixedBits) < static_cast<std::uint64_t>(size.x - 1) &&
-           static_cast<std::uint64_t>(point.y >> kFixedBits) < static_cast<std::uint64_t>(size.y - 1);
-  };
-  const auto within = [&](std::int64_t value, std::int64_t step, int length) {
-    return StepsWithin(value, step, 0, (std::int64_t{length - 1} << kFixedBits) - 1, count);
-  };
-  std::int64_t first = 0;
-  std::int64_t end = count;
-  if (count > 0 && !(isWithin(start) && isWithin(at(count - 1)))) {
-    const auto [acrossFirst, acrossEnd] = within(start.x, start.stepX, size.x);
-    const auto [downFirst, downEnd] = within(start.y, start.stepY, size.y);
-    end = std::min(acrossEnd, downEnd);
-    first = std::min(std::max(acrossFirst, downFirst), end);
-  }
-
+  const SampleLine start = line.Along(from);
+  const auto [first, end] = SamplesWithin(start, count, size);
   std::int64_t i = 0;
-  for (; i < first; ++i) out[i] = AlphaSample(plane, size, at(i).x, at(i).y);
-  const bool isWide = vectors == Vectors::kWidest && std::abs(start.stepX) < kLongestWideStep &&
-                      std::abs(start.stepY) < kLongestWideStep &&
-                      m_Raster->alphas.size() < std::numeric_limits<int>::max() / 2 &&
-                      __builtin_cpu_supports("avx2");
-  if (isWide) {
-    const std::int64_t wide = (end - first) / 8 * 8;
-    AlphaSamplesWithinWidely(plane, size.x, at(first), out.data() + first, static_cast<int>(wide),
+  for (; i < first; ++i) out[i] = AlphaSample(plane, size, start.Along(i).x, start.Along(i).y);
+  if (IsWideForAlphas(start, vectors)) {
+    const std::int64_t wide = (end - first) / kOctetLength * kOctetLength;
+    AlphaSamplesWithinWidely(plane, size.x, start.Along(first), out.data() + first, static_cast<int>(wide),
                              std::int64_t{ahead.y} * size.x + ahead.x);
     i += wide;
   }
-  for (; i < end; ++i) out[i] = AlphaSampleWithin(plane, size.x, at(i).x, at(i).y);
-  for (; i < count; ++i) out[i] = AlphaSample(plane, size, at(i).x, at(i).y);
+  for (; i < end; ++i) out[i] = AlphaSampleWithin(plane, size.x, start.Along(i).x, start.Along(i).y);
+  for (; i < count; ++i) out[i] = AlphaSample(plane, size, start.Along(i).x, start.Along(i).y);
+}
+
+void Picture::TintAlphasOver(const SampleLine& line, int from, const Pixel* under, std::span<Pixel> out,
+                             Pixel tint, Vec2Int ahead, std::span<std::uint8_t> scratch,
+                             Vectors vectors) const {
+  const auto count = static_cast<std::int64_t>(out.size());
+  const auto layApart = [&](std::int64_t first, std::int64_t end) {
+    if (first >= end) return;
+    const auto length = static_cast<int>(end - first);
+    SampleAlphas(line, from + static_cast<int>(first), scratch.first(length), ahead, vectors);
+    Spans::TintOver(scratch.data(), under + first, out.data() + first, length, tint, vectors);
+  };
+  const SampleLine start = line.Along(from);
+  if (!IsWideForAlphas(start, vectors)) return layApart(0, count);
+  // Where a sample's four pixels may lie beyond the raster's edges, it is sampled apart, as are the last few
+  // that make no whole eight.
+  const auto [first, end] = SamplesWithin(start, count, Size());
+  layApart(0, first);
+  const std::int64_t done =
+      first + TintAlphasWithinWidely(m_Raster->alphas.data(), Size().x, start.Along(first), under + first,
+                                     out.data() + first, static_cast<int>(end - first), tint,
+                                     std::int64_t{ahead.y} * Size().x + ahead.x);
+  layApart(done, count);
+}
+
+bool Picture::IsWideForAlphas(const SampleLine& line, Vectors vectors) const {
+  return vectors == Vectors::kWidest && std::abs(line.stepX) < kLongestWideStep &&
+         std::abs(line.stepY) < kLongestWideStep && std::max(Size().x, Size().y) < kLargestWideSide &&
+         __builtin_cpu_supports("avx2");
 }
 
 }  // namespace sumweave

@@ -81,6 +81,11 @@ class Picture {
     std::int64_t y;
     std::int64_t stepX;
     std::int64_t stepY;
+
+    // The same line from its sample `steps` on.
+    SampleLine Along(std::int64_t steps) const {
+      return {x + steps * stepX, y + steps * stepY, stepX, stepY};
+    }
   };
   static SampleLine LineOf(Vec2 start, Vec2 step);
   // What `frameToPicture` shows of it from the frame's `pixel` rightwards.
@@ -113,6 +118,13 @@ class Picture {
   // reads its raster's rows across, and the next rows read much the same pixels.
   void SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out, Vec2Int ahead = {},
                     Vectors vectors = Vectors::kWidest) const;
+  // Lays the samples of `line` from its sample `from` on, as many as `out` holds, over `under` and into
+  // `out`, as white faded by their alphas and tinted by `tint`: what SampleAlphas and then Spans::TintOver
+  // give, in one pass that doesn't write the alphas down where the widest vectors take the samples. `under`
+  // may be `out`. Only for a picture that HasAlphas; `scratch` holds as many alphas as `out` pixels.
+  void TintAlphasOver(const SampleLine& line, int from, const Pixel* under, std::span<Pixel> out, Pixel tint,
+                      Vec2Int ahead, std::span<std::uint8_t> scratch,
+                      Vectors vectors = Vectors::kWidest) const;
   // Sets `runs` to those of the first `count` samples of `line` that may be other than transparent, in
   // order: where the raster's visible squares are not known, all of them, and otherwise none that cross
   // only its empty squares, such as the space between a star's points.
@@ -120,6 +132,8 @@ class Picture {
 
  private:
   Pixel At(int x, int y) const;
+  // Whether SampleAlphas takes the line's samples eight at a time.
+  bool IsWideForAlphas(const SampleLine& line, Vectors vectors) const;
 
   const Raster* m_Raster;
   SharedTable m_ColumnTable;
