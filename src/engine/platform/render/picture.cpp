@@ -260,12 +260,16 @@ __attribute__((always_inline)) inline std::uint8_t AlphaSampleWithin(const std::
   return static_cast<std::uint8_t>((upper * (256 - down) + lower * down) >> 8);
 }
 
-// Mix for alphas in the 32-bit lanes of AVX2, whose products fit 16 bits.
-__attribute__((target("avx2"), always_inline)) inline __m256i MixWidely(__m256i from, __m256i to,
-                                                                        __m256i share) {
-  const __m256i rest = _mm256_sub_epi32(_mm256_set1_epi32(256), share);
-  return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi16(from, rest), _mm256_mullo_epi16(to, share)),
-                           8);
+// The weights of a mix for alphas in the 32-bit lanes of AVX2, from fractions of 0 to 255 out of 256: that of
+// the first value in the lower half of each lane, that of the second in the upper.
+__attribute__((target("avx2"), always_inline)) inline __m256i MixWeightsWidely(__m256i share) {
+  return _mm256_add_epi32(_mm256_set1_epi32(256), _mm256_sub_epi32(_mm256_slli_epi32(share, 16), share));
+}
+
+// Mix for pairs of alphas, each pair in the halves of a 32-bit lane of AVX2, by such weights: the products
+// and their sum fit the lane.
+__attribute__((target("avx2"), always_inline)) inline __m256i MixPairsWidely(__m256i pairs, __m256i weights) {
+  return _mm256_srli_epi32(_mm256_madd_epi16(pairs, weights), 8);
 }
 
 // A step at which eight samples' fractions all fit the lanes of a 32-bit vector; their offsets do in a raster
@@ -306,7 +310,6 @@ class AlphaOctets {
   // The next eight samples: each alpha in the lowest byte of its 32-bit lane, and the rest of the lane 0.
   // Sets `isEmpty` when every pixel they read is transparent.
   __attribute__((target("avx2"), always_inline)) __m256i Next(bool& isEmpty) {
-    const __m256i low = _mm256_set1_epi32(0xFF);
     const __m256i offsets =
         _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(m_Y, kFixedBits), m_Pitches),
                          _mm256_srai_epi32(m_X, kFixedBits));
@@ -319,15 +322,15 @@ class AlphaOctets {
     // Upper left, lower left, upper right and lower right, from the lowest byte up.
     const __m256i squares = _mm256_i32gather_epi32(m_Base, offsets, 2);
     isEmpty = _mm256_testz_si256(squares, squares);
-    const auto across = reinterpret_cast<__m256i>(FractionsWidely(m_X));
-    const auto down = reinterpret_cast<__m256i>(FractionsWidely(m_Y));
+    const __m256i across = MixWeightsWidely(reinterpret_cast<__m256i>(FractionsWidely(m_X)));
+    const __m256i down = MixWeightsWidely(reinterpret_cast<__m256i>(FractionsWidely(m_Y)));
     m_X = _mm256_add_epi32(m_X, m_EighthX);
     m_Y = _mm256_add_epi32(m_Y, m_EighthY);
-    const __m256i upper = MixWidely(_mm256_and_si256(squares, low),
-                                    _mm256_and_si256(_mm256_srli_epi32(squares, 16), low), across);
-    const __m256i lower = MixWidely(_mm256_and_si256(_mm256_srli_epi32(squares, 8), low),
-                                    _mm256_srli_epi32(squares, 24), across);
-    return MixWidely(upper, lower, down);
+    // The upper pair and the lower pair, each left and right, mixed across, and the two mixed down.
+    const __m256i pairs = _mm256_set1_epi16(0xFF);
+    const __m256i upper = MixPairsWidely(_mm256_and_si256(squares, pairs), across);
+    const __m256i lower = MixPairsWidely(_mm256_and_si256(_mm256_srli_epi32(squares, 8), pairs), across);
+    return MixPairsWidely(_mm256_or_si256(upper, _mm256_slli_epi32(lower, 16)), down);
   }
 
  private:
@@ -381,34 +384,62 @@ std::pair<std::int64_t, std::int64_t> SamplesWithin(const Picture::SampleLine& l
   return {std::min(std::max(acrossFirst, downFirst), end), end};
 }
 
+// White faded by eight alphas, tinted and laid over eight pixels, with AVX2: what MultiplyWidely and
+// OverWidely make of them, with the alphas' white and the fade of what lies beneath spread straight into the
+// 16-bit lanes that they multiply in.
+class TintedAlphas {
+ public:
+  __attribute__((target("avx2"), always_inline)) explicit TintedAlphas(Pixel tint)
+      : m_Low(_mm256_set1_epi16(0xFF)),
+        m_Half(_mm256_set1_epi16(128)),
+        m_BlueAndRed(_mm256_and_si256(_mm256_set1_epi32(static_cast<int>(tint)), m_Low)),
+        m_GreenAndAlpha(_mm256_srli_epi16(_mm256_set1_epi32(static_cast<int>(tint)), 8)) {}
+
+  // `alphas` in the lowest byte of each 32-bit lane, and 0 in the rest.
+  __attribute__((target("avx2"), always_inline)) __m256i Over(__m256i alphas, __m256i below) const {
+    const __m256i white = _mm256_or_si256(alphas, _mm256_slli_epi32(alphas, 16));
+    const __m256i greenAndAlpha = Divided(_mm256_mullo_epi16(white, m_GreenAndAlpha));
+    const __m256i above = _mm256_or_si256(Divided(_mm256_mullo_epi16(white, m_BlueAndRed)),
+                                          _mm256_slli_epi16(greenAndAlpha, 8));
+    // What the tinted alpha leaves of what lies beneath, in both lanes of each pixel.
+    const __m256i alpha = _mm256_srli_epi32(greenAndAlpha, 16);
+    const __m256i fade = _mm256_sub_epi16(m_Low, _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)));
+    const __m256i faded =
+        _mm256_or_si256(Divided(_mm256_mullo_epi16(_mm256_and_si256(below, m_Low), fade)),
+                        _mm256_slli_epi16(Divided(_mm256_mullo_epi16(_mm256_srli_epi16(below, 8), fade)), 8));
+    return _mm256_add_epi32(above, faded);
+  }
+
+ private:
+  // A product of two channels divided by 255, rounded, as Multiply divides it.
+  __attribute__((target("avx2"), always_inline)) __m256i Divided(__m256i product) const {
+    const __m256i rounded = _mm256_add_epi16(product, m_Half);
+    return _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+  }
+
+  __m256i m_Low;
+  __m256i m_Half;
+  __m256i m_BlueAndRed;
+  __m256i m_GreenAndAlpha;
+};
+
 // Spans::TintOver of what AlphaSamplesWithinWidely gives for the first `count` samples of a line, over
-// `under` and into `out`, in one pass: what is transparent is copied from `under`, in stretches. Returns how
-// many it laid: as far as whole eights go, or all of them where there are at least eight and the last eight
-// can be laid over `under` again.
+// `under` and into `out`, in one pass, eight at a time. Returns how many it laid: as far as whole eights go,
+// or all of them where there are at least eight and the last eight can be laid over `under` again.
 __attribute__((target("avx2"))) int TintAlphasWithinWidely(const std::uint8_t* plane, int pitch,
                                                            const Picture::SampleLine& line,
                                                            const Pixel* under, Pixel* out, int count,
                                                            Pixel tint, std::int64_t ahead) {
   AlphaOctets octets(plane, pitch, line, 0, ahead);
-  const PixelOctet factors = PixelOctet{} + tint;
-  // The lowest byte of each 32-bit lane into all four, as white faded by that alpha.
-  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4,
-                                          4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
-  // What is left as it is, up to here, is still to be copied from `under`.
-  int copied = 0;
-  const auto copyUnder = [&](int end) {
-    if (under != out && end > copied)
-      std::memcpy(out + copied, under + copied, (end - copied) * sizeof(Pixel));
-  };
+  const TintedAlphas tinted(tint);
   const auto layEight = [&](int first) __attribute__((target("avx2"), always_inline)) {
     bool isEmpty = false;
     const __m256i alphas = octets.Next(isEmpty);
-    if (isEmpty) return;
-    copyUnder(first);
-    const auto white = reinterpret_cast<PixelOctet>(_mm256_shuffle_epi8(alphas, spread));
-    const PixelOctet result = OverWidely(MultiplyWidely(white, factors), LoadOctet(under + first));
-    std::memcpy(out + first, &result, sizeof result);
-    copied = first + kOctetLength;
+    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + first));
+    // What is transparent leaves what lies beneath as it is.
+    if (isEmpty && under == out) return;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + first),
+                        isEmpty ? below : tinted.Over(alphas, below));
   };
   int done = 0;
   for (; done + kOctetLength <= count; done += kOctetLength) layEight(done);
@@ -419,7 +450,6 @@ __attribute__((target("avx2"))) int TintAlphasWithinWidely(const std::uint8_t* p
     layEight(count - kOctetLength);
     done = count;
   }
-  copyUnder(done);
   return done;
 }
 
