@@ -818,22 +818,28 @@ void Picture::TintAlphasOver(const SampleLine& line, int from, const Pixel* unde
                              Pixel tint, Vec2Int ahead, std::span<std::uint8_t> scratch,
                              Vectors vectors) const {
   const auto count = static_cast<std::int64_t>(out.size());
+  const SampleLine start = line.Along(from);
+  if (!IsWideForAlphas(start, vectors)) {
+    SampleAlphas(line, from, scratch.first(out.size()), ahead, vectors);
+    return Spans::TintOver(scratch.data(), under, out.data(), static_cast<int>(count), tint, vectors);
+  }
+  // The few samples whose four pixels may lie beyond the raster's edges, and the last few that make no whole
+  // eight, are sampled one at a time.
+  const std::uint8_t* plane = m_Raster->alphas.data();
   const auto layApart = [&](std::int64_t first, std::int64_t end) {
     if (first >= end) return;
-    const auto length = static_cast<int>(end - first);
-    SampleAlphas(line, from + static_cast<int>(first), scratch.first(length), ahead, vectors);
-    Spans::TintOver(scratch.data(), under + first, out.data() + first, length, tint, vectors);
+    for (std::int64_t i = first; i < end; ++i) {
+      const SampleLine at = start.Along(i);
+      scratch[static_cast<std::size_t>(i - first)] = AlphaSample(plane, Size(), at.x, at.y);
+    }
+    Spans::TintOver(scratch.data(), under + first, out.data() + first, static_cast<int>(end - first), tint,
+                    vectors);
   };
-  const SampleLine start = line.Along(from);
-  if (!IsWideForAlphas(start, vectors)) return layApart(0, count);
-  // Where a sample's four pixels may lie beyond the raster's edges, it is sampled apart, as are the last few
-  // that make no whole eight.
   const auto [first, end] = SamplesWithin(start, count, Size());
   layApart(0, first);
-  const std::int64_t done =
-      first + TintAlphasWithinWidely(m_Raster->alphas.data(), Size().x, start.Along(first), under + first,
-                                     out.data() + first, static_cast<int>(end - first), tint,
-                                     std::int64_t{ahead.y} * Size().x + ahead.x);
+  const std::int64_t done = first + TintAlphasWithinWidely(plane, Size().x, start.Along(first), under + first,
+                                                           out.data() + first, static_cast<int>(end - first),
+                                                           tint, std::int64_t{ahead.y} * Size().x + ahead.x);
   layApart(done, count);
 }
 
