@@ -172,8 +172,8 @@ TEST(PictureTest, ABandedRasterSamplesAsAnyOtherDoes) {
 }
 
 // A white raster, as rays and glows are, is filtered on its alphas alone. They must be the alphas, and so
-// each channel, of what filtering all four channels gives: with the widest vectors and without, along any
-// line, from any sample on, inside the raster, across its edges and beyond.
+// each channel, of what filtering all four channels gives: along any line, from any sample on, inside the
+// raster, across its edges and beyond.
 TEST(PictureTest, AWhiteRasterIsFilteredOnItsAlphasAsOnAllItsChannels) {
   Random random(15);
   for (const Vec2Int size : {Vec2Int{40, 33}, Vec2Int{2, 2}, Vec2Int{9, 70}}) {
@@ -193,13 +193,11 @@ TEST(PictureTest, AWhiteRasterIsFilteredOnItsAlphasAsOnAllItsChannels) {
         for (const int length : {1, 7, 8, 23, 90}) {
           std::vector<Pixel> pixels(length);
           picture.Sample(line, from, pixels);
-          std::vector<std::uint8_t> widest(length), common(length);
-          picture.SampleAlphas(line, from, widest, {3, -2}, Picture::Vectors::kWidest);
-          picture.SampleAlphas(line, from, common, {}, Picture::Vectors::kCommon);
+          std::vector<std::uint8_t> alphas(length);
+          picture.SampleAlphas(line, from, alphas);
           for (int i = 0; i < length; ++i) {
-            ASSERT_EQ(pixels[i], widest[i] * 0x01010101u)
+            ASSERT_EQ(pixels[i], alphas[i] * 0x01010101u)
                 << start.x << "," << start.y << " step " << step.x << "," << step.y << " at " << from + i;
-            ASSERT_EQ(widest[i], common[i]) << start.x << "," << start.y << " at " << from + i;
           }
         }
       }
@@ -213,8 +211,8 @@ TEST(PictureTest, AWhiteRasterIsFilteredOnItsAlphasAsOnAllItsChannels) {
 // any sample on, of any length, inside and across its edges.
 TEST(PictureTest, TintingAlphasOverGivesWhatSamplingAndThenTintingThemGive) {
   Random random(21);
-  const Vec2Int size{48, 37};
-  for (const bool isSparse : {true, false}) {
+  for (const auto& [size, isSparse] : {std::pair{Vec2Int{48, 37}, true}, std::pair{Vec2Int{48, 37}, false},
+                                       std::pair{Vec2Int{9, 70}, false}, std::pair{Vec2Int{2, 2}, false}}) {
     Raster raster{Bitmap(size)};
     for (int y = 0; y < size.y; ++y) {
       for (int x = 0; x < size.x; ++x) {
@@ -233,7 +231,7 @@ TEST(PictureTest, TintingAlphasOverGivesWhatSamplingAndThenTintingThemGive) {
           std::vector<Pixel> under(length);
           for (Pixel& pixel : under) pixel = static_cast<Pixel>(random.Next()) | 0xFF000000;
           std::vector<std::uint8_t> alphas(length);
-          picture.SampleAlphas(line, from, alphas, {}, Picture::Vectors::kCommon);
+          picture.SampleAlphas(line, from, alphas);
           std::vector<Pixel> expected(length);
           Spans::TintOver(alphas.data(), under.data(), expected.data(), length, tint,
                           Picture::Vectors::kCommon);

@@ -347,25 +347,6 @@ class AlphaOctets {
   __m256i m_Y;
 };
 
-// AlphaSampleWithin for `count` samples, a multiple of eight, eight at a time.
-__attribute__((target("avx2"))) void AlphaSamplesWithinWidely(const std::uint8_t* plane, int pitch,
-                                                              const Picture::SampleLine& line,
-                                                              std::uint8_t* out, int count,
-                                                              std::int64_t ahead) {
-  // The first byte of each 32-bit lane, to the first four bytes of its half.
-  const __m256i firstBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0,
-                                              4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-  AlphaOctets octets(plane, pitch, line, 0, ahead);
-  for (int done = 0; done < count; done += kOctetLength) {
-    bool isEmpty = false;
-    const __m256i alphas = _mm256_shuffle_epi8(octets.Next(isEmpty), firstBytes);
-    const int first = _mm_cvtsi128_si32(_mm256_castsi256_si128(alphas));
-    const int second = _mm_cvtsi128_si32(_mm256_extracti128_si256(alphas, 1));
-    std::memcpy(out + done, &first, sizeof first);
-    std::memcpy(out + done + 4, &second, sizeof second);
-  }
-}
-
 // Of the first `count` samples of a line, those whose four pixels all lie within a raster of `size`, as most
 // do: found without asking when the first and the last do, since then so do all between them.
 std::pair<std::int64_t, std::int64_t> SamplesWithin(const Picture::SampleLine& line, std::int64_t count,
@@ -423,7 +404,7 @@ class TintedAlphas {
   __m256i m_GreenAndAlpha;
 };
 
-// Spans::TintOver of what AlphaSamplesWithinWidely gives for the first `count` samples of a line, over
+// Spans::TintOver of what AlphaSampleWithin gives for the first `count` samples of a line, over
 // `under` and into `out`, in one pass, eight at a time. Returns how many it laid: as far as whole eights go,
 // or all of them where there are at least eight and the last eight can be laid over `under` again.
 __attribute__((target("avx2"))) int TintAlphasWithinWidely(const std::uint8_t* plane, int pitch,
@@ -795,8 +776,7 @@ void Picture::Sample(const SampleLine& line, int from, std::span<Pixel> out, Vec
   }
 }
 
-void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out, Vec2Int ahead,
-                           Vectors vectors) const {
+void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out) const {
   const std::uint8_t* plane = m_Raster->alphas.data();
   const Vec2Int size = Size();
   const auto count = static_cast<std::int64_t>(out.size());
@@ -804,12 +784,6 @@ void Picture::SampleAlphas(const SampleLine& line, int from, std::span<std::uint
   const auto [first, end] = SamplesWithin(start, count, size);
   std::int64_t i = 0;
   for (; i < first; ++i) out[i] = AlphaSample(plane, size, start.Along(i).x, start.Along(i).y);
-  if (IsWideForAlphas(start, vectors)) {
-    const std::int64_t wide = (end - first) / kOctetLength * kOctetLength;
-    AlphaSamplesWithinWidely(plane, size.x, start.Along(first), out.data() + first, static_cast<int>(wide),
-                             std::int64_t{ahead.y} * size.x + ahead.x);
-    i += wide;
-  }
   for (; i < end; ++i) out[i] = AlphaSampleWithin(plane, size.x, start.Along(i).x, start.Along(i).y);
   for (; i < count; ++i) out[i] = AlphaSample(plane, size, start.Along(i).x, start.Along(i).y);
 }
@@ -820,7 +794,7 @@ void Picture::TintAlphasOver(const SampleLine& line, int from, const Pixel* unde
   const auto count = static_cast<std::int64_t>(out.size());
   const SampleLine start = line.Along(from);
   if (!IsWideForAlphas(start, vectors)) {
-    SampleAlphas(line, from, scratch.first(out.size()), ahead, vectors);
+    SampleAlphas(line, from, scratch.first(out.size()));
     return Spans::TintOver(scratch.data(), under, out.data(), static_cast<int>(count), tint, vectors);
   }
   // The few samples whose four pixels may lie beyond the raster's edges, and the last few that make no whole

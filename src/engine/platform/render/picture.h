@@ -113,15 +113,14 @@ class Picture {
   // Whether it shows its raster pixel for pixel, neither stretched, sliced nor mirrored.
   bool ShowsRasterPlainly() const { return m_HasPlainColumns && m_HasPlainRows; }
   // The alphas of what Sample gives, which for a white raster are each of the samples' channels too, filtered
-  // on that one channel alone. Only for a picture that HasAlphas. Where a later line will be sampled `ahead`
-  // of this one, in the raster's pixels, what it reads is fetched into the cache meanwhile: a turned row
-  // reads its raster's rows across, and the next rows read much the same pixels.
-  void SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out, Vec2Int ahead = {},
-                    Vectors vectors = Vectors::kWidest) const;
+  // on that one channel alone. Only for a picture that HasAlphas.
+  void SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out) const;
   // Lays the samples of `line` from its sample `from` on, as many as `out` holds, over `under` and into
   // `out`, as white faded by their alphas and tinted by `tint`: what SampleAlphas and then Spans::TintOver
-  // give, in one pass that doesn't write the alphas down where the widest vectors take the samples. `under`
-  // may be `out`. Only for a picture that HasAlphas; `scratch` holds as many alphas as `out` pixels.
+  // give, in one pass where the widest vectors take the samples eight at a time. `under` may be `out`. Where
+  // a later line will be sampled `ahead` of this one, in the raster's pixels, what it reads is fetched into
+  // the cache meanwhile: a turned row reads its raster's rows across, and the next rows read much the same
+  // pixels. Only for a picture that HasAlphas; `scratch` holds as many alphas as `out` pixels.
   void TintAlphasOver(const SampleLine& line, int from, const Pixel* under, std::span<Pixel> out, Pixel tint,
                       Vec2Int ahead, std::span<std::uint8_t> scratch,
                       Vectors vectors = Vectors::kWidest) const;
@@ -132,7 +131,7 @@ class Picture {
 
  private:
   Pixel At(int x, int y) const;
-  // Whether SampleAlphas takes the line's samples eight at a time.
+  // Whether TintAlphasOver takes the line's samples eight at a time.
   bool IsWideForAlphas(const SampleLine& line, Vectors vectors) const;
 
   const Raster* m_Raster;
