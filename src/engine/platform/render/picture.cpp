@@ -315,6 +315,8 @@ class AlphaOctets {
                          _mm256_srai_epi32(m_X, kFixedBits));
     alignas(32) int lanes[kOctetLength];
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), offsets);
+    // Each offset is read back from memory, in one instruction, rather than taken out of the vector in two.
+    asm("" : "+m"(lanes));
     // An address to fetch, not to read, so that it may lie beyond the plane.
 #pragma GCC unroll 8
     for (const int offset : lanes)
