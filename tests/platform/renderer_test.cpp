@@ -491,8 +491,8 @@ TEST_F(RendererTest, WhatMovesIsPaintedOverAKeptBackdropWithThePixelsOfAFullPain
 
 // A tip hops up and down over a page, as the hint button's does, while a clock ticks elsewhere and, once, a
 // dot beneath the tip's way turns blue: each frame must look as a full paint of its list does. What lies
-// beneath is kept for the whole of the hop, through the frames of the clock alone, while a tile carried
-// across the page keeps no more than about its own area.
+// beneath is kept for the whole of the hop, through the frames of the clock alone, and the tip's sliced face
+// is stretched once, while a tile carried across the page keeps no more than about its own area.
 TEST_F(RendererTest, AHopIsPaintedOverOneBackdropThatTakesInItsWholeWay) {
   const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{framed}, Color{}.WithAlpha(0.8f));
   const DrawCommand dot = At({95, 80, 105, 90}, SpriteDraw{disc});
@@ -520,6 +520,17 @@ TEST_F(RendererTest, AHopIsPaintedOverOneBackdropThatTakesInItsWholeWay) {
     }
     EXPECT_LE(renderer.BackdropByteCount(), 2 * 96 * 46 * sizeof(Pixel)) << "in frame " << frame;
   }
+
+  // The tip's sliced face was stretched once for the frames that followed, until a rest forgets it when it
+  // is no longer shown.
+  EXPECT_GT(renderer.StretchedByteCount(), 0u);
+  renderer.Render({page, dot, clock});
+  renderer.ForgetUnused(renderer.FrameNumber());
+  EXPECT_EQ(renderer.StretchedByteCount(), 0u);
+  renderer.Render({page, dot, tip, clock});
+  Renderer afresh(*fonts, kCanvas.Size(), kFrameSize);
+  afresh.Render({page, dot, tip, clock});
+  EXPECT_TRUE(renderer.Frame() == afresh.Frame());
 
   renderer.Rest();
   DrawCommand tile = At({0, 90, 30, 120}, SpriteDraw{framed}, Color{}.WithAlpha(0.9f));

@@ -33,10 +33,10 @@ struct PaintedList {
 // there, so that a pulsing button is painted over a copy of the page behind it, and the page's layers are
 // neither built nor painted. One is made for an area that lies about where the previous frame's did, checked
 // against the commands that made it in every frame that uses it, and made again when one of them changes; it
-// grows with its area, up to twice its size as a hop goes to and fro, and is forgotten in the first frame that
-// changes its area without using it, at rest, and beyond a budget of a few small areas. A frame that changes
-// only what lies elsewhere, as a clock that ticks while a tip hops, leaves it for the next. What is carried
-// about has none.
+// grows with its area, up to twice its size as a hop goes to and fro, and is forgotten in the first frame
+// that changes its area without using it, at rest, and beyond a budget of a few small areas. A frame that
+// changes only what lies elsewhere, as a clock that ticks while a tip hops, leaves it for the next. What is
+// carried about has none.
 class Backdrops {
  public:
   bool IsEmpty() const { return m_Kept.empty(); }
