@@ -470,19 +470,79 @@ TEST_F(RendererTest, WhatMovesIsPaintedOverAKeptBackdropWithThePixelsOfAFullPain
   }
   EXPECT_GT(mostKept, 0u);
 
-  // Rest frees it, and so does a frame in which the button stays as it was.
+  // Rest frees it, and so does a frame that changes what lies beneath the button as it was; one that
+  // changes only what lies elsewhere keeps it.
   renderer.Rest();
   EXPECT_EQ(renderer.BackdropByteCount(), 0u);
-  DrawList list{page, card, button, label};
+  DrawList list{page, card, dot, button, label};
   for (const float scale : {1.1f, 1.2f, 1.3f}) {
     button.toCanvas.xAxis = {scale, 0};
-    list[2] = button;
+    list[3] = button;
     renderer.Render(list);
   }
   EXPECT_GT(renderer.BackdropByteCount(), 0u);
   list.push_back(At({0, 0, 10, 10}, SpriteDraw{}));
   renderer.Render(list);
+  EXPECT_GT(renderer.BackdropByteCount(), 0u);
+  list[2].color = Color::Hex(0x0000FF);
+  renderer.Render(list);
   EXPECT_EQ(renderer.BackdropByteCount(), 0u);
+}
+
+// A tip hops up and down over a page, as the hint button's does, while a clock ticks elsewhere and, once, a
+// dot beneath the tip's way turns blue: each frame must look as a full paint of its list does. What lies
+// beneath is kept for the whole of the hop, through the frames of the clock alone, and the tip's sliced face
+// is stretched once, while a tile carried across the page keeps no more than about its own area.
+TEST_F(RendererTest, AHopIsPaintedOverOneBackdropThatTakesInItsWholeWay) {
+  const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{framed}, Color{}.WithAlpha(0.8f));
+  const DrawCommand dot = At({95, 80, 105, 90}, SpriteDraw{disc});
+  DrawCommand tip = At({60, 100, 140, 130}, SpriteDraw{framed}, Color{}.WithAlpha(0.9f));
+  DrawCommand clock = At({10, 10, 60, 30}, TextDraw{U"0", Typeface::Numbers, 16});
+
+  for (int frame = 0; frame < 60; ++frame) {
+    const bool isClockAlone = frame % 5 == 4;
+    if (isClockAlone) {
+      std::get<TextDraw>(clock.content).text =
+          std::u32string(1, static_cast<char32_t>(U'0' + frame / 5 % 10));
+    } else {
+      // Up by two pixels a frame for fifteen frames, and back down.
+      tip.toCanvas.origin.y += frame % 40 < 20 ? 2 : -2;
+    }
+    DrawList list{page, dot, tip, clock};
+    if (frame == 34) list[1].color = Color::Hex(0x0000FF);
+    renderer.Render(list);
+
+    Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+    reference.Render(list);
+    ASSERT_TRUE(renderer.Frame() == reference.Frame()) << "in frame " << frame;
+    if (frame >= 2 && frame != 34) {
+      EXPECT_GT(renderer.BackdropByteCount(), 0u) << "in frame " << frame;
+    }
+    EXPECT_LE(renderer.BackdropByteCount(), 2 * 96 * 46 * sizeof(Pixel)) << "in frame " << frame;
+  }
+
+  // The tip's sliced face was stretched once for the frames that followed, until a rest forgets it when it
+  // is no longer shown.
+  EXPECT_GT(renderer.StretchedByteCount(), 0u);
+  renderer.Render({page, dot, clock});
+  renderer.ForgetUnused(renderer.FrameNumber());
+  EXPECT_EQ(renderer.StretchedByteCount(), 0u);
+  renderer.Render({page, dot, tip, clock});
+  Renderer afresh(*fonts, kCanvas.Size(), kFrameSize);
+  afresh.Render({page, dot, tip, clock});
+  EXPECT_TRUE(renderer.Frame() == afresh.Frame());
+
+  renderer.Rest();
+  DrawCommand tile = At({0, 90, 30, 120}, SpriteDraw{framed}, Color{}.WithAlpha(0.9f));
+  for (int frame = 0; frame < 80; ++frame) {
+    tile.toCanvas.origin.x += 2;
+    const DrawList list{page, tile};
+    renderer.Render(list);
+    Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+    reference.Render(list);
+    ASSERT_TRUE(renderer.Frame() == reference.Frame()) << "in frame " << frame;
+    EXPECT_LE(renderer.BackdropByteCount(), 2 * 48 * 48 * sizeof(Pixel)) << "in frame " << frame;
+  }
 }
 
 // Rays turn over a page kept beneath them and under a picture whose middle is opaque: each frame must look as

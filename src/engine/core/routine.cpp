@@ -22,6 +22,7 @@ Routine WaitThenCall(float seconds, Action action) {
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds wait) {
   state->secondsLeft = wait.seconds > 0 ? wait.seconds : 0;
+  state->slack = wait.slack > 0 ? wait.slack : 0;
   return {};
 }
 
@@ -70,6 +71,7 @@ void RoutineState::Push(Routine routine) {
 void RoutineState::Run() {
   phase = RoutinePhase::Update;
   secondsLeft = 0;
+  slack = 0;
   condition = nullptr;
   isDue = false;
   while (!IsOver()) {
@@ -121,7 +123,8 @@ double RoutineRunner::IdleSeconds() const {
   double idle = std::numeric_limits<double>::infinity();
   for (const auto& routine : m_Routines) {
     if (routine->IsOver() || !Engine::Get().IsRunning(*routine->owner)) continue;
-    if (!routine->condition || routine->condition()) idle = std::min(idle, routine->secondsLeft);
+    if (!routine->condition || routine->condition())
+      idle = std::min(idle, routine->secondsLeft + routine->slack);
   }
   return idle;
 }

@@ -15,6 +15,9 @@ struct RoutineState;
 // What a routine can `co_await`, besides another routine.
 struct WaitForSeconds {
   float seconds;  // of game time; even 0 waits for the next frame
+  // What is neither seen nor kept on the tick it falls due, such as a look at a file for changes, may run
+  // with the first frame that runs anyway after it, up to this much later, rather than wake one of its own.
+  float slack = 0;
 };
 struct WaitForNextFrame {};
 struct WaitForEndOfFrame {};

@@ -25,6 +25,7 @@ struct RoutineState {
 
   RoutinePhase phase = RoutinePhase::Update;
   double secondsLeft = 0;
+  double slack = 0;  // how much later it may run, with a frame that runs anyway
   std::function<bool()> condition;
   bool isDue = false;
 };

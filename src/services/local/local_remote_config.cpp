@@ -82,7 +82,7 @@ Routine LocalRemoteConfig::Watch() {
   std::optional<FileStamp> stamp = StampOf(m_ServerFile);
   std::optional<Values> seen = ReadServerFile();
   while (true) {
-    co_await WaitForSeconds{kWatchSeconds};
+    co_await WaitForSeconds{kWatchSeconds, kWatchSlackSeconds};
     if (!TheDevice().IsOnline()) continue;
     const std::optional<FileStamp> now = StampOf(m_ServerFile);
     if (now == stamp) continue;

@@ -14,6 +14,8 @@ namespace sumweave {
 class LocalRemoteConfig final : public LocalService, public RemoteConfigService {
  public:
   static constexpr float kWatchSeconds = 1;
+  // A look at the file may wait this much longer for a frame that runs anyway, rather than wake one.
+  static constexpr float kWatchSlackSeconds = 0.25f;
 
   explicit LocalRemoteConfig(const std::filesystem::path& dataDir);
 

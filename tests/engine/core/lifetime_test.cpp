@@ -173,6 +173,27 @@ TEST_F(LifetimeTest, ALongFrameRunsPostedCallsThenTimersInTimeOrder) {
   EXPECT_DOUBLE_EQ(engine->IdleSeconds(), 0.5);
 }
 
+Routine LookTwice(Trace* trace) {
+  for (int look = 0; look < 2; ++look) {
+    co_await WaitForSeconds{1, 0.5f};
+    trace->push_back("look");
+  }
+}
+
+// A wait with slack runs with the first frame that runs anyway once it is due, and wakes one of its own only
+// when its slack is up.
+TEST_F(LifetimeTest, AWaitWithSlackRunsWithTheNextFrameThatRunsAnyway) {
+  RunRoutine(node, LookTwice(&trace));
+  CallAfter(node, 1.25f, [&] { trace.push_back("timer"); });
+  EXPECT_DOUBLE_EQ(engine->IdleSeconds(), 1.25);
+  Step(1.25);
+  EXPECT_THAT(Take(), ElementsAre("look", "timer"));
+  EXPECT_DOUBLE_EQ(engine->IdleSeconds(), 1.5);
+  Step(1.5);
+  EXPECT_THAT(Take(), ElementsAre("look"));
+  EXPECT_GT(engine->IdleSeconds(), 10);
+}
+
 TEST_F(LifetimeTest, UnderAnAdOnlyTheOverlayRuns) {
   CallAfter(node, 1, [&] { trace.push_back("game"); });
   CallAfter(TheStage().Overlay(), 1, [&] { trace.push_back("overlay"); });

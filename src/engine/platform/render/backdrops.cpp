@@ -12,6 +12,8 @@ namespace {
 // they turn; or a pulsing button's area and a few smaller ones.
 constexpr std::size_t kMostBackdropBytes = 1536 * 1024;
 constexpr int kGrowthMargin = 8;
+// How many times the area, with that margin, a backdrop may grow to take in as its area moves about.
+constexpr std::int64_t kMostGrowth = 2;
 
 std::size_t BytesOf(const PixelRect& area) { return static_cast<std::size_t>(area.Area()) * sizeof(Pixel); }
 
@@ -50,6 +52,11 @@ std::span<const std::size_t> Backdrops::Plan(std::span<const PixelRect> damage, 
   m_Reach.clear();
   std::vector<std::size_t>& needs = m_Needs;
   needs.clear();
+  // One that the frame leaves alone, as a hopping tip's when only the clock ticks, waits for the next.
+  for (Backdrop& backdrop : m_Kept) {
+    const auto isMet = [&](const PixelRect& area) { return area.Overlaps(backdrop.area); };
+    if (std::ranges::none_of(damage, isMet)) backdrop.role = Role::kAside;
+  }
   for (const PixelRect& area : damage) {
     AreaPlan& plan = m_Plans.emplace_back(AreaPlan{area});
     const auto kept = std::ranges::find_if(m_Kept, [&](const Backdrop& backdrop) {
@@ -132,7 +139,12 @@ void Backdrops::Make(AreaPlan& plan, const PaintedList& painted) {
 }
 
 void Backdrops::EndFrame() {
-  std::erase_if(m_Kept, [](const Backdrop& backdrop) { return backdrop.role != Role::kUsed; });
+  std::erase_if(m_Kept, [](const Backdrop& backdrop) {
+    return backdrop.role != Role::kUsed && backdrop.role != Role::kAside;
+  });
+  // Those set aside give way to those in use.
+  if (ByteCount() > kMostBackdropBytes)
+    std::erase_if(m_Kept, [](const Backdrop& backdrop) { return backdrop.role == Role::kAside; });
   for (Backdrop& backdrop : m_Kept) backdrop.role = Role::kNone;
   m_Plans.clear();
 }
@@ -208,14 +220,23 @@ bool Backdrops::IsStaying(const PixelRect& area) const {
 }
 
 bool Backdrops::IsGrowing(const Backdrop& backdrop, const PixelRect& area) {
-  // What moves on, as a dragged tile does, would have it grow without end.
-  return Contains(area.Grown(2 * kGrowthMargin), backdrop.area);
+  if (Contains(area.Grown(2 * kGrowthMargin), backdrop.area)) return true;
+  // What goes to and fro, as a hopping tip does, soon lies within one that takes in the whole of its way;
+  // what moves on, as a dragged tile does, would have it grow without end.
+  const PixelRect grown = area.Grown(kGrowthMargin);
+  return backdrop.area.Overlaps(area) && grown.Union(backdrop.area).Area() <= kMostGrowth * grown.Area();
+}
+
+std::size_t Backdrops::ByteCount() const {
+  std::size_t bytes = 0;
+  for (const Backdrop& kept : m_Kept) bytes += kept.pixels.ByteCount();
+  return bytes;
 }
 
 std::size_t Backdrops::ByteCountBesides(const Backdrop* backdrop) const {
   std::size_t bytes = 0;
   for (const Backdrop& kept : m_Kept) {
-    if (&kept != backdrop) bytes += kept.pixels.ByteCount();
+    if (&kept != backdrop && kept.role != Role::kAside) bytes += kept.pixels.ByteCount();
   }
   return bytes;
 }

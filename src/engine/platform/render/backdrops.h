@@ -33,8 +33,10 @@ struct PaintedList {
 // there, so that a pulsing button is painted over a copy of the page behind it, and the page's layers are
 // neither built nor painted. One is made for an area that lies about where the previous frame's did, checked
 // against the commands that made it in every frame that uses it, and made again when one of them changes; it
-// grows with its area, and is forgotten in the first frame that doesn't use it, at rest, and beyond a budget
-// of a few small areas. What is carried about has none.
+// grows with its area, up to twice its size as a hop goes to and fro, and is forgotten in the first frame
+// that changes its area without using it, at rest, and beyond a budget of a few small areas. A frame that
+// changes only what lies elsewhere, as a clock that ticks while a tip hops, leaves it for the next. What is
+// carried about has none.
 class Backdrops {
  public:
   bool IsEmpty() const { return m_Kept.empty(); }
@@ -56,10 +58,11 @@ class Backdrops {
   void EndFrame();
   void Forget();
 
-  std::size_t ByteCount() const { return ByteCountBesides(nullptr); }
+  std::size_t ByteCount() const;
 
  private:
-  enum class Role { kNone, kUsed, kGrown, kStale };
+  // In a frame: none yet, painted over, grown, no longer right, or left alone by the frame's damage.
+  enum class Role { kNone, kUsed, kGrown, kStale, kAside };
   struct Backdrop {
     PixelRect area;
     // The commands beneath, in order, that reach into the area.
@@ -90,6 +93,7 @@ class Backdrops {
   bool IsStaying(const PixelRect& area) const;
   // Whether the backdrop may grow to take in the area.
   static bool IsGrowing(const Backdrop& backdrop, const PixelRect& area);
+  // Of those that the frame may use, besides `backdrop`.
   std::size_t ByteCountBesides(const Backdrop* backdrop) const;
 
   std::vector<Backdrop> m_Kept;

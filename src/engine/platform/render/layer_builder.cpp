@@ -290,6 +290,9 @@ std::optional<Layer> LayerBuilder::Build(const DrawCommand& command, const Sprit
     Picture picture = stretchesRaster ? PictureOf(draw, place.Size(), {steadyPixels, steadyPixels},
                                                   ToPixel(command.rect.Size() * steadyPixels))
                                       : PictureOf(draw, place.Size(), toFrame.Scale());
+    // What moves on whole pixels at its size, as the hint button's tip hops, is stretched once.
+    if (const Raster* stretched = command.isResizing ? nullptr : m_Cache.OfStretched(picture))
+      picture.FetchFrom(*stretched);
     picture.Mirror(toFrame.xAxis.x<0, toFrame.yAxis.y> 0);
     layer = Snapped(std::move(picture), place.Corner());
   } else {

@@ -526,6 +526,7 @@ void Picture::Mirror(bool horizontally, bool vertically) {
   if (vertically) m_RowTable = reversed(*m_RowTable);
   m_HasPlainColumns &= !horizontally;
   m_HasPlainRows &= !vertically;
+  if (horizontally || vertically) m_Stretched = nullptr;
 }
 
 PixelRect Picture::OpaqueCore() const {
@@ -537,6 +538,7 @@ PixelRect Picture::OpaqueCore() const {
 }
 
 const Pixel* Picture::Fetch(Vec2Int start, std::span<Pixel> scratch) const {
+  if (m_Stretched) return m_Stretched->bitmap.Row(start.y) + start.x;
   const Pixel* row = m_Raster->bitmap.Row(m_RowTable->entries[start.y]);
   if (m_HasPlainColumns) return row + start.x;
   const std::vector<TableRun>& runs = m_ColumnTable->runs;

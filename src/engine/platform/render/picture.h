@@ -74,6 +74,9 @@ class Picture {
   bool RepeatsRowAbove(int y) const { return y > 0 && m_RowTable->entries[y] == m_RowTable->entries[y - 1]; }
   // As many pixels from `start` rightwards as `scratch` holds, copied there only if they must be.
   const Pixel* Fetch(Vec2Int start, std::span<Pixel> scratch) const;
+  // From now on fetches its rows from `stretched`, which holds what it shows, pixel for pixel, and must
+  // outlive it. Mirroring it again fetches them through its tables as before.
+  void FetchFrom(const Raster& stretched) { m_Stretched = &stretched; }
   // Points a sample apart along a line, walked in fixed point with 16 bits of fraction, so that any part of
   // the line is sampled exactly as the whole line would be there. Pixel centres lie at halves.
   struct SampleLine {
@@ -112,6 +115,8 @@ class Picture {
   bool HasAlphas() const { return !m_Raster->alphas.empty() && ShowsRasterPlainly(); }
   // Whether it shows its raster pixel for pixel, neither stretched, sliced nor mirrored.
   bool ShowsRasterPlainly() const { return m_HasPlainColumns && m_HasPlainRows; }
+  // Whether each row shows a row of its raster pixel for pixel, which Fetch then copies nothing of.
+  bool HasPlainColumns() const { return m_HasPlainColumns; }
   // The alphas of what Sample gives, which for a white raster are each of the samples' channels too, filtered
   // on that one channel alone. Only for a picture that HasAlphas.
   void SampleAlphas(const SampleLine& line, int from, std::span<std::uint8_t> out) const;
@@ -137,6 +142,7 @@ class Picture {
   const Raster* m_Raster;
   SharedTable m_ColumnTable;
   SharedTable m_RowTable;
+  const Raster* m_Stretched = nullptr;
   bool m_HasPlainColumns;
   bool m_HasPlainRows;
 };

@@ -31,6 +31,9 @@ constexpr std::uint64_t kFramesBetweenForgetting = 64;
 constexpr std::int64_t kSmallestWithSquares = 32 * 32;
 // Tables of the pictures' layouts, kept while frames use them.
 constexpr std::size_t kMostTables = 512;
+// A stretched picture is kept up to the size of a button, as many as fit in this budget.
+constexpr std::int64_t kLargestStretched = 128 * 128;
+constexpr std::size_t kStretchedBudget = 1024 * 1024;
 // Rasters of filtered pictures kept from one frame for the next to unpack into, rather than each made anew:
 // those of a pulse's label and icons.
 constexpr std::size_t kMostSpareUnpacked = 24;
@@ -337,6 +340,12 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
     return true;
   };
   if (std::erase_if(m_Sprites, isUnused) + std::erase_if(m_Texts, isUnused) > 0) ++m_Era;
+  const auto isStretchedUnused = [&](const auto& item) {
+    if (item.second.usedInFrame >= frame) return false;
+    m_StretchedByteCount -= item.second.raster.ByteCount();
+    return true;
+  };
+  if (std::erase_if(m_Stretched, isStretchedUnused) > 0) ++m_Era;
   ForgetFilteredUnusedSince(frame);
   m_SpareUnpacked.clear();
 }
@@ -357,6 +366,38 @@ Picture RasterCache::PictureOf(const Raster& raster, const AxisLayout& across, c
 Picture RasterCache::PictureOf(const Raster& raster) {
   const Vec2Int size = raster.bitmap.Size();
   return PictureOf(raster, {size.x}, {size.y});
+}
+
+const Raster* RasterCache::OfStretched(const Picture& picture) {
+  const Raster& source = picture.Source();
+  const Vec2Int size = picture.Size();
+  if (picture.HasPlainColumns() || source.id == 0 || std::int64_t{size.x} * size.y > kLargestStretched)
+    return nullptr;
+  StretchedKey key{source.id, picture.ColumnTable(), picture.RowTable()};
+  if (const auto found = m_Stretched.find(key); found != m_Stretched.end()) {
+    found->second.usedInFrame = m_Frame;
+    return &found->second.raster;
+  }
+  // A raster handed out blank has no pixels to stretch yet.
+  const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
+  if (m_StretchedByteCount + bytes > kStretchedBudget || !IsDrawn(source)) return nullptr;
+  if (std::ranges::find(m_StretchAskedBefore, key) == m_StretchAskedBefore.end()) {
+    if (std::ranges::find(m_StretchAsked, key) == m_StretchAsked.end())
+      m_StretchAsked.push_back(std::move(key));
+    return nullptr;
+  }
+
+  Raster stretched{Bitmap(size), picture.OpaqueCore()};
+  for (int y = 0; y < size.y; ++y) {
+    Pixel* row = stretched.bitmap.Row(y);
+    const Pixel* fetched = picture.Fetch({0, y}, {row, static_cast<std::size_t>(size.x)});
+    if (fetched != row) std::copy_n(fetched, size.x, row);
+  }
+  m_StretchedByteCount += stretched.ByteCount();
+  Entry& entry = m_Stretched[std::move(key)];
+  entry.raster = std::move(stretched);
+  entry.usedInFrame = m_Frame;
+  return &entry.raster;
 }
 
 void RasterCache::ForgetFilteredUnusedSince(std::uint64_t frame) {
@@ -415,6 +456,8 @@ void RasterCache::EndFrame(std::size_t byteBudget) {
     if (forgotten > 0) ++m_Era;
   }
   KeepSpareUnpacked();
+  std::swap(m_StretchAskedBefore, m_StretchAsked);
+  m_StretchAsked.clear();
   if (m_Frame % kFramesBetweenForgetting == 0) ForgetStaleFiltered();
   // Each frame of a zoom lays its pictures out anew.
   if (m_Tables.size() > kMostTables)

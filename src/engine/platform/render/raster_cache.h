@@ -57,6 +57,12 @@ class RasterCache {
   // them. Absent when it is not kept: when the raster is not drawn yet, the area is large, or what is kept
   // would go beyond its budget.
   const Raster* OfFiltered(const Picture& picture, const Affine& frameToPicture, const PixelRect& area);
+  // The pixels of a small picture that stretches or slices a drawn raster across, for Picture::FetchFrom,
+  // once two frames running have asked for it, as they do for a tip that hops on whole pixels: the picture
+  // is then stretched once, not in every frame. Absent until then, for a large picture, and beyond its
+  // budget. Kept until a rest forgets it with the rasters, which changes the era.
+  const Raster* OfStretched(const Picture& picture);
+  std::size_t StretchedByteCount() const { return m_StretchedByteCount; }
   // A picture of the raster laid out as `across` and `down` say, or pixel for pixel, with tables that are
   // made once and kept while frames use them.
   Picture PictureOf(const Raster& raster, const AxisLayout& across, const AxisLayout& down);
@@ -112,6 +118,21 @@ class RasterCache {
     std::size_t ByteCount() const { return alphas.size() + raster.bitmap.ByteCount(); }
   };
 
+  // A picture by its raster and tables, which the key keeps, so that no other table takes their place.
+  struct StretchedKey {
+    std::uint64_t source;
+    SharedTable columns;
+    SharedTable rows;
+
+    friend bool operator<(const StretchedKey& a, const StretchedKey& b) {
+      return std::tuple(a.source, a.columns.get(), a.rows.get()) <
+             std::tuple(b.source, b.columns.get(), b.rows.get());
+    }
+    friend bool operator==(const StretchedKey& a, const StretchedKey& b) {
+      return a.source == b.source && a.columns == b.columns && a.rows == b.rows;
+    }
+  };
+
   const Raster& Lookup(auto& entries, const auto& key, auto rasterise);
   bool IsDrawn(const Raster& raster) const;
   // Puts a drawing in the place of the blank raster that stood for it.
@@ -146,6 +167,11 @@ class RasterCache {
   std::unordered_map<std::uint64_t, Filtered> m_Filtered;
   // By the length laid out, the length, borders and tiling of the layout, and the frame that last used it.
   std::map<std::tuple<int, int, int, int, bool>, std::pair<SharedTable, std::uint64_t>> m_Tables;
+  // Stretched pictures, and those that the last frame and this one asked for and that are not yet.
+  std::map<StretchedKey, Entry> m_Stretched;
+  std::vector<StretchedKey> m_StretchAskedBefore;
+  std::vector<StretchedKey> m_StretchAsked;
+  std::size_t m_StretchedByteCount = 0;
   // The rasters of this frame's filtered pictures, which keep their places while the frame lasts.
   std::vector<std::unique_ptr<Raster>> m_Unpacked;
   std::vector<std::unique_ptr<Raster>> m_SpareUnpacked;

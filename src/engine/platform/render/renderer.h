@@ -68,6 +68,8 @@ class Renderer {
   // soon.
   std::size_t FilteredByteCount() const { return m_Cache.FilteredByteCount(); }
   void ForgetFiltered() { m_Cache.ForgetFiltered(); }
+  // The small sliced or stretched pictures that frames running showed, stretched once for the next.
+  std::size_t StretchedByteCount() const { return m_Cache.StretchedByteCount(); }
   std::vector<Vec2Int> CachedSizesOf(const Sprite& sprite) const { return m_Cache.SizesOf(sprite); }
   // The snapshots' pictures held for the frames that show them.
   std::size_t SnapshotCount() const { return m_Snapshots.Count(); }
