@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/ease.h"
 #include "engine/core/object.h"
 
 namespace sumweave {
+
+class Node;
 
 // One animation. With `apply` it drives a value; with `entries` it is a sequence; with neither, and no
 // length, it is a callback in a sequence. Times are seconds from its own beginning, delay included.
@@ -32,6 +36,9 @@ struct TweenState {
   double IdleSeconds(double frame) const;
 
   Handle<const Object> owner;
+  // For a tween that drives a value, from its start: the owner if it is a node, or the owner's node. While
+  // that is hidden, what the tween drives isn't seen.
+  Handle<const Node> ownerNode;
   TweenState* parent = nullptr;
   double cycle = 0;  // the length of one loop
   double delay = 0;
@@ -52,6 +59,9 @@ struct TweenState {
 
   double elapsed = 0;
   double playhead = 0;  // among the entries
+  // How many entries from the first have finished in this loop. Nothing of theirs runs again until it
+  // starts over, so playing on begins after them.
+  std::size_t finishedEntries = 0;
   int loopsDone = 0;
   bool isNested = false;
   bool isStarted = false;
@@ -68,6 +78,8 @@ struct TweenState {
   // `frame` apart; or at least `horizon`.
   double UntilShownChange(double time, double frame, double horizon) const;
   double NextEntryEvent() const;
+  // The entries that may still play in this loop.
+  std::span<const Entry> UnfinishedEntries() const;
   void Notify(const Action& callback) const;
   void SeekInLoop(double time);
   void RewindLoop();
