@@ -74,7 +74,7 @@ void TweenState::Seek(double time) {
   if (time < delay - kTimeTolerance) return;
 
   if (!std::exchange(isStarted, true)) {
-    if (apply) ownerNode = NodeOf(*owner);
+    if (apply && !ownerNode) ownerNode = NodeOf(*owner);
     Notify(onStart);
     Notify(begin);
   }

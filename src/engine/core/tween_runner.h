@@ -66,8 +66,8 @@ struct TweenState {
   double lastAppendTime = 0;
   Action onStart;
   Action onComplete;
-  // For a tween that drives a value, from its start: the owner if it is a node, or the owner's node. While
-  // that is hidden, what the tween drives isn't seen.
+  // For a tween that drives a value, from its first start: the owner if it is a node, or the owner's node.
+  // While that is hidden, what the tween drives isn't seen.
   Handle<const Node> ownerNode;
 
  private:
