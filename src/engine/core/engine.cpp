@@ -90,11 +90,21 @@ double Engine::IdleSeconds() const {
 }
 
 // What is laid out follows what it finds on the stage. So once a layout has changed nothing, and nothing has
-// changed since it began, the next would find all as it left it, and is not run.
+// changed since it began, the next would find all as it left it, and is not run. Likewise the receivers that
+// follow the tree alone, as layout groups do, found all as they left it in a layout through which neither the
+// tree nor anything they noted changed, and are passed over until either does: on a screen where a button
+// pulses, most of them.
 void Engine::LayOut() {
   if (m_LaidOutAt == m_StageChanges) return;
   m_LaidOutAt = m_StageChanges;
-  m_Stage->layoutDue.Emit();
+  const std::pair begun{m_TreeChanges, m_LayoutChanges};
+  if (m_SettledAt == begun) {
+    m_Stage->layoutDue.EmitPassingOver();
+  } else {
+    m_Stage->layoutDue.Emit();
+  }
+  m_SettledAt.reset();
+  if (std::pair{m_TreeChanges, m_LayoutChanges} == begun) m_SettledAt = begun;
 }
 
 void Engine::Post(const Object& owner, Action action) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/audio_output.h"
@@ -80,6 +81,9 @@ class Engine {
   // Grows with every change that a node notes (Node::NoteChange): to anything that places or shows it.
   std::uint64_t StageChanges() const { return m_StageChanges; }
   void NoteStageChange() { ++m_StageChanges; }
+  // For a receiver of the layout that is passed over while the tree stands (Stage::layoutDue): notes a change
+  // of its own, besides the tree's, that the next layout must see.
+  void NoteLayoutChange() { ++m_LayoutChanges; }
 
   // Queues a call for the start of the next frame, paused or not. Calls run in the order posted.
   void Post(const Object& owner, Action action);
@@ -126,8 +130,11 @@ class Engine {
   std::uint64_t m_FrameCount = 0;
   std::uint64_t m_TreeChanges = 0;
   std::uint64_t m_StageChanges = 0;
+  std::uint64_t m_LayoutChanges = 0;
   // The stage's changes when the layout last began; it is due again once they have grown since.
   std::optional<std::uint64_t> m_LaidOutAt;
+  // The tree's changes and the layout's own through the last layout, when neither grew while it ran.
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> m_SettledAt;
   int m_TargetFrameRate = 60;
   int m_PauseReasons = 0;
   bool m_AnnouncedPaused = false;

@@ -109,11 +109,13 @@ struct Affine {
 
   // The smallest upright rectangle around the mapped `rect`.
   constexpr Rect Bounds(const Rect& rect) const {
-    Rect bounds{Point(rect.min), Point(rect.min)};
-    for (Vec2 corner : {rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
-      bounds = bounds.Union({Point(corner), Point(corner)});
-    }
-    return bounds;
+    const auto at = [this](Vec2 corner) { return Rect{Point(corner), Point(corner)}; };
+    // Written out corner by corner, which compiles to a few vector operations: a loop over the corners
+    // doesn't.
+    return at(rect.min)
+        .Union(at(rect.max))
+        .Union(at({rect.min.x, rect.max.y}))
+        .Union(at({rect.max.x, rect.min.y}));
   }
 
   // Absent when the map squashes the plane flat, as a scale of 0 does.

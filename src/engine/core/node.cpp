@@ -19,10 +19,10 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T* wan
 }  // namespace
 
 Node::Node(Key, std::string name, Node* parent)
-    : m_Name(std::move(name)),
-      m_Parent(parent),
+    : m_Parent(parent),
       m_TreeChangedInFrame(Engine::Get().FrameCount()),
       m_ChangedInFrame(m_TreeChangedInFrame),
+      m_Name(std::move(name)),
       m_IsActiveInHierarchy(!parent || parent->m_IsActiveInHierarchy) {}
 
 Node& Node::SetName(std::string name) {

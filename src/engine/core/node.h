@@ -208,10 +208,14 @@ class Node final : public Object {
   Rect ParentRect() const { return m_Parent ? m_Parent->LocalRect() : Rect{}; }
   Vec2 AnchorPointIn(const Rect& parentRect) const;
 
-  std::string m_Name;
+  // What a walk of the stage asks of each node that it passes comes first, side by side.
   Node* m_Parent;
   std::vector<std::unique_ptr<Node>> m_Children;
+  std::uint64_t m_TreeChangedInFrame;
+  std::uint64_t m_ChangedInFrame;
+  bool m_IsActiveSelf = true;
   std::vector<std::unique_ptr<Component>> m_Components;
+  std::string m_Name;
 
   Vec2 m_AnchorMin = Anchor::kCenter;
   Vec2 m_AnchorMax = Anchor::kCenter;
@@ -222,14 +226,11 @@ class Node final : public Object {
   float m_Rotation = 0;
   std::uint64_t m_ScaledInFrame = 0;
   std::uint64_t m_ResizedInFrame = 0;
-  std::uint64_t m_TreeChangedInFrame;
-  std::uint64_t m_ChangedInFrame;
 
   float m_Alpha = 1;
   std::optional<Sorting> m_Sorting;
   bool m_IsInteractable = true;
   bool m_BlocksTouches = true;
-  bool m_IsActiveSelf = true;
   bool m_IsActiveInHierarchy;
   bool m_IsAssembling = false;
   bool m_IsDestroyed = false;

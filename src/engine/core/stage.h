@@ -40,7 +40,11 @@ class Stage {
 
   // The two moments of a frame at which the UI does its own work. The layout is due in each frame in which
   // a node has noted a change (Node::NoteChange) since the last layout began, so what a receiver works out
-  // must follow from what the nodes note alone.
+  // must follow from what the nodes note alone. A receiver of the layout connected as passable works out
+  // only what follows from the tree, as Engine::TreeChanges counts its changes, and from changes of its own
+  // that it notes with Engine::NoteLayoutChange; each time it runs, it leaves all worked out. It is passed
+  // over while neither has changed since a layout that it ran or was passed over in, and that changed
+  // neither.
   Signal<> inputDue;
   Signal<> layoutDue;
 

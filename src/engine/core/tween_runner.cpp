@@ -26,6 +26,12 @@ bool IsPlayingInPlaying(const TweenState& tween) {
   return !tween.isFinished && !tween.isKilled && static_cast<bool>(tween.owner);
 }
 
+// The node that an owner is, or that it belongs to.
+const Node* NodeOf(const Object& owner) {
+  const auto* component = dynamic_cast<const Component*>(&owner);
+  return component ? &component->GetNode() : dynamic_cast<const Node*>(&owner);
+}
+
 }  // namespace
 
 TweenState::~TweenState() {
@@ -68,6 +74,7 @@ void TweenState::Seek(double time) {
   if (time < delay - kTimeTolerance) return;
 
   if (!std::exchange(isStarted, true)) {
+    if (apply && !ownerNode) ownerNode = NodeOf(*owner);
     Notify(onStart);
     Notify(begin);
   }
@@ -99,18 +106,23 @@ void TweenState::SeekInLoop(double time) {
   const double target = ease == Ease::Linear ? time : Clamp01(progress) * cycle;
   do {
     playhead = std::max(playhead, std::min(target, NextEntryEvent()));
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : UnfinishedEntries()) {
       if (entry.time > playhead + kTimeTolerance) break;
       entry.tween->Seek(playhead - entry.time);
     }
+    while (finishedEntries < entries.size() && entries[finishedEntries].tween->isFinished) ++finishedEntries;
   } while (playhead < target && IsPlaying(*this));
+}
+
+std::span<const TweenState::Entry> TweenState::UnfinishedEntries() const {
+  return std::span(entries).subspan(finishedEntries);
 }
 
 // Asked only of a sequence that is playing, many times a frame.
 double TweenState::NextEntryEvent() const {
   assert(IsPlaying(*this));
   double next = kNever;
-  for (const Entry& entry : entries) {
+  for (const Entry& entry : UnfinishedEntries()) {
     if (IsPlayingInPlaying(*entry.tween)) next = std::min(next, entry.time + entry.tween->NextEvent());
   }
   return next;
@@ -124,6 +136,7 @@ double TweenState::NextEvent() const {
 void TweenState::RewindLoop() {
   if (apply && !IsSilenced()) apply(0);
   playhead = 0;
+  finishedEntries = 0;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) entry->tween->Rewind();
 }
 
@@ -135,15 +148,14 @@ void TweenState::Rewind() {
   isFinished = false;
 }
 
+// Asked only of one that is playing, and so of its entries only whether they are playing in it.
 double TweenState::IdleSeconds(double frame) const {
   if (!isStarted) return delay - elapsed;
   double idle = LoopStart() + cycle - elapsed;
   if (onUpdate) return 0;
   if (apply) {
     if (!showsAsNow && isStill && isStill()) return idle;
-    const auto* component = dynamic_cast<const Component*>(owner.Get());
-    const Node* node = component ? &component->GetNode() : dynamic_cast<const Node*>(owner.Get());
-    if (node && !node->IsActiveInHierarchy()) return idle;
+    if (const Node* node = ownerNode.Get(); node && !node->IsActiveInHierarchy()) return idle;
     return showsAsNow ? UntilShownChange(elapsed, frame, idle + frame) : 0;
   }
   if (ease != Ease::Linear) return 0;
@@ -158,14 +170,14 @@ double TweenState::IdleSeconds(double frame) const {
   const auto takesUp = [](const TweenState& tween) {
     return !tween.isStarted && tween.showsAsNow && tween.IsQuiet();
   };
-  for (const Entry& entry : entries) {
+  for (const Entry& entry : UnfinishedEntries()) {
     const TweenState& tween = *entry.tween;
-    if (!IsPlaying(tween) || takesUp(tween)) continue;
+    if (!IsPlayingInPlaying(tween) || takesUp(tween)) continue;
     idle = std::min(idle, tween.isStarted ? tween.IdleSeconds(frame) : entry.time + tween.delay - playhead);
   }
-  for (const Entry& entry : entries) {
+  for (const Entry& entry : UnfinishedEntries()) {
     const TweenState& tween = *entry.tween;
-    if (IsPlaying(tween) && takesUp(tween) && entry.time + tween.delay - playhead < idle) {
+    if (IsPlayingInPlaying(tween) && takesUp(tween) && entry.time + tween.delay - playhead < idle) {
       idle = std::min(idle, tween.UntilShownChange(playhead - entry.time, frame, idle));
     }
   }

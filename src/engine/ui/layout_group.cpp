@@ -35,12 +35,17 @@ std::vector<LaidRow> RowsOf(const Node& parent, const LayoutGroup::Settings& set
 
 }  // namespace
 
+// While the tree stands, a group that was arranged in the last layout still is, so the layout passes it
+// over. What it reads besides the tree, whether it is live and its settings, it notes itself: a group that
+// was not live while the tree changed, or whose settings changed after it ran, has something to do.
 void LayoutGroup::OnCreate() {
-  TheStage().layoutDue.Connect(*this, [this] {
+  TheStage().layoutDue.ConnectPassable(*this, [this] {
     if (IsActiveAndEnabled()) Rebuild();
   });
   Rebuild();
 }
+
+void LayoutGroup::OnEnable() { Engine::Get().NoteLayoutChange(); }
 
 bool LayoutGroup::IsArranged() const {
   // While nothing in the tree has changed, the groups inside are still there.
@@ -49,6 +54,7 @@ bool LayoutGroup::IsArranged() const {
 }
 
 LayoutGroup::Settings& LayoutGroup::EditSettings() {
+  Engine::Get().NoteLayoutChange();
   GetNode().NoteChange();
   return m_Settings;
 }

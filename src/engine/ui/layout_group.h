@@ -50,6 +50,7 @@ class LayoutGroup : public Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
   void Arrange();
   // Whether what it arranged last still holds, and likewise for the groups that it arranged inside.
   bool IsArranged() const;

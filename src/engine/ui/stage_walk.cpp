@@ -173,10 +173,19 @@ class Walker {
     const std::size_t end = m_Now.ends[at];
     // Each child found then inherited the same, so one comparison tells for all.
     const bool isPassedKept = next < end && (!passed || m_Now.inherited[next] == *passed);
+    // A node that has not changed itself has the children that it had, in their order, and each that has
+    // not changed below either is active as it was: found where it was, and kept as it was, without a look
+    // at what the walk found there.
+    const bool isPassedOver = isPassedKept && node.ChangedInFrame() < m_LastFrame;
     for (int i = 0; i < node.ChildCount(); ++i) {
       Node& child = node.Child(i);
       if (!child.IsActiveSelf()) continue;
-      if (next >= end || m_Now.nodes[next].node != &child) return false;
+      if (next >= end) return false;
+      if (isPassedOver && child.TreeChangedInFrame() < m_LastFrame) {
+        next = m_Now.ends[next];
+        continue;
+      }
+      if (m_Now.nodes[next].node != &child) return false;
       if (!Revisit(child, passed ? *passed : m_Now.inherited[next], next, isPassedKept)) return false;
       next = m_Now.ends[next];
     }
@@ -351,7 +360,7 @@ class DrawListKeeper {
  public:
   DrawListEdits Build(DrawList& list) {
     const bool hasLast = IsLast(list);
-    Walker& walker = PerLaunch<Walker>();
+    Walker& walker = m_Walker;
     const bool isNextWalk = walker.Number() == m_Walk;
     const std::vector<PlacedNode>& walk = walker.Walk();
     ++m_Filled;
@@ -494,6 +503,8 @@ class DrawListKeeper {
     if (fresh != list) LogError("The draw list kept commands of a node that has changed since");
   }
 
+  // Older, so it lasts as long; found once rather than every frame.
+  Walker& m_Walker = PerLaunch<Walker>();
   std::uint64_t m_Filled = 0;  // lists filled, each changed in place or filled anew
   std::uint64_t m_Number = 0;  // lists filled anew: the one that each node's commands lie in
   std::uint64_t m_Walk = 0;    // the number of the walk that the last list was drawn from

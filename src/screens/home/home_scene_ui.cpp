@@ -46,6 +46,7 @@ void HomeSceneUI::InitUI() {
   m_TipPlayTimer = &ExtensionMethod::CreateTimer(GetNode());
   m_TipPlayTimer->SetTimer(kTipPlayTime, [this] { DOTipPlay(); });
   InitRankData();
+  m_Input = &Input::Get();
   SetUpdating(true);
 }
 
@@ -184,7 +185,7 @@ void HomeSceneUI::StopTipPlay() {
 }
 
 void HomeSceneUI::OnUpdate(float /*deltaTime*/) {
-  if (!Input::Get().WasPressedThisFrame() || UIManager::Instance().HasOpenDailogOrPanel()) return;
+  if (!m_Input || !m_Input->WasPressedThisFrame() || UIManager::Instance().HasOpenDailogOrPanel()) return;
   StopTipPlay();
   StartTipPlayTimer();
 }

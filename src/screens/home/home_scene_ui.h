@@ -16,6 +16,7 @@ namespace sumweave {
 
 class HomeBarItem;
 class HomeUI;
+class Input;
 class ModeUIBase;
 struct EventInfo;
 
@@ -79,6 +80,8 @@ class HomeSceneUI : public SceneUIBase {
   std::map<HomeBarType, ModeUIBase*> m_UIDic;
   bool m_IsFromLoad = false;
   Timer* m_TipPlayTimer = nullptr;
+  // Asked every frame whether a press came, so found once.
+  Handle<const Input> m_Input;
   Panel m_RankPanel = Panel::Rank;
   std::vector<std::string> m_RankIgnoreList;
   std::vector<RankType> m_RankCheckList;

@@ -98,6 +98,42 @@ TEST_F(PlacementTest, ALayoutIsWorkedOutAgainOnlyWhenWhatItReadsChanges) {
   EXPECT_EQ(column.Height(), 95);
 }
 
+// While the tree stands, the layout passes its groups over. What else a group reads still arranges it in the
+// next frame: being live again after the tree changed while it was not, or settings edited after it ran.
+TEST_F(PlacementTest, AGroupPassedOverStillFollowsWhatItReadsBesidesTheTree) {
+  Node& row = TheStage().Root().AddChild("").SetSize({400, 100});
+  auto& layout = row.Add<LayoutGroup>(LayoutGroup::Row(10));
+  Node& first = row.AddChild("").SetSize({50, 50});
+  Node& second = row.AddChild("").SetSize({30, 30});
+  Node& late = TheStage().Root().AddChild("").SetSize({40, 40});
+  Node& follower = TheStage().Root().AddChild("");
+  // One that isn't passed over, and comes after the group, edits its settings.
+  float spacing = 10;
+  TheStage().layoutDue.Connect(follower, [&] {
+    if (layout.GetSettings().spacing.x != spacing) layout.EditSettings().spacing.x = spacing;
+  });
+  Step();
+  EXPECT_EQ(second.LocalPosition().x, 30);
+
+  layout.SetEnabled(false);
+  Step();
+  first.SetWidth(70);
+  Step();
+  EXPECT_EQ(second.LocalPosition().x, 30);
+  layout.SetEnabled(true);
+  // Nothing but a scale changes in the frame that it comes back in.
+  late.SetScale(2);
+  Step();
+  EXPECT_EQ(second.LocalPosition().x, 40);
+
+  spacing = 20;
+  late.SetScale(3);
+  Step();
+  late.SetScale(4);
+  Step();
+  EXPECT_EQ(second.LocalPosition().x, 45);
+}
+
 // The layout is due once a node has noted a change since it last began: again after a layout that changed
 // something itself, until one changes nothing; never in a frame in which nothing has changed.
 TEST_F(PlacementTest, TheLayoutRunsOnlyOnceSomethingHasChangedSinceItLastBegan) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -67,6 +68,31 @@ TEST(SignalTest, WhatAReceiverChangesCountsFromTheNextEmission) {
     signal.Emit(1);
     EXPECT_THAT(calls, ElementsAreArray(test.next));
   }
+}
+
+// Passing over leaves out only the passable connections; the rest keep their order, and a plain emission or a
+// copy calls them all.
+TEST(SignalTest, AnEmissionMayPassOverThePassableConnections) {
+  Signal<> signal;
+  Object owner;
+  std::string calls;
+  for (const char who : std::string("aBcDe")) {
+    const auto record = [&calls, who] { calls += who; };
+    if (std::isupper(who)) {
+      signal.ConnectPassable(owner, record);
+    } else {
+      signal.Connect(owner, record);
+    }
+  }
+  signal.EmitPassingOver();
+  EXPECT_EQ(calls, "ace");
+  calls.clear();
+  signal.Emit();
+  EXPECT_EQ(calls, "aBcDe");
+  calls.clear();
+  const Signal<> copy = signal;
+  copy.EmitPassingOver();
+  EXPECT_EQ(calls, "ace");
 }
 
 TEST(SignalTest, AReceiverMayDestroyTheSignalAndAGoneOwnerIsSkipped) {

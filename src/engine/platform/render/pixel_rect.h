@@ -13,7 +13,9 @@ inline int ToPixel(float coordinate) {
   constexpr float kFarthest = 1 << 20;
   // What lies exactly between two pixels must not be tipped either way by rounding errors.
   constexpr float kHalf = 0.51f;
-  return static_cast<int>(std::floor(std::fmin(std::fmax(coordinate, -kFarthest), kFarthest) + kHalf));
+  // Kept as fmax and fmin would keep it, NaN going to the least, but without calling them.
+  const float kept = coordinate > -kFarthest ? std::min(coordinate, kFarthest) : -kFarthest;
+  return static_cast<int>(std::floor(kept + kHalf));
 }
 
 inline Vec2Int ToPixel(Vec2 point) { return {ToPixel(point.x), ToPixel(point.y)}; }
