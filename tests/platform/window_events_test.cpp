@@ -152,6 +152,9 @@ TEST_F(WindowEventsTest, WhatSdlHoldsIsTaken) {
   const Clock::time_point start = Clock::now();
   EXPECT_THAT(events->Wait(5), testing::SizeIs(1));
   EXPECT_LT(SecondsSince(start), 0.1);
+  // A short sleep just after that look ends long before another is due anyway.
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_THAT(events->SleepThenTake(0.01), testing::SizeIs(1));
 }
 
 // SDL turns the signal into a request to quit only when it is asked for events.

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 #include <poll.h>
 
 #include <string_view>
@@ -15,23 +14,15 @@ std::unique_ptr<DisplayWatch> DisplayWatch::Of(SDL_Window* window) {
   if (SDL_GetCurrentVideoDriver() != std::string_view("x11") || !SDL_GetWindowWMInfo(window, &info) ||
       info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
     return nullptr;
-  // Only the library that SDL has loaded already: the game brings no X library of its own.
-  void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (!library) return nullptr;
-  const auto eventsQueued = reinterpret_cast<EventsQueued*>(dlsym(library, "XEventsQueued"));
-  const auto connectionNumber = reinterpret_cast<int (*)(void*)>(dlsym(library, "XConnectionNumber"));
-  const int socket = connectionNumber ? connectionNumber(info.info.x11.display) : -1;
-  if (!eventsQueued || socket < 0) {
-    dlclose(library);
-    return nullptr;
-  }
-  return std::unique_ptr<DisplayWatch>(
-      new DisplayWatch(library, info.info.x11.display, socket, eventsQueued));
+  // Xlib's own macros read the connection's fields, so the game calls nothing of the library that SDL loaded.
+  const int socket = ConnectionNumber(info.info.x11.display);
+  if (socket < 0) return nullptr;
+  return std::unique_ptr<DisplayWatch>(new DisplayWatch(info.info.x11.display, socket));
 }
 
-DisplayWatch::~DisplayWatch() { dlclose(m_Library); }
-
-bool DisplayWatch::HasQueued() const { return m_EventsQueued(m_Display, QueuedAlready) > 0; }
+// The queue's length, read as it stands: asking Xlib would take its lock, through code and data that have
+// gone cold in a sleep.
+bool DisplayWatch::HasQueued() const { return QLength(static_cast<Display*>(m_Display)) > 0; }
 
 bool DisplayWatch::Await(std::chrono::nanoseconds timeout) const {
   using namespace std::chrono;

@@ -107,9 +107,12 @@ WindowEvents::WindowEvents(Window& window) : m_Window(window), m_Watch(DisplayWa
 
 WindowEvents::~WindowEvents() = default;
 
+bool WindowEvents::IsHeld() const {
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || m_Watch->HasQueued();
+}
+
 bool WindowEvents::MustAsk(Clock::time_point now) const {
-  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || m_Watch->HasQueued() ||
-         now - m_LastAsked >= kLongestUnasked;
+  return IsHeld() || now - m_LastAsked >= kLongestUnasked;
 }
 
 bool WindowEvents::IsWatched() const {
@@ -154,11 +157,16 @@ std::vector<Action> WindowEvents::SleepThenTake(double seconds) {
     std::this_thread::sleep_until(end);
     return Take();
   }
+  // What Xlib holds grows only as SDL reads the display, and what SDL holds grows during the sleep only from
+  // other threads, whose news, such as an audio device coming or going, is nothing the app hears of and can
+  // wait for the next look that is due. So both are known as well before the sleep as after it, and cost less
+  // to find out while the frame just shown has left their data at hand.
+  const bool isHeld = IsHeld();
   // The sleep is spent watching, so that what the display sent meanwhile is known without asking.
   const bool isNews = m_Watch->Await(span);
   if (isNews) std::this_thread::sleep_until(end);
   // A sleep that ran its course ended at `end`: reading the clock again would say as much.
-  return isNews || MustAsk(end) ? Take() : std::vector<Action>{};
+  return isHeld || isNews || end - m_LastAsked >= kLongestUnasked ? Take() : std::vector<Action>{};
 }
 
 }  // namespace sumweave

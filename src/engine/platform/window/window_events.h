@@ -33,6 +33,8 @@ class WindowEvents {
   using Clock = std::chrono::steady_clock;
 
   bool IsWatched() const;
+  // Whether Xlib or SDL holds events that the app has not heard of.
+  bool IsHeld() const;
   // Whether the display or SDL holds something, or SDL is due to be asked anyway.
   bool MustAsk(Clock::time_point now) const;
   // Has SDL take in what the display sent, and gives what it holds.
