@@ -83,10 +83,11 @@ constexpr int kFixedBits = 16;
 
 // To the nearest, halves away from zero. A float's 24 bits and a half, added in a double, lose nothing, so
 // the sum cut to a whole number is rounded as std::llround rounds, without calling it for each row of each
-// layer.
+// layer. What is not a number counts as the farthest below, as std::fmax would make it, with no call.
 std::int64_t ToFixed(float value) {
   constexpr float kFarthest = 1 << 24;
-  const double scaled = std::fmin(std::fmax(value, -kFarthest), kFarthest) * double{1 << kFixedBits};
+  const float within = value > -kFarthest ? (value < kFarthest ? value : kFarthest) : -kFarthest;
+  const double scaled = within * double{1 << kFixedBits};
   return scaled >= 0 ? static_cast<std::int64_t>(scaled + 0.5) : -static_cast<std::int64_t>(0.5 - scaled);
 }
 
@@ -429,22 +430,27 @@ __attribute__((target("avx2"))) int TintAlphasWithinWidely(const std::uint8_t* p
                                                            Pixel tint, std::int64_t ahead) {
   AlphaOctets octets(plane, pitch, line, 0, ahead);
   const TintedAlphas tinted(tint);
-  const auto layEight = [&](int first) __attribute__((target("avx2"), always_inline)) {
+  const auto layEight = [&](int first, bool isInPlace) __attribute__((target("avx2"), always_inline)) {
     bool isEmpty = false;
     const __m256i alphas = octets.Next(isEmpty);
     const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + first));
     // What is transparent leaves what lies beneath as it is.
-    if (isEmpty && under == out) return;
+    if (isEmpty && isInPlace) return;
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + first),
                         isEmpty ? below : tinted.Over(alphas, below));
   };
   int done = 0;
-  for (; done + kOctetLength <= count; done += kOctetLength) layEight(done);
+  // The loop is written twice so that neither asks at each eight which it is.
+  if (under == out) {
+    for (; done + kOctetLength <= count; done += kOctetLength) layEight(done, true);
+    return done;
+  }
+  for (; done + kOctetLength <= count; done += kOctetLength) layEight(done, false);
   // Laid over what lies beneath rather than over themselves, the last few are laid again with the seven
   // before them.
-  if (done < count && count >= kOctetLength && under != out) {
+  if (done < count && count >= kOctetLength) {
     octets.MoveTo(count - kOctetLength);
-    layEight(count - kOctetLength);
+    layEight(count - kOctetLength, false);
     done = count;
   }
   return done;
