@@ -325,10 +325,13 @@ class AlphaOctets {
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), offsets);
     // Each offset is read back from memory, in one instruction, rather than taken out of the vector in two.
     asm("" : "+m"(lanes));
-    // An address to fetch, not to read, so that it may lie beyond the plane.
-#pragma GCC unroll 8
-    for (const int offset : lanes)
-      __builtin_prefetch(reinterpret_cast<const void*>(m_Fetched + 2 * static_cast<std::intptr_t>(offset)));
+    // An address to fetch, not to read, so that it may lie beyond the plane. Every other sample's is enough:
+    // one between two others lies within a step or two of both, mostly on a line of the cache that they
+    // fetch, and in the window fetching for all eight took as long, with twice the instructions.
+#pragma GCC unroll 4
+    for (int lane = 0; lane < kOctetLength; lane += 2)
+      __builtin_prefetch(
+          reinterpret_cast<const void*>(m_Fetched + 2 * static_cast<std::intptr_t>(lanes[lane])));
     // Upper left, lower left, upper right and lower right, from the lowest byte up.
     const __m256i squares = _mm256_i32gather_epi32(m_Base, offsets, 2);
     isEmpty = _mm256_testz_si256(squares, squares);
