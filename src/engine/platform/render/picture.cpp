@@ -408,9 +408,9 @@ class TintedAlphas {
   }
 
  private:
-  // A product of two channels divided by 255, rounded, as Multiply divides it: with r the product and a half,
-  // (r + r / 256) / 256 there, rounded down at each step, is r * 257 / 65536 rounded down, since adding a
-  // whole number before rounding down is the same as adding it after. r is below 2^16.
+  // A product of two channels divided by 255, rounded, as Multiply divides it. With r the product and a half,
+  // which is below 2^16, Multiply's (r + r / 256) / 256, rounded down at each step, is r * 257 / 65536
+  // rounded down: adding a whole number before rounding down is the same as adding it after.
   __attribute__((target("avx2"), always_inline)) __m256i Divided(__m256i product) const {
     return _mm256_mulhi_epu16(_mm256_add_epi16(product, m_Half), m_Divisor);
   }
