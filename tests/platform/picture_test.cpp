@@ -13,7 +13,8 @@
 namespace sumweave {
 namespace {
 
-// A line's steps are rounded to the nearest 1/65536, halves away from zero, and held within 2^24 pixels.
+// A line's steps are rounded to the nearest 1/65536, halves away from zero, and held within 2^24 pixels; what
+// is not a number is held at the farthest below.
 TEST(PictureTest, ALinesStepsRoundToTheNearestFixedPointHalvesAwayFromZero) {
   constexpr float kUnit = 1.0f / 65536;
   const std::pair<float, std::int64_t> cases[] = {{0, 0},
@@ -25,7 +26,8 @@ TEST(PictureTest, ALinesStepsRoundToTheNearestFixedPointHalvesAwayFromZero) {
                                                   {0.49f * kUnit, 0},
                                                   {-1.75f * kUnit, -2},
                                                   {1e30f, std::int64_t{1} << 40},
-                                                  {-INFINITY, -(std::int64_t{1} << 40)}};
+                                                  {-INFINITY, -(std::int64_t{1} << 40)},
+                                                  {NAN, -(std::int64_t{1} << 40)}};
   for (const auto& [step, fixed] : cases) EXPECT_EQ(Picture::LineOf({}, {step, step}).stepX, fixed) << step;
 }
 

@@ -102,10 +102,12 @@ void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList&
 
   const Backdrop& kept = m_Kept[*plan.kept];
   const std::span<const Layer> above = painted.layers.subspan(LayersBelow(painted, *plan.top).size());
-  // What an opaque layer above hides, as a pulsing button's face does, it paints whole.
-  const PixelRect hidden = LargestHidden(plan.area, above);
   // Rays that turn over the backdrop are laid over it as it is copied, in one pass.
   const bool laysOver = Compositor::CanCopyUnder(plan.area, above);
+  // What an opaque layer above hides, as a pulsing button's face does, it paints whole. Rays are laid under
+  // it all the same: none above them hides enough to be painted around, and each row walked around it
+  // costs more than the pixels it would spare.
+  const PixelRect hidden = laysOver ? PixelRect{} : LargestHidden(plan.area, above);
   const std::span<const Layer> rest = laysOver ? above.subspan(1) : above;
   const auto copy = [&](const PixelRect& part) {
     if (laysOver) return frame.CopyUnder(kept.pixels, kept.area.Corner(), part, above[0]);

@@ -312,20 +312,20 @@ void Compositor::LayAlphasRow(const Layer& layer, const AlphaRows& rows, const P
                                                {area.left, y}, area.Width())
                                      : std::pair{0, area.Width()};
   const Picture::SampleLine row = RowOf(placement, {area.left, y});
-  m_Scratch.runs.clear();
-  if (from < to && !rows.isWalked) {
-    m_Scratch.runs.push_back({0, to - from});
-  } else if (from < to) {
-    layer.picture.FindVisibleRuns(row.Along(from), to - from, m_Scratch.runs);
-  }
   Pixel* out = Out({area.left, y});
   int copied = 0;
-  for (auto [first, count] : m_Scratch.runs) {
-    first += from;
+  const auto lay = [&](int first, int count) {
     if (under != out) std::copy_n(under + copied, first - copied, out + copied);
     layer.picture.TintAlphasOver(row, first, under + first, std::span(out + first, count), rows.tint,
                                  rows.ahead, m_Scratch.alphas);
     copied = first + count;
+  };
+  // Sampled whole, the chord is one run.
+  if (from < to && !rows.isWalked) {
+    lay(from, to - from);
+  } else if (from < to) {
+    layer.picture.FindVisibleRuns(row.Along(from), to - from, m_Scratch.runs);
+    for (const auto& [first, count] : m_Scratch.runs) lay(from + first, count);
   }
   if (under != out) std::copy_n(under + copied, area.Width() - copied, out + copied);
 }

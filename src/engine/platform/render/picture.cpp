@@ -83,10 +83,11 @@ constexpr int kFixedBits = 16;
 
 // To the nearest, halves away from zero. A float's 24 bits and a half, added in a double, lose nothing, so
 // the sum cut to a whole number is rounded as std::llround rounds, without calling it for each row of each
-// layer.
+// layer. What is not a number counts as the farthest below, as std::fmax would make it, with no call.
 std::int64_t ToFixed(float value) {
   constexpr float kFarthest = 1 << 24;
-  const double scaled = std::fmin(std::fmax(value, -kFarthest), kFarthest) * double{1 << kFixedBits};
+  const float within = value > -kFarthest ? (value < kFarthest ? value : kFarthest) : -kFarthest;
+  const double scaled = within * double{1 << kFixedBits};
   return scaled >= 0 ? static_cast<std::int64_t>(scaled + 0.5) : -static_cast<std::int64_t>(0.5 - scaled);
 }
 
@@ -260,16 +261,23 @@ __attribute__((always_inline)) inline std::uint8_t AlphaSampleWithin(const std::
   return static_cast<std::uint8_t>((upper * (256 - down) + lower * down) >> 8);
 }
 
-// The weights of a mix for alphas in the 32-bit lanes of AVX2, from fractions of 0 to 255 out of 256: that of
-// the first value in the lower half of each lane, that of the second in the upper.
-__attribute__((target("avx2"), always_inline)) inline __m256i MixWeightsWidely(__m256i share) {
-  return _mm256_add_epi32(_mm256_set1_epi32(256), _mm256_sub_epi32(_mm256_slli_epi32(share, 16), share));
+// The second byte of each 32-bit lane of AVX2 in the lowest byte of both its halves, the rest 0: a
+// fraction of 0 to 255 out of 256 from a fixed point, or a mix's sum divided by 256, spread for what follows.
+__attribute__((target("avx2"), always_inline)) inline __m256i SecondByteInHalves(__m256i lanes) {
+  constexpr char kNone = -128;
+  return _mm256_shuffle_epi8(
+      lanes,
+      _mm256_setr_epi8(1, kNone, 1, kNone, 5, kNone, 5, kNone, 9, kNone, 9, kNone, 13, kNone, 13, kNone, 1,
+                       kNone, 1, kNone, 5, kNone, 5, kNone, 9, kNone, 9, kNone, 13, kNone, 13, kNone));
 }
 
-// Mix for pairs of alphas, each pair in the halves of a 32-bit lane of AVX2, by such weights: the products
-// and their sum fit the lane.
-__attribute__((target("avx2"), always_inline)) inline __m256i MixPairsWidely(__m256i pairs, __m256i weights) {
-  return _mm256_srli_epi32(_mm256_madd_epi16(pairs, weights), 8);
+// The weights of a mix for alphas in the 32-bit lanes of AVX2, from the fixed point of samples within their
+// pixel: that of the first value, 256 less the fraction, in the lower half of each lane, and that of the
+// second, the fraction itself, in the upper. The fraction f in both halves becomes (f ^ 255) + 1 = 256 - f in
+// the lower one.
+__attribute__((target("avx2"), always_inline)) inline __m256i MixWeightsWidely(__m256i within) {
+  return _mm256_add_epi16(_mm256_xor_si256(SecondByteInHalves(within), _mm256_set1_epi32(0xFF)),
+                          _mm256_set1_epi32(1));
 }
 
 // A step at which eight samples' fractions all fit the lanes of a 32-bit vector; their offsets do in a raster
@@ -307,8 +315,8 @@ class AlphaOctets {
     m_Y = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(at.y)), m_StepsY);
   }
 
-  // The next eight samples: each alpha in the lowest byte of its 32-bit lane, and the rest of the lane 0.
-  // Sets `isEmpty` when every pixel they read is transparent.
+  // The next eight samples: each alpha in the lowest byte of both halves of its 32-bit lane, and the rest of
+  // the lane 0. Sets `isEmpty` when every pixel they read is transparent.
   __attribute__((target("avx2"), always_inline)) __m256i Next(bool& isEmpty) {
     const __m256i offsets =
         _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(m_Y, kFixedBits), m_Pitches),
@@ -317,22 +325,27 @@ class AlphaOctets {
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), offsets);
     // Each offset is read back from memory, in one instruction, rather than taken out of the vector in two.
     asm("" : "+m"(lanes));
-    // An address to fetch, not to read, so that it may lie beyond the plane.
-#pragma GCC unroll 8
-    for (const int offset : lanes)
-      __builtin_prefetch(reinterpret_cast<const void*>(m_Fetched + 2 * static_cast<std::intptr_t>(offset)));
+    // An address to fetch, not to read, so that it may lie beyond the plane. Every other sample's is enough:
+    // one between two others lies within a step or two of both, mostly on a line of the cache that they
+    // fetch, and in the window fetching for all eight took as long, with twice the instructions.
+#pragma GCC unroll 4
+    for (int lane = 0; lane < kOctetLength; lane += 2)
+      __builtin_prefetch(
+          reinterpret_cast<const void*>(m_Fetched + 2 * static_cast<std::intptr_t>(lanes[lane])));
     // Upper left, lower left, upper right and lower right, from the lowest byte up.
     const __m256i squares = _mm256_i32gather_epi32(m_Base, offsets, 2);
     isEmpty = _mm256_testz_si256(squares, squares);
-    const __m256i across = MixWeightsWidely(reinterpret_cast<__m256i>(FractionsWidely(m_X)));
-    const __m256i down = MixWeightsWidely(reinterpret_cast<__m256i>(FractionsWidely(m_Y)));
+    const __m256i across = MixWeightsWidely(m_X);
+    const __m256i down = MixWeightsWidely(m_Y);
     m_X = _mm256_add_epi32(m_X, m_EighthX);
     m_Y = _mm256_add_epi32(m_Y, m_EighthY);
-    // The upper pair and the lower pair, each left and right, mixed across, and the two mixed down.
-    const __m256i pairs = _mm256_set1_epi16(0xFF);
-    const __m256i upper = MixPairsWidely(_mm256_and_si256(squares, pairs), across);
-    const __m256i lower = MixPairsWidely(_mm256_and_si256(_mm256_srli_epi32(squares, 8), pairs), across);
-    return MixPairsWidely(_mm256_or_si256(upper, _mm256_slli_epi32(lower, 16)), down);
+    // The upper pair and the lower pair, each left and right, mixed across, and the two mixed down. Each
+    // mix's sum is below 2^16, so that divided by 256 it is the sum's second byte, and the lower pair's
+    // moved 8 bits up is its value in the upper half of the lane.
+    const __m256i upper = _mm256_madd_epi16(_mm256_and_si256(squares, _mm256_set1_epi16(0xFF)), across);
+    const __m256i lower = _mm256_madd_epi16(_mm256_srli_epi16(squares, 8), across);
+    const __m256i both = _mm256_blend_epi16(_mm256_srli_epi32(upper, 8), _mm256_slli_epi32(lower, 8), 0xAA);
+    return SecondByteInHalves(_mm256_madd_epi16(both, down));
   }
 
  private:
@@ -375,18 +388,19 @@ class TintedAlphas {
   __attribute__((target("avx2"), always_inline)) explicit TintedAlphas(Pixel tint)
       : m_Low(_mm256_set1_epi16(0xFF)),
         m_Half(_mm256_set1_epi16(128)),
+        m_Divisor(_mm256_set1_epi16(257)),
+        m_AlphaInHalves(_mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2, 3,
+                                         6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15)),
         m_BlueAndRed(_mm256_and_si256(_mm256_set1_epi32(static_cast<int>(tint)), m_Low)),
         m_GreenAndAlpha(_mm256_srli_epi16(_mm256_set1_epi32(static_cast<int>(tint)), 8)) {}
 
-  // `alphas` in the lowest byte of each 32-bit lane, and 0 in the rest.
-  __attribute__((target("avx2"), always_inline)) __m256i Over(__m256i alphas, __m256i below) const {
-    const __m256i white = _mm256_or_si256(alphas, _mm256_slli_epi32(alphas, 16));
+  // `white` holds each alpha in the lowest byte of both halves of its 32-bit lane, and 0 in the rest.
+  __attribute__((target("avx2"), always_inline)) __m256i Over(__m256i white, __m256i below) const {
     const __m256i greenAndAlpha = Divided(_mm256_mullo_epi16(white, m_GreenAndAlpha));
     const __m256i above = _mm256_or_si256(Divided(_mm256_mullo_epi16(white, m_BlueAndRed)),
                                           _mm256_slli_epi16(greenAndAlpha, 8));
     // What the tinted alpha leaves of what lies beneath, in both lanes of each pixel.
-    const __m256i alpha = _mm256_srli_epi32(greenAndAlpha, 16);
-    const __m256i fade = _mm256_sub_epi16(m_Low, _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)));
+    const __m256i fade = _mm256_sub_epi16(m_Low, _mm256_shuffle_epi8(greenAndAlpha, m_AlphaInHalves));
     const __m256i faded =
         _mm256_or_si256(Divided(_mm256_mullo_epi16(_mm256_and_si256(below, m_Low), fade)),
                         _mm256_slli_epi16(Divided(_mm256_mullo_epi16(_mm256_srli_epi16(below, 8), fade)), 8));
@@ -394,14 +408,18 @@ class TintedAlphas {
   }
 
  private:
-  // A product of two channels divided by 255, rounded, as Multiply divides it.
+  // A product of two channels divided by 255, rounded, as Multiply divides it. With r the product and a half,
+  // which is below 2^16, Multiply's (r + r / 256) / 256, rounded down at each step, is r * 257 / 65536
+  // rounded down: adding a whole number before rounding down is the same as adding it after.
   __attribute__((target("avx2"), always_inline)) __m256i Divided(__m256i product) const {
-    const __m256i rounded = _mm256_add_epi16(product, m_Half);
-    return _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(product, m_Half), m_Divisor);
   }
 
   __m256i m_Low;
   __m256i m_Half;
+  __m256i m_Divisor;
+  // Takes the upper half of each 32-bit lane into both halves.
+  __m256i m_AlphaInHalves;
   __m256i m_BlueAndRed;
   __m256i m_GreenAndAlpha;
 };
@@ -415,22 +433,27 @@ __attribute__((target("avx2"))) int TintAlphasWithinWidely(const std::uint8_t* p
                                                            Pixel tint, std::int64_t ahead) {
   AlphaOctets octets(plane, pitch, line, 0, ahead);
   const TintedAlphas tinted(tint);
-  const auto layEight = [&](int first) __attribute__((target("avx2"), always_inline)) {
+  const auto layEight = [&](int first, bool isInPlace) __attribute__((target("avx2"), always_inline)) {
     bool isEmpty = false;
     const __m256i alphas = octets.Next(isEmpty);
     const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + first));
     // What is transparent leaves what lies beneath as it is.
-    if (isEmpty && under == out) return;
+    if (isEmpty && isInPlace) return;
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + first),
                         isEmpty ? below : tinted.Over(alphas, below));
   };
   int done = 0;
-  for (; done + kOctetLength <= count; done += kOctetLength) layEight(done);
+  // The loop is written twice so that neither asks at each eight which it is.
+  if (under == out) {
+    for (; done + kOctetLength <= count; done += kOctetLength) layEight(done, true);
+    return done;
+  }
+  for (; done + kOctetLength <= count; done += kOctetLength) layEight(done, false);
   // Laid over what lies beneath rather than over themselves, the last few are laid again with the seven
   // before them.
-  if (done < count && count >= kOctetLength && under != out) {
+  if (done < count && count >= kOctetLength) {
     octets.MoveTo(count - kOctetLength);
-    layEight(count - kOctetLength);
+    layEight(count - kOctetLength, false);
     done = count;
   }
   return done;
