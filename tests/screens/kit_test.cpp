@@ -164,6 +164,31 @@ TEST_F(KitTest, ButtonsOfOneChoiceShrinkTheirLetteringAsOne) {
   EXPECT_EQ(scale(1), scale(2));
 }
 
+// A limit may be passed over while the tree stands, but a scale that anything else gives its row is put back
+// in the next layout, as a partner's is.
+TEST_F(KitTest, ARowUnderALimitKeepsItsScaleWhoeverSetsIt) {
+  std::vector<ButtonParts> buttons;
+  Node& screen = Build([&](Node& root) {
+    for (const char* text : {"Keep", "Wiederbeleben"}) {
+      buttons.push_back(AddVideoOfferButton(In(root).Width(400), Verbatim(text)));
+    }
+    ShrinkTogether({&buttons[0].face.Row(), &buttons[1].face.Row()});
+  });
+  Node& turning = screen.AddChild("Turning");
+  for (int frame = 0; frame < 3; ++frame) {
+    turning.SetRotation(static_cast<float>(frame));
+    Step();
+  }
+  const float shared = buttons[1].face.Row().Scale().x;
+  ASSERT_LT(shared, 1);
+  for (ButtonParts& button : buttons) {
+    button.face.Row().SetScale(1);
+    Step();
+    EXPECT_EQ(buttons[0].face.Row().Scale().x, shared);
+    EXPECT_EQ(buttons[1].face.Row().Scale().x, shared);
+  }
+}
+
 TEST_F(KitTest, ALabelThatGrowsAfterItsButtonShowsOnlyOnceItHasNearlyCaughtUp) {
   Node* plate = nullptr;
   Node* label = nullptr;

@@ -44,7 +44,7 @@ class Stage {
   // only what follows from the tree, as Engine::TreeChanges counts its changes, and from changes of its own
   // that it notes with Engine::NoteLayoutChange; each time it runs, it leaves all worked out. It is passed
   // over while neither has changed since a layout that it ran or was passed over in, and that changed
-  // neither.
+  // neither, nor has changed in this layout before its turn.
   Signal<> inputDue;
   Signal<> layoutDue;
 

@@ -118,11 +118,14 @@ std::span<const TweenState::Entry> TweenState::UnfinishedEntries() const {
   return std::span(entries).subspan(finishedEntries);
 }
 
-// Asked only of a sequence that is playing, many times a frame.
+// Asked only of a sequence that is playing, many times a frame. No tween's next event comes before its own
+// start, and the entries come by time, so none after one that starts later than the soonest event so far
+// can come sooner.
 double TweenState::NextEntryEvent() const {
   assert(IsPlaying(*this));
   double next = kNever;
   for (const Entry& entry : UnfinishedEntries()) {
+    if (entry.time >= next) break;
     if (IsPlayingInPlaying(*entry.tween)) next = std::min(next, entry.time + entry.tween->NextEvent());
   }
   return next;
@@ -218,9 +221,12 @@ void TweenRunner::Update() {
   std::size_t next = 0;
   for (int generation = 0; generation < kMostGenerations; ++generation) {
     for (const std::size_t end = m_Playing.size(); next < end; ++next) {
+      // One brought up to date already this frame is the most common, and the cheapest to tell.
+      if (!m_Playing[next].isBehind) continue;
       TweenState& tween = *m_Playing[next].tween;
       if (tween.isNested || !IsPlaying(tween) || !Engine::Get().IsRunning(*tween.owner)) continue;
-      if (std::exchange(m_Playing[next].isBehind, false)) tween.Seek(m_Playing[next].time + tween.lead);
+      m_Playing[next].isBehind = false;
+      tween.Seek(m_Playing[next].time + tween.lead);
     }
   }
 }
