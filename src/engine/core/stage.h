@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -67,7 +68,8 @@ class Stage {
   std::unique_ptr<Node> m_Overlay;
   std::vector<Handle<Component>> m_Unstarted;
   std::vector<Handle<Component>> m_Updating;
-  std::vector<Handle<Component>> m_DueForUpdate;
+  // Where those live at the frame's start lie in m_Updating, which only grows until the next frame.
+  std::vector<std::size_t> m_DueForUpdate;
   std::vector<std::unique_ptr<Object>> m_Destroyed;
 };
 

@@ -68,6 +68,8 @@ void TweenState::Notify(const Action& callback) const {
   if (callback && !IsSilenced()) Call(callback);
 }
 
+// Whether it still plays is asked again only after something has run that may have silenced it: a callback,
+// or a loop played or rewound, which run its tweens and theirs.
 void TweenState::Seek(double time) {
   if (!IsPlaying(*this)) return;
   elapsed = time;
@@ -77,8 +79,9 @@ void TweenState::Seek(double time) {
     if (apply && !ownerNode) ownerNode = NodeOf(*owner);
     Notify(onStart);
     Notify(begin);
+    if (!IsPlaying(*this)) return;
   }
-  while (IsPlaying(*this) && time >= LoopStart() + cycle - kTimeTolerance) {
+  while (time >= LoopStart() + cycle - kTimeTolerance) {
     SeekInLoop(cycle);
     // A callback on the way may have completed this tween already.
     if (!IsPlaying(*this)) return;
@@ -88,8 +91,8 @@ void TweenState::Seek(double time) {
       return Notify(onComplete);
     }
     RewindLoop();
+    if (!IsPlaying(*this)) return;
   }
-  if (!IsPlaying(*this)) return;
   SeekInLoop(std::max(time - LoopStart(), 0.0));
   Notify(onUpdate);
 }
