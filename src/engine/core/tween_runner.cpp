@@ -176,11 +176,20 @@ double TweenState::IdleSeconds(double frame) const {
   const auto takesUp = [](const TweenState& tween) {
     return !tween.isStarted && tween.showsAsNow && tween.IsQuiet();
   };
+  // The entries come by time, and none has started past the playhead: from one that starts later than the
+  // idle time found so far, none can shorten it.
+  bool hasTakers = false;
   for (const Entry& entry : UnfinishedEntries()) {
+    if (entry.time > playhead + kTimeTolerance && entry.time - playhead >= idle) break;
     const TweenState& tween = *entry.tween;
-    if (!IsPlayingInPlaying(tween) || takesUp(tween)) continue;
+    if (!IsPlayingInPlaying(tween)) continue;
+    if (takesUp(tween)) {
+      hasTakers = true;
+      continue;
+    }
     idle = std::min(idle, tween.isStarted ? tween.IdleSeconds(frame) : entry.time + tween.delay - playhead);
   }
+  if (!hasTakers) return idle;
   for (const Entry& entry : UnfinishedEntries()) {
     const TweenState& tween = *entry.tween;
     if (IsPlayingInPlaying(tween) && takesUp(tween) && entry.time + tween.delay - playhead < idle) {
