@@ -135,6 +135,14 @@ TEST_F(KitTest, SharedTextShrinksAsOneToTheLongestAndGrowsBack) {
   labels[2]->SetText("Zeit");
   Step();
   for (const Label* label : labels) EXPECT_EQ(label->Style().size, 30) << label->Text();
+
+  // With the long text back and more room for it, all shrink less.
+  labels[2]->SetText("Durchschnittszeit");
+  Step();
+  EXPECT_EQ(labels[0]->Style().size, shared);
+  labels[2]->GetNode().SetWidth(230);
+  Step();
+  EXPECT_GT(labels[0]->Style().size, shared);
 }
 
 // Two buttons of one choice keep their lettering at one size, that of the longer one; a hidden one doesn't
