@@ -135,6 +135,14 @@ TEST_F(KitTest, SharedTextShrinksAsOneToTheLongestAndGrowsBack) {
   labels[2]->SetText("Zeit");
   Step();
   for (const Label* label : labels) EXPECT_EQ(label->Style().size, 30) << label->Text();
+
+  // With the long text back and more room for it, all shrink less.
+  labels[2]->SetText("Durchschnittszeit");
+  Step();
+  EXPECT_EQ(labels[0]->Style().size, shared);
+  labels[2]->GetNode().SetWidth(230);
+  Step();
+  EXPECT_GT(labels[0]->Style().size, shared);
 }
 
 // Two buttons of one choice keep their lettering at one size, that of the longer one; a hidden one doesn't
@@ -162,6 +170,31 @@ TEST_F(KitTest, ButtonsOfOneChoiceShrinkTheirLetteringAsOne) {
   Step();
   EXPECT_EQ(scale(0), scale(1));
   EXPECT_EQ(scale(1), scale(2));
+}
+
+// A limit may be passed over while the tree stands, but a scale that anything else gives its row is put back
+// in the next layout, as a partner's is.
+TEST_F(KitTest, ARowUnderALimitKeepsItsScaleWhoeverSetsIt) {
+  std::vector<ButtonParts> buttons;
+  Node& screen = Build([&](Node& root) {
+    for (const char* text : {"Keep", "Wiederbeleben"}) {
+      buttons.push_back(AddVideoOfferButton(In(root).Width(400), Verbatim(text)));
+    }
+    ShrinkTogether({&buttons[0].face.Row(), &buttons[1].face.Row()});
+  });
+  Node& turning = screen.AddChild("Turning");
+  for (int frame = 0; frame < 3; ++frame) {
+    turning.SetRotation(static_cast<float>(frame));
+    Step();
+  }
+  const float shared = buttons[1].face.Row().Scale().x;
+  ASSERT_LT(shared, 1);
+  for (ButtonParts& button : buttons) {
+    button.face.Row().SetScale(1);
+    Step();
+    EXPECT_EQ(buttons[0].face.Row().Scale().x, shared);
+    EXPECT_EQ(buttons[1].face.Row().Scale().x, shared);
+  }
 }
 
 TEST_F(KitTest, ALabelThatGrowsAfterItsButtonShowsOnlyOnceItHasNearlyCaughtUp) {

@@ -93,13 +93,13 @@ double Engine::IdleSeconds() const {
 // changed since it began, the next would find all as it left it, and is not run. Likewise the receivers that
 // follow the tree alone, as layout groups do, found all as they left it in a layout through which neither the
 // tree nor anything they noted changed, and are passed over until either does: on a screen where a button
-// pulses, most of them.
+// pulses, most of them. A receiver that changes either on the way has those after it run, as in any layout.
 void Engine::LayOut() {
   if (m_LaidOutAt == m_StageChanges) return;
   m_LaidOutAt = m_StageChanges;
   const std::pair begun{m_TreeChanges, m_LayoutChanges};
   if (m_SettledAt == begun) {
-    m_Stage->layoutDue.EmitPassingOver();
+    m_Stage->layoutDue.EmitPassingOver([&] { return std::pair{m_TreeChanges, m_LayoutChanges} == begun; });
   } else {
     m_Stage->layoutDue.Emit();
   }

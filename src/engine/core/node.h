@@ -145,6 +145,10 @@ class Node final : public Object {
   Vec2 Scale() const { return m_Scale; }
   Node& SetScale(Vec2 scale);
   Node& SetScale(float scale) { return SetScale({scale, scale}); }
+  // For a receiver of the layout that is passed over while the tree stands (Stage::layoutDue) and sets this
+  // node's scale: from now on, every change of the scale, whoever makes it, is one that the next layout must
+  // see (Engine::NoteLayoutChange).
+  void LayOutOnScaleChange() { m_IsScaleLaidOut = true; }
   // Degrees, anticlockwise.
   float Rotation() const { return m_Rotation; }
   Node& SetRotation(float degrees);
@@ -234,6 +238,7 @@ class Node final : public Object {
   bool m_IsActiveInHierarchy;
   bool m_IsAssembling = false;
   bool m_IsDestroyed = false;
+  bool m_IsScaleLaidOut = false;
 };
 
 }  // namespace sumweave

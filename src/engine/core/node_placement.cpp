@@ -49,7 +49,9 @@ Node& Node::SetSizeDelta(Vec2 sizeDelta) {
 
 Node& Node::SetScale(Vec2 scale) {
   if (std::exchange(m_Scale, scale) == scale) return *this;
-  m_ScaledInFrame = Engine::Get().FrameCount();
+  Engine& engine = Engine::Get();
+  m_ScaledInFrame = engine.FrameCount();
+  if (m_IsScaleLaidOut) engine.NoteLayoutChange();
   NoteChange();
   return *this;
 }

@@ -56,6 +56,7 @@ class Signal {
       MarkRemoved(*last->slot);
     } else {
       m_Slots.erase(std::prev(last.base()));
+      m_IsUnpassableStale = true;
     }
   }
 
@@ -71,9 +72,13 @@ class Signal {
   }
 
   // Connections made or broken by a receiver count from the next call on. A receiver may destroy the signal.
-  void Emit(Args... args) const { EmitTo(true, args...); }
-  // The same, leaving out the receivers connected as passable.
-  void EmitPassingOver(Args... args) const { EmitTo(false, args...); }
+  void Emit(Args... args) const { EmitTo(nullptr, args...); }
+  // The same, leaving out each receiver connected as passable if `passes` holds when it is reached. Only the
+  // receivers' calls may change what `passes` says.
+  void EmitPassingOver(const std::function<bool()>& passes, Args... args) const { EmitTo(&passes, args...); }
+  void EmitPassingOver(Args... args) const {
+    EmitPassingOver([] { return true; }, args...);
+  }
 
  private:
   struct Slot {
@@ -91,24 +96,53 @@ class Signal {
   };
   using Slots = std::vector<Connection>;
 
-  void EmitTo(bool includesPassable, Args... args) const {
+  void EmitTo(const std::function<bool()>* passes, Args... args) const {
     // Many are emitted every frame with nobody listening.
     if (m_Slots.empty()) return;
-    // The connections are not copied: what receivers remove meanwhile is only marked, and swept afterwards.
+    // What passes over most connections goes through the list of the others alone. That list is made again
+    // only outside an emission, so it stands while one runs over it.
+    const bool isListed = passes && IsUnpassableListed();
+    // The connections are not copied: what receivers remove meanwhile is only marked, and swept afterwards,
+    // and what they add goes after those that this call reaches.
     Emission emit(*this);
-    const std::size_t count = m_Slots.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (m_Slots[i].isPassable && !includesPassable) continue;
-      const Slot& slot = *m_Slots[i].slot;
-      if ((slot.isRemoved && slot.removedIn < emit.number) || !slot.owner) continue;
+    const auto call = [&](const Slot& slot) {
+      if ((slot.isRemoved && slot.removedIn < emit.number) || !slot.owner) return true;
       slot.callback(args...);
-      if (emit.isDestroyed) return;
+      return !emit.isDestroyed;
+    };
+    const std::size_t count = m_Slots.size();
+    std::size_t next = 0;  // the first connection not reached yet
+    if (isListed) {
+      bool isPassing = (*passes)();
+      for (auto at = m_Unpassable.begin(); isPassing && at != m_Unpassable.end(); ++at) {
+        if (!call(*m_Slots[*at].slot)) return;
+        next = *at + 1;
+        isPassing = (*passes)();
+      }
+      if (isPassing) return;
     }
+    for (std::size_t i = next; i < count; ++i) {
+      if (m_Slots[i].isPassable && passes && (*passes)()) continue;
+      if (!call(*m_Slots[i].slot)) return;
+    }
+  }
+
+  // Whether m_Unpassable is up to date, made so if no emission is running.
+  bool IsUnpassableListed() const {
+    if (!m_IsUnpassableStale || m_Emit) return !m_IsUnpassableStale;
+    m_Unpassable.clear();
+    for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+      if (!m_Slots[i].isPassable) m_Unpassable.push_back(i);
+    }
+    m_IsUnpassableStale = false;
+    return true;
   }
 
   void Add(const Object& owner, Callback callback, bool isPassable) {
     Sweep();
-    if (callback) m_Slots.push_back({std::make_unique<Slot>(Slot{owner, std::move(callback)}), isPassable});
+    if (!callback) return;
+    m_Slots.push_back({std::make_unique<Slot>(Slot{owner, std::move(callback)}), isPassable});
+    m_IsUnpassableStale = true;
   }
 
   // One call of Emit in progress, on its stack. Calls nest when a receiver emits the signal again.
@@ -122,9 +156,11 @@ class Signal {
     ~Emission() {
       if (isDestroyed) return;
       signal.m_Emit = outer;
-      if (!outer && hasRemovals)
+      if (!outer && hasRemovals) {
         std::erase_if(signal.m_Slots,
                       [](const Connection& connection) { return connection.slot->isRemoved; });
+        signal.m_IsUnpassableStale = true;
+      }
     }
 
     const Signal& signal;
@@ -146,17 +182,22 @@ class Signal {
       if (!slot->isRemoved)
         m_Slots.push_back({std::make_unique<Slot>(Slot{slot->owner, slot->callback}), isPassable});
     }
+    m_IsUnpassableStale = true;
   }
 
   // Drops the connections whose owners are gone, unless a call is running over them.
   void Sweep() {
-    if (!m_Emit) std::erase_if(m_Slots, [](const Connection& connection) { return !connection.slot->owner; });
+    if (m_Emit) return;
+    if (std::erase_if(m_Slots, [](const Connection& connection) { return !connection.slot->owner; }) > 0) {
+      m_IsUnpassableStale = true;
+    }
   }
 
   template <class Predicate>
   void Remove(Predicate matches) {
     if (!m_Emit) {
       std::erase_if(m_Slots, [&](const Connection& connection) { return matches(*connection.slot); });
+      m_IsUnpassableStale = true;
       return;
     }
     for (const Connection& connection : m_Slots) {
@@ -166,6 +207,9 @@ class Signal {
 
   // Mutable so that an emission can sweep what its receivers removed.
   mutable Slots m_Slots;
+  // Where the connections that are not passable lie in m_Slots, unless stale.
+  mutable std::vector<std::size_t> m_Unpassable;
+  mutable bool m_IsUnpassableStale = true;
   mutable Emission* m_Emit = nullptr;  // the innermost
   mutable std::uint64_t m_Emissions = 0;
 };

@@ -35,8 +35,8 @@ void Stage::SetFrameSize(Vec2Int pixels) {
 void Stage::BeginFrame() {
   std::erase_if(m_Updating, [](const Handle<Component>& component) { return !component; });
   m_DueForUpdate.clear();
-  for (const Handle<Component>& component : m_Updating) {
-    if (component->IsActiveAndEnabled()) m_DueForUpdate.push_back(component);
+  for (std::size_t i = 0; i < m_Updating.size(); ++i) {
+    if (m_Updating[i]->IsActiveAndEnabled()) m_DueForUpdate.push_back(i);
   }
 }
 
@@ -55,7 +55,8 @@ void Stage::StartComponents() {
 
 void Stage::UpdateComponents() {
   const Engine& engine = Engine::Get();
-  for (const Handle<Component>& component : m_DueForUpdate) {
+  for (const std::size_t due : m_DueForUpdate) {
+    Component* component = m_Updating[due].Get();
     if (component && component->WantsUpdate() && component->m_IsStarted && engine.IsRunning(*component)) {
       component->OnUpdate(engine.DeltaTime());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,7 +45,7 @@ class Stage {
   // only what follows from the tree, as Engine::TreeChanges counts its changes, and from changes of its own
   // that it notes with Engine::NoteLayoutChange; each time it runs, it leaves all worked out. It is passed
   // over while neither has changed since a layout that it ran or was passed over in, and that changed
-  // neither.
+  // neither, nor has changed in this layout before its turn.
   Signal<> inputDue;
   Signal<> layoutDue;
 
@@ -67,7 +68,8 @@ class Stage {
   std::unique_ptr<Node> m_Overlay;
   std::vector<Handle<Component>> m_Unstarted;
   std::vector<Handle<Component>> m_Updating;
-  std::vector<Handle<Component>> m_DueForUpdate;
+  // Where those live at the frame's start lie in m_Updating, which only grows until the next frame.
+  std::vector<std::size_t> m_DueForUpdate;
   std::vector<std::unique_ptr<Object>> m_Destroyed;
 };
 

@@ -68,6 +68,8 @@ void TweenState::Notify(const Action& callback) const {
   if (callback && !IsSilenced()) Call(callback);
 }
 
+// Whether it still plays is asked again only after something has run that may have silenced it: a callback,
+// or a loop played or rewound, which run its tweens and theirs.
 void TweenState::Seek(double time) {
   if (!IsPlaying(*this)) return;
   elapsed = time;
@@ -77,8 +79,9 @@ void TweenState::Seek(double time) {
     if (apply && !ownerNode) ownerNode = NodeOf(*owner);
     Notify(onStart);
     Notify(begin);
+    if (!IsPlaying(*this)) return;
   }
-  while (IsPlaying(*this) && time >= LoopStart() + cycle - kTimeTolerance) {
+  while (time >= LoopStart() + cycle - kTimeTolerance) {
     SeekInLoop(cycle);
     // A callback on the way may have completed this tween already.
     if (!IsPlaying(*this)) return;
@@ -88,8 +91,8 @@ void TweenState::Seek(double time) {
       return Notify(onComplete);
     }
     RewindLoop();
+    if (!IsPlaying(*this)) return;
   }
-  if (!IsPlaying(*this)) return;
   SeekInLoop(std::max(time - LoopStart(), 0.0));
   Notify(onUpdate);
 }
@@ -118,11 +121,14 @@ std::span<const TweenState::Entry> TweenState::UnfinishedEntries() const {
   return std::span(entries).subspan(finishedEntries);
 }
 
-// Asked only of a sequence that is playing, many times a frame.
+// Asked only of a sequence that is playing, many times a frame. No tween's next event comes before its own
+// start, and the entries come by time, so none after one that starts later than the soonest event so far
+// can come sooner.
 double TweenState::NextEntryEvent() const {
   assert(IsPlaying(*this));
   double next = kNever;
   for (const Entry& entry : UnfinishedEntries()) {
+    if (entry.time >= next) break;
     if (IsPlayingInPlaying(*entry.tween)) next = std::min(next, entry.time + entry.tween->NextEvent());
   }
   return next;
@@ -170,11 +176,20 @@ double TweenState::IdleSeconds(double frame) const {
   const auto takesUp = [](const TweenState& tween) {
     return !tween.isStarted && tween.showsAsNow && tween.IsQuiet();
   };
+  // The entries come by time, and none has started past the playhead: from one that starts later than the
+  // idle time found so far, none can shorten it.
+  bool hasTakers = false;
   for (const Entry& entry : UnfinishedEntries()) {
+    if (entry.time > playhead + kTimeTolerance && entry.time - playhead >= idle) break;
     const TweenState& tween = *entry.tween;
-    if (!IsPlayingInPlaying(tween) || takesUp(tween)) continue;
+    if (!IsPlayingInPlaying(tween)) continue;
+    if (takesUp(tween)) {
+      hasTakers = true;
+      continue;
+    }
     idle = std::min(idle, tween.isStarted ? tween.IdleSeconds(frame) : entry.time + tween.delay - playhead);
   }
+  if (!hasTakers) return idle;
   for (const Entry& entry : UnfinishedEntries()) {
     const TweenState& tween = *entry.tween;
     if (IsPlayingInPlaying(tween) && takesUp(tween) && entry.time + tween.delay - playhead < idle) {
@@ -218,9 +233,12 @@ void TweenRunner::Update() {
   std::size_t next = 0;
   for (int generation = 0; generation < kMostGenerations; ++generation) {
     for (const std::size_t end = m_Playing.size(); next < end; ++next) {
+      // One brought up to date already this frame is the most common, and the cheapest to tell.
+      if (!m_Playing[next].isBehind) continue;
       TweenState& tween = *m_Playing[next].tween;
       if (tween.isNested || !IsPlaying(tween) || !Engine::Get().IsRunning(*tween.owner)) continue;
-      if (std::exchange(m_Playing[next].isBehind, false)) tween.Seek(m_Playing[next].time + tween.lead);
+      m_Playing[next].isBehind = false;
+      tween.Seek(m_Playing[next].time + tween.lead);
     }
   }
 }

@@ -139,17 +139,21 @@ class Walker {
     std::size_t at = 0;
     for (Node* top : {&TheStage().Root(), &TheStage().Overlay()}) {
       if (at >= m_Now.nodes.size() || m_Now.nodes[at].node != top) return false;
-      if (!Revisit(*top, {.clip = m_Screen}, at, false)) return false;
+      if (!Revisit(*top, {.clip = m_Screen}, at, Inherits::Unknown)) return false;
       at = m_Now.ends[at];
     }
     m_ReusedCount = m_Now.nodes.size() - m_Changed.size();
     return at == m_Now.nodes.size();
   }
 
-  // The node lies at `at` in the last walk. False where its children are not the ones found there. Where
-  // its parent passes down what it did then, `isInheritedKept`, and the node inherits what it did.
-  bool Revisit(Node& node, const PlacedNode& inherited, std::size_t at, bool isInheritedKept) {
-    const bool isInherited = isInheritedKept || m_Now.inherited[at] == inherited;
+  // What a node inherits, against what it did in the last walk: the same, something else, or not known yet.
+  enum class Inherits { AsBefore, Anew, Unknown };
+
+  // The node lies at `at` in the last walk. False where its children are not the ones found there.
+  bool Revisit(Node& node, const PlacedNode& inherited, std::size_t at, Inherits inherits) {
+    const bool isInheritedKept = inherits == Inherits::AsBefore;
+    const bool isInherited =
+        isInheritedKept || (inherits == Inherits::Unknown && m_Now.inherited[at] == inherited);
     if (node.TreeChangedInFrame() < m_LastFrame && isInherited) return true;
     // Only something below has changed: the node stands where it was, and each child inherits from it what
     // it did then. So the node is neither placed nor drawn again, which on a stage where one button pulses
@@ -171,8 +175,9 @@ class Walker {
   bool RevisitChildren(Node& node, std::size_t at, const PlacedNode* passed) {
     std::size_t next = at + 1;
     const std::size_t end = m_Now.ends[at];
-    // Each child found then inherited the same, so one comparison tells for all.
+    // Each child found then inherited the same, so one comparison tells for all, whichever way.
     const bool isPassedKept = next < end && (!passed || m_Now.inherited[next] == *passed);
+    const Inherits inherits = isPassedKept ? Inherits::AsBefore : Inherits::Anew;
     // A node that has not changed itself has the children that it had, in their order, and each that has
     // not changed below either is active as it was: found where it was, and kept as it was, without a look
     // at what the walk found there.
@@ -186,7 +191,7 @@ class Walker {
         continue;
       }
       if (m_Now.nodes[next].node != &child) return false;
-      if (!Revisit(child, passed ? *passed : m_Now.inherited[next], next, isPassedKept)) return false;
+      if (!Revisit(child, passed ? *passed : m_Now.inherited[next], next, inherits)) return false;
       next = m_Now.ends[next];
     }
     return next == end;

@@ -25,9 +25,14 @@ class WidthLimit : public Component {
   }
 
  private:
+  // What a fit finds follows from the tree, from which of the rows are live, and from their scales, which
+  // anything else may set too. So the layout passes it over while none of those has changed.
   void OnCreate() override {
-    TheStage().layoutDue.Connect(*this, [this] { Fit(); });
+    GetNode().LayOutOnScaleChange();
+    TheStage().layoutDue.ConnectPassable(*this, [this] { Fit(); });
   }
+  void OnEnable() override { Engine::Get().NoteLayoutChange(); }
+  void OnDisable() override { Engine::Get().NoteLayoutChange(); }
 
   // The scale that this row needs by itself.
   float Need() const { return m_MaxWidth / std::max(m_MaxWidth, GetNode().Width()); }

@@ -1,8 +1,11 @@
 #include "screens/kit/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "common/enum_util.h"
+#include "engine/core/engine.h"
 #include "engine/core/stage.h"
 #include "game/frame/localized_label.h"
 
@@ -32,11 +35,16 @@ class SharedTextSize : public Component {
 
   // Every label shrinks by the share that the longest needs. Only a change of text or of room is measured.
   void Fit() {
-    // Asked every frame, so what is seen is compared where it stands, without a copy.
-    const auto isSeen = [](const Label* label, const std::pair<std::string, float>& seen) {
-      return label->Text() == seen.first && label->GetNode().Width() == seen.second;
+    // Asked every frame, so what is seen is compared where it stands, without a copy. The room follows from
+    // the tree alone, so while that stands, so does the room seen.
+    const std::uint64_t tree = Engine::Get().TreeChanges();
+    const bool isTreeSeen = tree == m_SeenInTree;
+    const auto isSeen = [isTreeSeen](const Label* label, const std::pair<std::string, float>& seen) {
+      return label->Text() == seen.first && (isTreeSeen || label->GetNode().Width() == seen.second);
     };
-    if (std::ranges::equal(m_Labels, m_Seen, isSeen)) return;
+    const bool isAsSeen = std::ranges::equal(m_Labels, m_Seen, isSeen);
+    m_SeenInTree = tree;
+    if (isAsSeen) return;
     m_Seen.clear();
     for (const Label* label : m_Labels) m_Seen.emplace_back(label->Text(), label->GetNode().Width());
 
@@ -56,6 +64,7 @@ class SharedTextSize : public Component {
   std::vector<Label*> m_Labels;
   float m_FullSize = 0;
   std::vector<std::pair<std::string, float>> m_Seen;
+  std::optional<std::uint64_t> m_SeenInTree;  // Engine::TreeChanges when the room seen was measured
 };
 
 }  // namespace

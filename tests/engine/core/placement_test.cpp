@@ -134,6 +134,30 @@ TEST_F(PlacementTest, AGroupPassedOverStillFollowsWhatItReadsBesidesTheTree) {
   EXPECT_EQ(second.LocalPosition().x, 45);
 }
 
+// A receiver that is not passed over may change the tree in a layout that passes the groups over: the groups
+// after it then arrange in that same layout.
+TEST_F(PlacementTest, AGroupAfterAReceiverThatChangesTheTreeArrangesInTheSameLayout) {
+  Node& row = TheStage().Root().AddChild("").SetSize({400, 100});
+  Node* first = nullptr;
+  float width = 50;
+  TheStage().layoutDue.Connect(row, [&] { first->SetWidth(width); });
+  row.Add<LayoutGroup>(LayoutGroup::Row(10));
+  first = &row.AddChild("").SetSize({50, 50});
+  Node& second = row.AddChild("").SetSize({30, 30});
+  // Changes that are not the tree's, so that the layouts come to pass the group over.
+  Node& turning = TheStage().Root().AddChild("");
+  for (int frame = 0; frame < 3; ++frame) {
+    turning.SetRotation(static_cast<float>(frame));
+    Step();
+  }
+  EXPECT_EQ(second.LocalPosition().x, 30);
+
+  width = 70;
+  turning.SetRotation(5);
+  Step();
+  EXPECT_EQ(second.LocalPosition().x, 40);
+}
+
 // The layout is due once a node has noted a change since it last began: again after a layout that changed
 // something itself, until one changes nothing; never in a frame in which nothing has changed.
 TEST_F(PlacementTest, TheLayoutRunsOnlyOnceSomethingHasChangedSinceItLastBegan) {

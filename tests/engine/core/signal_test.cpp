@@ -95,6 +95,41 @@ TEST(SignalTest, AnEmissionMayPassOverThePassableConnections) {
   EXPECT_EQ(calls, "ace");
 }
 
+// A passable connection is passed over only while the question holds as it is reached, and what is connected
+// and disconnected between emissions counts in the next that passes over.
+TEST(SignalTest, PassingOverFollowsTheQuestionAndTheConnectionsOfTheMoment) {
+  Signal<> signal;
+  std::map<char, Object> owners;
+  std::string calls;
+  bool passes = true;
+  const auto connect = [&](char who) {
+    const auto record = [&calls, &passes, who] {
+      calls += who;
+      if (who == 'c') passes = false;
+    };
+    if (std::isupper(who)) {
+      signal.ConnectPassable(owners[who], record);
+    } else {
+      signal.Connect(owners[who], record);
+    }
+  };
+  for (const char who : std::string("aBcDe")) connect(who);
+  const auto passOver = [&] {
+    calls.clear();
+    passes = true;
+    signal.EmitPassingOver([&] { return passes; });
+    return calls;
+  };
+  EXPECT_EQ(passOver(), "acDe");
+  signal.Disconnect(owners['c']);
+  EXPECT_EQ(passOver(), "ae");
+  for (const char who : std::string("Fg")) connect(who);
+  signal.Disconnect(owners['a']);
+  EXPECT_EQ(passOver(), "eg");
+  owners.erase('e');
+  EXPECT_EQ(passOver(), "g");
+}
+
 TEST(SignalTest, AReceiverMayDestroyTheSignalAndAGoneOwnerIsSkipped) {
   auto signal = std::make_unique<Signal<>>();
   Object keeper;
