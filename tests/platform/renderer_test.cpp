@@ -720,8 +720,7 @@ TEST_F(RendererTest, ATurnedPictureThatMeetsOnlyWhereItsMaskIsEmptyPaintsNothing
 
 // A turned band sweeps across a badge through the badge's mask, as the Battle tab's shine does, a pixel or
 // two a frame, under a steady label and starting again at the top twice; once, the badge beneath turns blue.
-// Only the bands that it leaves and takes are copied from the backdrop kept beneath it, and each frame must
-// look as a full paint of its list does.
+// It is painted over a backdrop kept beneath it, and each frame must look as a full paint of its list does.
 TEST_F(RendererTest, ASweepingShineIsPaintedOverItsBackdropWithThePixelsOfAFullPaint) {
   const Sprite* band = MakeSprite(R"(<rect y="8" width="20" height="4" fill="#FFF"/>)");
   const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{framed}, Color{}.WithAlpha(0.8f));

@@ -100,7 +100,7 @@ void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList&
   if (plan.isMade) Make(plan, painted);
   if (!plan.top) return frame.Repaint(plan.area, painted.layers);
 
-  Backdrop& kept = m_Kept[*plan.kept];
+  const Backdrop& kept = m_Kept[*plan.kept];
   const std::span<const Layer> above = painted.layers.subspan(LayersBelow(painted, *plan.top).size());
   // What an opaque layer above hides, as a pulsing button's face does, it paints whole.
   const PixelRect hidden = LargestHidden(plan.area, above);
@@ -111,16 +111,6 @@ void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList&
     if (laysOver) return frame.CopyUnder(kept.pixels, kept.area.Corner(), part, above[0]);
     frame.Copy(kept.pixels, kept.area.Corner(), part);
   };
-  // A shine that crosses a badge changes a band of its area: what the last frame painted elsewhere is the
-  // backdrop already, and only the band that it left, and the one that this frame paints, are copied.
-  if (hidden.IsEmpty() && !laysOver) {
-    CopyChanged(frame, kept, plan.area);
-    kept.touched.assign(static_cast<std::size_t>(plan.area.Height()), RowExtent{});
-    frame.PaintOver(plan.area, rest, kept.touched);
-    kept.shownArea = plan.area;
-    return;
-  }
-  kept.shownArea = {};
   if (hidden.IsEmpty()) {
     copy(plan.area);
   } else {
@@ -129,25 +119,6 @@ void Backdrops::Repaint(Compositor& frame, std::size_t index, const PaintedList&
     }
   }
   frame.PaintOver(plan.area, rest);
-}
-
-void Backdrops::CopyChanged(Compositor& frame, const Backdrop& backdrop, const PixelRect& area) {
-  const PixelRect& shown = backdrop.shownArea;
-  const auto copy = [&](int y, int left, int right) {
-    if (left < right) frame.Copy(backdrop.pixels, backdrop.area.Corner(), {left, y, right, y + 1});
-  };
-  for (int y = area.top; y < area.bottom; ++y) {
-    if (y < shown.top || y >= shown.bottom) {
-      copy(y, area.left, area.right);
-      continue;
-    }
-    // Beside what was shown, the frame may show anything; within it, what the layers above touched.
-    copy(y, area.left, std::min(area.right, shown.left));
-    copy(y, std::max(area.left, shown.right), area.right);
-    const RowExtent& touched = backdrop.touched[static_cast<std::size_t>(y - shown.top)];
-    copy(y, std::max({area.left, shown.left, touched.left}),
-         std::min({area.right, shown.right, touched.right}));
-  }
 }
 
 void Backdrops::Make(AreaPlan& plan, const PaintedList& painted) {

@@ -69,10 +69,6 @@ class Backdrops {
     std::vector<DrawCommand> beneath;
     Bitmap pixels;
     Role role = Role::kNone;
-    // The area that the last frame painted over it, and on each of its rows what the layers above touched:
-    // elsewhere in that area, the frame shows the backdrop's own pixels still.
-    PixelRect shownArea;
-    std::vector<RowExtent> touched;
   };
   // How an area of the damage is painted: over the backdrop at `kept`, whose commands end before `top`, or,
   // when `top` is absent, afresh, after making or growing the one at `kept`, if any.
@@ -97,8 +93,6 @@ class Backdrops {
   bool IsStaying(const PixelRect& area) const;
   // Whether the backdrop may grow to take in the area.
   static bool IsGrowing(const Backdrop& backdrop, const PixelRect& area);
-  // Copies into `area` of the frame what differs there from `backdrop`, as far as it knows.
-  static void CopyChanged(Compositor& frame, const Backdrop& backdrop, const PixelRect& area);
   // Of those that the frame may use, besides `backdrop`.
   std::size_t ByteCountBesides(const Backdrop* backdrop) const;
 

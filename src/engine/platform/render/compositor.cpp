@@ -134,21 +134,6 @@ void Compositor::PaintOver(const PixelRect& area, std::span<const Layer> layers)
   }
 }
 
-void Compositor::PaintOver(const PixelRect& area, std::span<const Layer> layers,
-                           std::span<RowExtent> touched) {
-  m_Touched = touched.first(static_cast<std::size_t>(std::max(area.Height(), 0)));
-  m_TouchedTop = area.top;
-  PaintOver(area, layers);
-  m_Touched = {};
-}
-
-void Compositor::Touch(int y, int left, int right) {
-  if (m_Touched.empty() || left >= right) return;
-  RowExtent& extent = m_Touched[static_cast<std::size_t>(y - m_TouchedTop)];
-  extent = extent.IsEmpty() ? RowExtent{left, right}
-                            : RowExtent{std::min(extent.left, left), std::max(extent.right, right)};
-}
-
 void Compositor::Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& area) {
   for (int y = area.top; y < area.bottom; ++y)
     std::copy_n(pixels.Row(y - corner.y) + (area.left - corner.x), area.Width(), Out({area.left, y}));
@@ -184,12 +169,6 @@ void Compositor::PaintAround(const Layer& layer, const PixelRect& area, std::spa
   const auto cover =
       std::ranges::find_if(covers, [&](const Layer* other) { return other->opaque.Overlaps(area); });
   if (cover == covers.end()) {
-    // A turned picture that is sampled run by run notes its runs itself.
-    const bool isRunByRun =
-        std::holds_alternative<Layer::Transformed>(layer.placement) && !IsLaidFromAlphas(layer);
-    if (!m_Touched.empty() && !isRunByRun) {
-      for (int y = area.top; y < area.bottom; ++y) Touch(y, area.left, area.right);
-    }
     return std::visit(
         [&]<typename Placement>(const Placement& placement) {
           if constexpr (std::is_same_v<Placement, Layer::Transformed>) {
@@ -289,10 +268,6 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::T
       layer.picture.FindVisibleRuns(row, area.Width(), m_Scratch.runs);
     }
     if (layer.mask) CutToMask(*layer.mask, {area.left, y}, m_Scratch.runs);
-    if (!m_Scratch.runs.empty()) {
-      const Picture::SampleRun& last = m_Scratch.runs.back();
-      Touch(y, area.left + m_Scratch.runs.front().first, area.left + last.first + last.count);
-    }
     for (const auto& [first, count] : m_Scratch.runs) {
       const PixelRect run{area.left + first, y, area.left + first + count, y + 1};
       layer.picture.Sample(row, first, std::span(m_Scratch.pixels.data(), count));

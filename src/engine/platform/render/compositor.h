@@ -33,10 +33,6 @@ class Compositor {
   void Repaint(const PixelRect& area, std::span<const Layer> layers);
   // The same, over what the area shows already.
   void PaintOver(const PixelRect& area, std::span<const Layer> layers);
-  // The same, and widens each of `touched`, one for each row of the area from its top, to take in what the
-  // layers painted on that row: a turned picture only where its row may show anything, any other its whole
-  // part of the area. What lies outside shows what it did before.
-  void PaintOver(const PixelRect& area, std::span<const Layer> layers, std::span<RowExtent> touched);
   // Copies `area` from `pixels`, whose first pixel is the frame's pixel at `corner`.
   void Copy(const Bitmap& pixels, Vec2Int corner, const PixelRect& area);
   // Whether the first of `layers` is a plain turned one of white, laid over from its alphas alone, as rays
@@ -81,15 +77,11 @@ class Compositor {
   const Pixel* Shade(const Layer& layer, const Pixel* pixels, const PixelRect& area, int y);
   void Put(const Layer& layer, const Pixel* pixels, Vec2Int start, int count);
   Pixel* Out(Vec2Int pixel) { return m_Target.Row(pixel.y - m_Corner.y) + (pixel.x - m_Corner.x); }
-  // Notes that the row at `y` was painted from `left` to `right`, when PaintOver is asked what it touched.
-  void Touch(int y, int left, int right);
 
   PixelView m_Target;
   Vec2Int m_Corner;
   Scratch m_Own;
   Scratch& m_Scratch;
-  std::span<RowExtent> m_Touched;
-  int m_TouchedTop = 0;
 };
 
 }  // namespace sumweave
