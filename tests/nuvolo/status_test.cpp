@@ -46,23 +46,6 @@ TEST_F(StatusTest, AnOlderInstallKeepsItsAgeAndADamagedOneHasNone) {
   EXPECT_FALSE(StatusManager::InDayRange(0, INT32_MAX));
 }
 
-// Offline, each look for a connection runs with a frame that runs anyway, as long as one comes within its
-// slack, and the callback waits for the first look that finds one.
-TEST_F(StatusTest, OfflineTheLookForANetworkWaitsForAFrameThatRunsAnyway) {
-  device.isOnline = false;
-  int calls = 0;
-  StatusManager::OnNetwork(StatusManager::LaunchOwner(), [&] { ++calls; });
-  CallAfter(StatusManager::LaunchOwner(), 1.2f, [] {});
-  EXPECT_NEAR(engine->IdleSeconds(), 1.2, 1e-6);
-  Step(1.2);
-  // The look ran with that frame: alone, the next is due a second on, and wakes one of its own at its slack.
-  EXPECT_NEAR(engine->IdleSeconds(), 1.25, 1e-6);
-  device.isOnline = true;
-  EXPECT_EQ(calls, 0);
-  Step(1.25);
-  EXPECT_EQ(calls, 1);
-}
-
 TEST_F(StatusTest, Md5IsUpperCaseAndTakesForeignCharactersAsQuestionMarks) {
   EXPECT_EQ(StatusManager::Md5("abc"), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_EQ(StatusManager::Md5("a数c"), StatusManager::Md5("a?c"));

@@ -13,8 +13,8 @@ namespace {
 // So that 18 sixtieths of a second make up 0.3f.
 constexpr double kWaitTolerance = 1e-5;
 
-Routine WaitThenCall(float seconds, float slack, Action action) {
-  co_await WaitForSeconds{seconds, slack};
+Routine WaitThenCall(float seconds, Action action) {
+  co_await WaitForSeconds{seconds};
   if (action) action();
 }
 
@@ -54,8 +54,8 @@ RoutineHandle RunRoutine(const Object& owner, Routine routine) {
   return Engine::Get().Routines().Start(owner, nullptr, std::move(routine));
 }
 
-RoutineHandle CallAfter(const Object& owner, float seconds, Action action, float slack) {
-  return RunRoutine(owner, WaitThenCall(seconds, slack, std::move(action)));
+RoutineHandle CallAfter(const Object& owner, float seconds, Action action) {
+  return RunRoutine(owner, WaitThenCall(seconds, std::move(action)));
 }
 
 bool RoutineState::IsOver() const {

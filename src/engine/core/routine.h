@@ -80,8 +80,7 @@ class RoutineHandle {
 // Component::StartRoutine for the kind that ends on deactivation.
 RoutineHandle RunRoutine(const Object& owner, Routine routine);
 
-// Calls `action` after `seconds` of game time, in a later frame, unless `owner` is gone by then; with
-// `slack`, as WaitForSeconds takes it.
-RoutineHandle CallAfter(const Object& owner, float seconds, Action action, float slack = 0);
+// Calls `action` after `seconds` of game time, in a later frame, unless `owner` is gone by then.
+RoutineHandle CallAfter(const Object& owner, float seconds, Action action);
 
 }  // namespace sumweave

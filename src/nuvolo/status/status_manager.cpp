@@ -17,10 +17,6 @@ namespace {
 constexpr int kUnknownAge = std::numeric_limits<int>::max();
 constexpr int kBrokenRun = -1;
 constexpr int kFeedbackBlankLines = 2;
-// Whether the device has come online is seen nowhere until the callback runs, and nothing waits on the very
-// tick: a look may run with a frame that runs anyway, as the clock's, rather than wake one of its own. Late
-// looks drift onto such a frame within a few seconds.
-constexpr float kNetworkCheckSlackSeconds = 0.25f;
 
 struct LaunchStatus : Object {
   bool isInitialized = false;
@@ -137,9 +133,8 @@ void ContinueWithOnMainThread(const Object& owner, Action action) {
   }
 }
 
-RoutineHandle Invoke(const Object& owner, Action action, float seconds, float slack) {
-  return CallAfter(
-      owner, seconds, [action = std::move(action)] { Call(action); }, slack);
+RoutineHandle Invoke(const Object& owner, Action action, float seconds) {
+  return CallAfter(owner, seconds, [action = std::move(action)] { Call(action); });
 }
 
 void CancelInvoke(RoutineHandle handle) { handle.Stop(); }
@@ -150,7 +145,7 @@ void OnNetwork(const Object& owner, Action callback, float timeSeconds, int chec
   }
   ++Status().checkTimes;
   const auto checkAgain = [&owner, callback] { OnNetwork(owner, callback); };
-  Invoke(owner, checkAgain, timeSeconds, kNetworkCheckSlackSeconds);
+  Invoke(owner, checkAgain, timeSeconds);
 }
 
 int64_t CurrentTimeMillis() {

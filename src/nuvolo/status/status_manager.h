@@ -45,8 +45,8 @@ bool InDayRange(int beginDay, int endDay);
 const Object& LaunchOwner();
 // Runs `action` at the start of the next frame; before `SessionStart`, at once.
 void ContinueWithOnMainThread(const Object& owner, Action action);
-// Runs `action` after `seconds` of game time, or with a frame that runs anyway up to `slack` later.
-RoutineHandle Invoke(const Object& owner, Action action, float seconds, float slack = 0);
+// Runs `action` after `seconds` of game time.
+RoutineHandle Invoke(const Object& owner, Action action, float seconds);
 void CancelInvoke(RoutineHandle handle);
 // Runs `callback` now if the device is online, or if `checkCount` is above 0 and the launch has made that
 // many checks. Otherwise it looks again after `timeSeconds`, and then every second without limit.
