@@ -718,6 +718,32 @@ TEST_F(RendererTest, ATurnedPictureThatMeetsOnlyWhereItsMaskIsEmptyPaintsNothing
   }
 }
 
+// A turned band sweeps across a badge through the badge's mask, as the Battle tab's shine does, a pixel or
+// two a frame, under a steady label and starting again at the top twice; once, the badge beneath turns blue.
+// It is painted over a backdrop kept beneath it, and each frame must look as a full paint of its list does.
+TEST_F(RendererTest, ASweepingShineIsPaintedOverItsBackdropWithThePixelsOfAFullPaint) {
+  const Sprite* band = MakeSprite(R"(<rect y="8" width="20" height="4" fill="#FFF"/>)");
+  const DrawCommand page = At({0, 0, 200, 200}, SpriteDraw{framed}, Color{}.WithAlpha(0.8f));
+  const DrawCommand badge = At({50, 50, 150, 150}, SpriteDraw{disc}, Color::Hex(0xFFCC33));
+  const DrawCommand label = At({80, 90, 120, 110}, TextDraw{U"1", Typeface::Numbers, 18});
+  DrawCommand shine = At({30, 40, 170, 80}, SpriteDraw{band}, Color::Hex(0xFFE594, 0.4f));
+  shine.mask = SpriteMask{disc, {{-50, -50}, {50, 50}}};
+
+  bool wasKept = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    shine.toCanvas = Affine::From({0, -40 + 2.5f * (frame % 40)}, -30, {1, 1});
+    DrawList list{page, badge, shine, label};
+    if (frame >= 50 && frame < 53) list[1].color = Color::Hex(0x3366FF);
+    renderer.Render(list);
+
+    Renderer reference(*fonts, kCanvas.Size(), kFrameSize);
+    reference.Render(list);
+    ASSERT_TRUE(renderer.Frame() == reference.Frame()) << "in frame " << frame;
+    wasKept |= renderer.BackdropByteCount() > 0;
+  }
+  EXPECT_TRUE(wasKept);
+}
+
 // As into the part of a window that shows the frame: rows further apart than the frame is wide.
 TEST_F(RendererTest, PaintsIntoAnothersPixelsAsIntoItsOwnFrameAndTouchesNothingAround) {
   constexpr Pixel kAround = 0xFF123456;

@@ -19,7 +19,8 @@ namespace {
 // is not given back more often than every so many seconds, since that costs a walk over the heap.
 constexpr double kRestSeconds = 0.25;
 constexpr double kSecondsBetweenTrims = 5;
-// A looping animation rests between its cycles for less than this, and what it filtered is kept through it.
+// A looping animation rests between its cycles for less than this, and what it filtered is kept through it,
+// as are the backdrops under what it moves: a hopping tip comes back to the same place after each rest.
 constexpr double kLongRestSeconds = 4;
 
 std::optional<Rect> FocusedTextField() {
@@ -87,8 +88,10 @@ void MainLoop::AwaitNextFrame() {
   const bool isBusy = m_IsSettling || !m_WarmUps.empty() || Input::Get().HasPendingEvents();
   const double idle = isBusy ? 0 : m_Engine.IdleSeconds();
   m_Timer.PlanSleep(std::max(idle, shortestFrame));
-  if (idle >= kRestSeconds) m_Renderer.Rest();
-  if (idle >= kLongRestSeconds) m_Renderer.ForgetFiltered();
+  if (idle >= kLongRestSeconds) {
+    m_Renderer.Rest();
+    m_Renderer.ForgetFiltered();
+  }
   TrimMemory(idle);
 
   // What the last frames carried shortens the wait, so that frames come as the ticks of game time fall due.
