@@ -133,6 +133,24 @@ std::vector<Pixel> RowValuesIfBanded(const Bitmap& bitmap) {
   return values;
 }
 
+RowExtent Bitmap::FindAlikeColumns() const {
+  const auto isLikeLeft = [&](int x) {
+    for (int y = 0; y < m_Size.y; ++y) {
+      if (Row(y)[x] != Row(y)[x - 1]) return false;
+    }
+    return true;
+  };
+  RowExtent longest;
+  for (int x = 1, first = 0; x < m_Size.x; ++x) {
+    if (!isLikeLeft(x)) {
+      first = x;
+    } else if (x + 1 - first > longest.right - longest.left) {
+      longest = {first, x + 1};
+    }
+  }
+  return longest;
+}
+
 bool Bitmap::HasOneValueRows() const {
   for (int y = 0; y < m_Size.y; ++y) {
     const Pixel* row = Row(y);

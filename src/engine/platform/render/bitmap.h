@@ -71,6 +71,9 @@ class Bitmap {
   std::vector<RowExtent> FindRowExtents() const;
   // Whether each row is one value throughout, as a gradient from edge to edge and top to bottom is.
   bool HasOneValueRows() const;
+  // The longest span of columns side by side that are all alike, pixel for pixel, as the middle of a button
+  // that is graded from top to bottom is; empty where no two columns side by side are.
+  RowExtent FindAlikeColumns() const;
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
@@ -133,6 +136,8 @@ struct Raster {
   Bitmap bitmap;
   PixelRect opaqueCore;
   PixelRect extent;  // of a sprite: where it is not transparent
+  // Of a sprite, as Bitmap::FindAlikeColumns finds them: a picture may show the first of them for any.
+  RowExtent alikeColumns;
   // Of a sprite, the same row by row; empty until it is drawn.
   std::vector<RowExtent> rowExtents;
   Vec2Int anchor;  // of a text: where the middle of its baseline lies in the bitmap

@@ -490,8 +490,14 @@ void FillPixels(Pixel* out, int count, Pixel value) {
 
 }  // namespace
 
-SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis) {
-  return MakePictureTable(MakeEntries(sourceLength, axis));
+SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis, RowExtent alike) {
+  std::vector<int> entries = MakeEntries(sourceLength, axis);
+  if (axis.length != sourceLength && alike.right - alike.left > 1) {
+    for (int& entry : entries) {
+      if (entry > alike.left && entry < alike.right) entry = alike.left;
+    }
+  }
+  return MakePictureTable(std::move(entries));
 }
 
 SharedTable MakePictureTable(std::vector<int> entries) {

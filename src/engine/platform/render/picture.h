@@ -44,8 +44,10 @@ struct PictureTable {
 };
 using SharedTable = std::shared_ptr<const PictureTable>;
 
-// Lays out `sourceLength` columns or rows as `axis` says.
-SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis);
+// Lays out `sourceLength` columns or rows as `axis` says. Where the source's columns or rows in `alike` are
+// all alike, as a stretched middle often is, the first stands for them all, so that they are filled as one
+// run; a picture of the source's own length shows them as they are.
+SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis, RowExtent alike = {});
 // A table of those entries, with what is known of them.
 SharedTable MakePictureTable(std::vector<int> entries);
 

@@ -131,6 +131,7 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   raster.opaqueCore = raster.bitmap.FindOpaqueCore();
   raster.rowExtents = raster.bitmap.FindRowExtents();
   raster.extent = ExtentOf(raster.rowExtents);
+  raster.alikeColumns = raster.bitmap.FindAlikeColumns();
   // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
   if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) {
     raster.visible = VisibleSquares(raster.bitmap);
@@ -350,17 +351,18 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
   m_SpareUnpacked.clear();
 }
 
-const SharedTable& RasterCache::TableOf(int sourceLength, const AxisLayout& axis) {
-  const auto key = std::tuple(sourceLength, axis.length, axis.firstBorder, axis.lastBorder, axis.isTiled);
+const SharedTable& RasterCache::TableOf(int sourceLength, const AxisLayout& axis, RowExtent alike) {
+  const auto key = std::tuple(sourceLength, axis.length, axis.firstBorder, axis.lastBorder, axis.isTiled,
+                              alike.left, alike.right);
   auto& [table, usedInFrame] = m_Tables[key];
-  if (!table) table = MakePictureTable(sourceLength, axis);
+  if (!table) table = MakePictureTable(sourceLength, axis, alike);
   usedInFrame = m_Frame;
   return table;
 }
 
 Picture RasterCache::PictureOf(const Raster& raster, const AxisLayout& across, const AxisLayout& down) {
   const Vec2Int size = raster.bitmap.Size();
-  return Picture(raster, TableOf(size.x, across), TableOf(size.y, down));
+  return Picture(raster, TableOf(size.x, across, raster.alikeColumns), TableOf(size.y, down, {}));
 }
 
 Picture RasterCache::PictureOf(const Raster& raster) {
