@@ -126,6 +126,21 @@ std::vector<RowExtent> Bitmap::FindRowExtents() const {
   return extents;
 }
 
+std::vector<RowExtent> Bitmap::FindRowGaps() const {
+  std::vector<RowExtent> gaps(static_cast<std::size_t>(m_Size.y));
+  for (int y = 0; y < m_Size.y; ++y) {
+    const Pixel* row = Row(y);
+    RowExtent& longest = gaps[static_cast<std::size_t>(y)];
+    // From just after a pixel that is not transparent to the next.
+    for (int x = 0, first = -1; x < m_Size.x; ++x) {
+      if (row[x] == 0) continue;
+      if (first >= 0 && x - first > longest.right - longest.left) longest = {first, x};
+      first = x + 1;
+    }
+  }
+  return gaps;
+}
+
 std::vector<Pixel> RowValuesIfBanded(const Bitmap& bitmap) {
   if (bitmap.Bounds().IsEmpty() || !bitmap.HasOneValueRows()) return {};
   std::vector<Pixel> values(static_cast<std::size_t>(bitmap.Size().y));

@@ -69,6 +69,9 @@ class Bitmap {
   PixelRect FindExtent() const;
   // The same for each row, top to bottom.
   std::vector<RowExtent> FindRowExtents() const;
+  // For each row, the longest run of transparent pixels between two that are not, as in the middle of a
+  // frame: empty where there is none.
+  std::vector<RowExtent> FindRowGaps() const;
   // Whether each row is one value throughout, as a gradient from edge to edge and top to bottom is.
   bool HasOneValueRows() const;
   // The longest span of columns side by side that are all alike, pixel for pixel, as the middle of a button
@@ -140,6 +143,8 @@ struct Raster {
   RowExtent alikeColumns;
   // Of a sprite, the same row by row; empty until it is drawn.
   std::vector<RowExtent> rowExtents;
+  // Of a sprite, as Bitmap::FindRowGaps finds them; empty until it is drawn.
+  std::vector<RowExtent> rowGaps;
   Vec2Int anchor;  // of a text: where the middle of its baseline lies in the bitmap
   // Tells apart the rasters of a cache, for what is made from them; 0 when it is none of a cache's.
   std::uint64_t id = 0;
@@ -160,7 +165,7 @@ struct Raster {
   bool IsBanded() const { return !rowValues.empty(); }
   std::size_t ByteCount() const {
     return bitmap.ByteCount() + alphas.size() + rowValues.size() * sizeof(Pixel) +
-           rowExtents.size() * sizeof(RowExtent);
+           (rowExtents.size() + rowGaps.size()) * sizeof(RowExtent);
   }
 };
 

@@ -543,6 +543,33 @@ PixelRect Picture::OpaqueCore() const {
   return {left, top, right, bottom};
 }
 
+void Picture::FindShownRuns(Vec2Int start, int count, std::vector<SampleRun>& shown) const {
+  shown.clear();
+  const auto sourceRow = static_cast<std::size_t>(m_RowTable->entries[static_cast<std::size_t>(start.y)]);
+  const RowExtent& extent = m_Raster->rowExtents[sourceRow];
+  const RowExtent& gap = m_Raster->rowGaps[sourceRow];
+  if (extent.IsEmpty()) return;
+  // The raster's columns from `first` to just before `end`.
+  const auto isHidden = [&](int first, int end) {
+    return end <= extent.left || first >= extent.right || (first >= gap.left && end <= gap.right);
+  };
+  const std::vector<TableRun>& runs = m_ColumnTable->runs;
+  const int length = static_cast<int>(m_ColumnTable->entries.size());
+  const int end = start.x + count;
+  int shownFrom = start.x;
+  int x = start.x;
+  for (auto run = std::ranges::upper_bound(runs, start.x, {}, &TableRun::begin) - 1; x < end; ++run) {
+    const int runEnd = std::min(run + 1 == runs.end() ? length : run[1].begin, end);
+    const int first = run->source + (run->isRepeat ? 0 : x - run->begin);
+    if (isHidden(first, run->isRepeat ? first + 1 : first + (runEnd - x))) {
+      if (shownFrom < x) shown.push_back({shownFrom - start.x, x - shownFrom});
+      shownFrom = runEnd;
+    }
+    x = runEnd;
+  }
+  if (shownFrom < end) shown.push_back({shownFrom - start.x, end - shownFrom});
+}
+
 const Pixel* Picture::Fetch(Vec2Int start, std::span<Pixel> scratch) const {
   if (m_Stretched) return m_Stretched->bitmap.Row(start.y) + start.x;
   const Pixel* row = m_Raster->bitmap.Row(m_RowTable->entries[start.y]);

@@ -131,6 +131,7 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   raster.opaqueCore = raster.bitmap.FindOpaqueCore();
   raster.rowExtents = raster.bitmap.FindRowExtents();
   raster.extent = ExtentOf(raster.rowExtents);
+  raster.rowGaps = raster.bitmap.FindRowGaps();
   raster.alikeColumns = raster.bitmap.FindAlikeColumns();
   // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
   if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) {
