@@ -480,10 +480,22 @@ std::vector<TableRun> RunsOf(const std::vector<int>& entries) {
   return runs;
 }
 
-// Sets `count` pixels to `value`, four at a time.
-void FillPixels(Pixel* out, int count, Pixel value) {
-  const PixelQuad quad = PixelQuad{} + value;
+// Sets as many of `count` pixels to `value` as whole eights go, and returns how many that is.
+__attribute__((target("avx2"))) int FillPixelsWidely(Pixel* out, int count, Pixel value) {
+  const __m256i octet = _mm256_set1_epi32(static_cast<int>(value));
   int done = 0;
+  for (; done + kOctetLength <= count; done += kOctetLength)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done), octet);
+  return done;
+}
+
+// Sets `count` pixels to `value`, eight at a time where the processor can, as a button's stretched middle
+// is filled on every row, or else four.
+void FillPixels(Pixel* out, int count, Pixel value) {
+  constexpr int kWorthWidening = 16;
+  int done =
+      count >= kWorthWidening && __builtin_cpu_supports("avx2") ? FillPixelsWidely(out, count, value) : 0;
+  const PixelQuad quad = PixelQuad{} + value;
   for (; done + kQuadLength <= count; done += kQuadLength) std::memcpy(out + done, &quad, sizeof quad);
   CopyFewPixels(out + done, &quad, count - done);
 }
