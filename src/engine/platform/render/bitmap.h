@@ -143,7 +143,8 @@ struct Raster {
   RowExtent alikeColumns;
   // Of a sprite, the same row by row; empty until it is drawn.
   std::vector<RowExtent> rowExtents;
-  // Of a sprite, as Bitmap::FindRowGaps finds them; empty until it is drawn.
+  // Of a sprite, as Bitmap::FindRowGaps finds them, where any is wide enough to be worth passing over;
+  // empty until it is drawn, and for any other.
   std::vector<RowExtent> rowGaps;
   Vec2Int anchor;  // of a text: where the middle of its baseline lies in the bitmap
   // Tells apart the rasters of a cache, for what is made from them; 0 when it is none of a cache's.
