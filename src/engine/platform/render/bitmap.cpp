@@ -149,15 +149,16 @@ std::vector<Pixel> RowValuesIfBanded(const Bitmap& bitmap) {
 }
 
 RowExtent Bitmap::FindAlikeColumns() const {
-  const auto isLikeLeft = [&](int x) {
-    for (int y = 0; y < m_Size.y; ++y) {
-      if (Row(y)[x] != Row(y)[x - 1]) return false;
-    }
-    return true;
-  };
+  // Row by row, which reads the pixels in the order that they lie.
+  std::vector<std::uint8_t> isLikeLeft(static_cast<std::size_t>(std::max(m_Size.x, 1)), 1);
+  isLikeLeft[0] = 0;
+  for (int y = 0; y < m_Size.y; ++y) {
+    const Pixel* row = Row(y);
+    for (int x = 1; x < m_Size.x; ++x) isLikeLeft[static_cast<std::size_t>(x)] &= row[x] == row[x - 1];
+  }
   RowExtent longest;
   for (int x = 1, first = 0; x < m_Size.x; ++x) {
-    if (!isLikeLeft(x)) {
+    if (!isLikeLeft[static_cast<std::size_t>(x)]) {
       first = x;
     } else if (x + 1 - first > longest.right - longest.left) {
       longest = {first, x + 1};
