@@ -76,6 +76,70 @@ TEST(CompositorTest, WhatALayerHidesIsPaintedAsBlendingItWouldBe) {
   }
 }
 
+// A frame of stitches, as a button's is: shown along its rim and around one dot in its middle, where a row
+// has two gaps, and transparent elsewhere, with a few rows wholly so.
+Raster Stitches(Random& random, Vec2Int size) {
+  Raster raster{Bitmap(size)};
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const bool isRim = (x < 3 || y < 3 || x >= size.x - 3 || y >= size.y - 3) && y % 7 != 5;
+      const bool isDot = y == size.y / 2 && x == size.x / 3;
+      const auto alpha = static_cast<Pixel>(random.Range(1, 255));
+      if (isRim || isDot) raster.bitmap.Row(y)[x] = alpha << 24 | (alpha / 2) * 0x010101;
+    }
+  }
+  raster.rowExtents = raster.bitmap.FindRowExtents();
+  raster.rowGaps = raster.bitmap.FindRowGaps();
+  raster.visible = VisibleSquares(raster.bitmap);
+  return raster;
+}
+
+// A tinted picture that fetches its columns by runs is laid over only along those that may show anything,
+// which must leave what painting the whole of each row leaves: stretched, tiled or shrunk, with its rows
+// repeated or not, and painted whole or in part.
+TEST(CompositorTest, AFramesEmptyRunsAreLeftAsTheyAre) {
+  Random random(5);
+  const Raster shown = Stitches(random, {40, 30});
+  Raster whole = shown;
+  whole.rowGaps.clear();
+  struct Case {
+    AxisLayout across;
+    AxisLayout down;
+    PixelRect area;
+  };
+  const Case cases[] = {
+      {{150, 12, 12}, {30}, {0, 0, 160, 50}},        {{150, 12, 12, true}, {45, 8, 8}, {0, 0, 160, 50}},
+      {{150, 12, 12, true}, {30}, {31, 4, 120, 40}}, {{200, 12, 12}, {25, 9, 9}, {3, 2, 170, 58}},
+      {{97, 0, 0, true}, {30}, {10, 0, 90, 45}},
+  };
+  const Vec2Int corner{4, 6};
+  for (const auto& [across, down, area] : cases) {
+    const auto layerOf = [&](const Raster& raster) {
+      const Picture picture(raster, across, down);
+      return Layer{picture,
+                   Layer::Snapped{corner},
+                   PixelRect::At(corner, picture.Size()),
+                   {},
+                   Color{0.3f, 0.6f, 0.9f, 0.45f}};
+    };
+    const Layer byRuns = layerOf(shown);
+    ASSERT_TRUE(byRuns.picture.FetchesByRuns()) << across.length;
+    const Layer byRows = layerOf(whole);
+    ASSERT_FALSE(byRows.picture.FetchesByRuns());
+
+    const Bitmap below = Noise(random, {170, 60});
+    Bitmap painted = below;
+    Compositor(painted.View()).PaintOver(area, {&byRuns, 1});
+    Bitmap expected = below;
+    Compositor(expected.View()).PaintOver(area, {&byRows, 1});
+    ASSERT_FALSE(expected == below);
+    for (int y = 0; y < below.Size().y; ++y) {
+      for (int x = 0; x < below.Size().x; ++x)
+        ASSERT_EQ(painted.Row(y)[x], expected.Row(y)[x]) << across.length << " at " << x << "," << y;
+    }
+  }
+}
+
 constexpr Vec2Int kPaintedSize{160, 160};
 
 // White spokes that fade outwards, as rays have, within a circle well inside the raster's corners.

@@ -374,6 +374,57 @@ TEST(PictureTest, FetchingRunsOfColumnsGivesWhatTheTableSays) {
   }
 }
 
+// Where a raster's columns are all alike, as the middle of a button graded from top to bottom is, the first
+// stands for them in a stretched picture, which then fills them as one run and shows the same pixels; a
+// picture at the raster's own size shows them as they are.
+TEST(PictureTest, AlikeColumnsAreShownByTheFirstOfThem) {
+  Random random(7);
+  Raster raster{Bitmap({20, 6})};
+  for (int y = 0; y < 6; ++y) {
+    const auto shade = static_cast<Pixel>(random.Range(0, 255));
+    for (int x = 0; x < 20; ++x) {
+      const bool isBorder = x < 5 || x >= 16;
+      raster.bitmap.Row(y)[x] = isBorder ? static_cast<Pixel>(random.Next()) : 0xFF000000 | shade * 0x010101;
+    }
+  }
+  const RowExtent alike = raster.bitmap.FindAlikeColumns();
+  EXPECT_EQ(alike, (RowExtent{5, 16}));
+  EXPECT_TRUE(Bitmap({4, 3}, 1).FindAlikeColumns() == (RowExtent{0, 4}));
+  EXPECT_TRUE(Bitmap({1, 3}, 1).FindAlikeColumns().IsEmpty());
+
+  for (const AxisLayout& across :
+       {AxisLayout{200, 5, 4}, AxisLayout{9, 5, 4}, AxisLayout{90, 5, 4, true}, AxisLayout{20}}) {
+    const Picture plain(raster, across, {6});
+    const Picture merged(raster, MakePictureTable(20, across, alike), plain.RowTable());
+    if (across.length != 20) {
+      EXPECT_LE(merged.ColumnTable()->runs.size(), plain.ColumnTable()->runs.size()) << across.length;
+    } else {
+      EXPECT_TRUE(merged.HasPlainColumns());
+    }
+    for (int y = 0; y < 6; ++y) {
+      std::vector<Pixel> a(across.length), b(across.length);
+      const Pixel* shown = plain.Fetch({0, y}, a);
+      const Pixel* shownMerged = merged.Fetch({0, y}, b);
+      ASSERT_TRUE(std::equal(shown, shown + across.length, shownMerged)) << across.length << " row " << y;
+    }
+  }
+}
+
+// A row's gap is its longest run of transparent pixels with something shown on both sides.
+TEST(BitmapTest, ARowsGapLiesBetweenWhatItShows) {
+  const std::pair<std::vector<Pixel>, RowExtent> cases[] = {
+      {{0, 1, 0, 0, 1, 0, 0, 0, 1, 0}, {5, 8}},
+      {{1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 9}},
+      {{0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, {}},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+  };
+  for (const auto& [pixels, gap] : cases) {
+    Bitmap bitmap({10, 1});
+    std::ranges::copy(pixels, bitmap.Row(0));
+    EXPECT_EQ(bitmap.FindRowGaps()[0], gap);
+  }
+}
+
 // The opaque core of a picture is the largest rectangle of its pixels that show the raster's opaque core.
 TEST(PictureTest, TheOpaqueCoreIsTheLongestRunOfColumnsAndRowsThatShowTheRastersCore) {
   Raster raster{Bitmap({30, 20}), {4, 3, 26, 15}};

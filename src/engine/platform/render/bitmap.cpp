@@ -126,11 +126,45 @@ std::vector<RowExtent> Bitmap::FindRowExtents() const {
   return extents;
 }
 
+std::vector<RowExtent> Bitmap::FindRowGaps() const {
+  std::vector<RowExtent> gaps(static_cast<std::size_t>(m_Size.y));
+  for (int y = 0; y < m_Size.y; ++y) {
+    const Pixel* row = Row(y);
+    RowExtent& longest = gaps[static_cast<std::size_t>(y)];
+    // From just after a pixel that is not transparent to the next.
+    for (int x = 0, first = -1; x < m_Size.x; ++x) {
+      if (row[x] == 0) continue;
+      if (first >= 0 && x - first > longest.right - longest.left) longest = {first, x};
+      first = x + 1;
+    }
+  }
+  return gaps;
+}
+
 std::vector<Pixel> RowValuesIfBanded(const Bitmap& bitmap) {
   if (bitmap.Bounds().IsEmpty() || !bitmap.HasOneValueRows()) return {};
   std::vector<Pixel> values(static_cast<std::size_t>(bitmap.Size().y));
   for (int y = 0; y < bitmap.Size().y; ++y) values[static_cast<std::size_t>(y)] = bitmap.Row(y)[0];
   return values;
+}
+
+RowExtent Bitmap::FindAlikeColumns() const {
+  // Row by row, which reads the pixels in the order that they lie.
+  std::vector<std::uint8_t> isLikeLeft(static_cast<std::size_t>(std::max(m_Size.x, 1)), 1);
+  isLikeLeft[0] = 0;
+  for (int y = 0; y < m_Size.y; ++y) {
+    const Pixel* row = Row(y);
+    for (int x = 1; x < m_Size.x; ++x) isLikeLeft[static_cast<std::size_t>(x)] &= row[x] == row[x - 1];
+  }
+  RowExtent longest;
+  for (int x = 1, first = 0; x < m_Size.x; ++x) {
+    if (!isLikeLeft[static_cast<std::size_t>(x)]) {
+      first = x;
+    } else if (x + 1 - first > longest.right - longest.left) {
+      longest = {first, x + 1};
+    }
+  }
+  return longest;
 }
 
 bool Bitmap::HasOneValueRows() const {

@@ -69,8 +69,14 @@ class Bitmap {
   PixelRect FindExtent() const;
   // The same for each row, top to bottom.
   std::vector<RowExtent> FindRowExtents() const;
+  // For each row, the longest run of transparent pixels between two that are not, as in the middle of a
+  // frame: empty where there is none.
+  std::vector<RowExtent> FindRowGaps() const;
   // Whether each row is one value throughout, as a gradient from edge to edge and top to bottom is.
   bool HasOneValueRows() const;
+  // The longest span of columns side by side that are all alike, pixel for pixel, as the middle of a button
+  // that is graded from top to bottom is; empty where no two columns side by side are.
+  RowExtent FindAlikeColumns() const;
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
@@ -133,8 +139,13 @@ struct Raster {
   Bitmap bitmap;
   PixelRect opaqueCore;
   PixelRect extent;  // of a sprite: where it is not transparent
+  // Of a sprite, as Bitmap::FindAlikeColumns finds them: a picture may show the first of them for any.
+  RowExtent alikeColumns;
   // Of a sprite, the same row by row; empty until it is drawn.
   std::vector<RowExtent> rowExtents;
+  // Of a sprite, as Bitmap::FindRowGaps finds them, where any is wide enough to be worth passing over;
+  // empty until it is drawn, and for any other.
+  std::vector<RowExtent> rowGaps;
   Vec2Int anchor;  // of a text: where the middle of its baseline lies in the bitmap
   // Tells apart the rasters of a cache, for what is made from them; 0 when it is none of a cache's.
   std::uint64_t id = 0;
@@ -155,7 +166,7 @@ struct Raster {
   bool IsBanded() const { return !rowValues.empty(); }
   std::size_t ByteCount() const {
     return bitmap.ByteCount() + alphas.size() + rowValues.size() * sizeof(Pixel) +
-           rowExtents.size() * sizeof(RowExtent);
+           (rowExtents.size() + rowGaps.size()) * sizeof(RowExtent);
   }
 };
 

@@ -202,6 +202,8 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
   const Pixel tint = Spans::PackedTint(layer.color);
   const bool isAsFetched = !layer.mask && layer.grey <= 0 && !layer.gradient && layer.color == Color{};
   const PixelRect solid = isAsFetched ? layer.opaque.Intersection(area) : PixelRect{};
+  // Of the row whose shown runs are in the scratch.
+  std::optional<std::pair<RowExtent, RowExtent>> runsFor;
   const Pixel* pixels = nullptr;
   for (int y = area.top; y < area.bottom; ++y) {
     const Vec2Int start = Vec2Int{area.left, y} - placement.corner;
@@ -214,8 +216,18 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
       Put(layer, pixels, {area.left, y}, area.Width());
       continue;
     }
+    const bool isRepeatedBelow = y + 1 < area.bottom && layer.picture.RepeatsRowAbove(start.y + 1);
+    if (isTintedOver && !isRepeatedBelow && layer.picture.FetchesByRuns()) {
+      // Rows alike at their ends and in their middles, as most of a frame's are, show the same runs.
+      const std::pair limits = layer.picture.LimitsOfRow(start.y);
+      if (limits != runsFor) layer.picture.FindShownRuns(start, area.Width(), m_Scratch.runs);
+      runsFor = limits;
+      TintShownRunsOver(layer, area, start, y, tint);
+      pixels = nullptr;
+      continue;
+    }
     const Pixel* fetched = layer.picture.Fetch(start, scratch);
-    if (isTintedOver && (y + 1 == area.bottom || !layer.picture.RepeatsRowAbove(start.y + 1))) {
+    if (isTintedOver && !isRepeatedBelow) {
       Spans::TintOver(fetched, Out({area.left, y}), area.Width(), tint);
       pixels = nullptr;
       continue;
@@ -226,6 +238,15 @@ void Compositor::Paint(const Layer& layer, const PixelRect& area, const Layer::S
     }
     pixels = Shade(layer, fetched, area, y);
     Put(layer, pixels, {area.left, y}, area.Width());
+  }
+}
+
+void Compositor::TintShownRunsOver(const Layer& layer, const PixelRect& area, Vec2Int start, int y,
+                                   Pixel tint) {
+  for (const auto& [first, count] : m_Scratch.runs) {
+    const std::span scratch(m_Scratch.pixels.data(), static_cast<std::size_t>(count));
+    const Pixel* fetched = layer.picture.Fetch(start + Vec2Int{first, 0}, scratch);
+    Spans::TintOver(fetched, Out({area.left + first, y}), count, tint);
   }
 }
 

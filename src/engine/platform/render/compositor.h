@@ -49,6 +49,9 @@ class Compositor {
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Snapped& placement);
   // Lays the row at `y` of a layer that shows its pixels as they are, whose opaque part, from `solid.left` to
   // `solid.right`, is fetched straight into the target, or copied from the row above when `isRepeat`.
+  // Lays the row `y` of `area` of a plain tinted layer whose picture FetchesByRuns, from its pixel `start`,
+  // only along the runs that may show anything, as the scratch holds them.
+  void TintShownRunsOver(const Layer& layer, const PixelRect& area, Vec2Int start, int y, Pixel tint);
   void PutFetched(const Layer& layer, const PixelRect& area, const PixelRect& solid, Vec2Int start, int y,
                   bool isRepeat);
   void Paint(const Layer& layer, const PixelRect& area, const Layer::Transformed& placement);

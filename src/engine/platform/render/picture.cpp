@@ -503,18 +503,36 @@ std::vector<TableRun> RunsOf(const std::vector<int>& entries) {
   return runs;
 }
 
-// Sets `count` pixels to `value`, four at a time.
-void FillPixels(Pixel* out, int count, Pixel value) {
-  const PixelQuad quad = PixelQuad{} + value;
+// Sets as many of `count` pixels to `value` as whole eights go, and returns how many that is.
+__attribute__((target("avx2"))) int FillPixelsWidely(Pixel* out, int count, Pixel value) {
+  const __m256i octet = _mm256_set1_epi32(static_cast<int>(value));
   int done = 0;
+  for (; done + kOctetLength <= count; done += kOctetLength)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done), octet);
+  return done;
+}
+
+// Sets `count` pixels to `value`, eight at a time where the processor can, as a button's stretched middle
+// is filled on every row, or else four.
+void FillPixels(Pixel* out, int count, Pixel value) {
+  constexpr int kWorthWidening = 16;
+  int done =
+      count >= kWorthWidening && __builtin_cpu_supports("avx2") ? FillPixelsWidely(out, count, value) : 0;
+  const PixelQuad quad = PixelQuad{} + value;
   for (; done + kQuadLength <= count; done += kQuadLength) std::memcpy(out + done, &quad, sizeof quad);
   CopyFewPixels(out + done, &quad, count - done);
 }
 
 }  // namespace
 
-SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis) {
-  return MakePictureTable(MakeEntries(sourceLength, axis));
+SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis, RowExtent alike) {
+  std::vector<int> entries = MakeEntries(sourceLength, axis);
+  if (axis.length != sourceLength && alike.right - alike.left > 1) {
+    for (int& entry : entries) {
+      if (entry > alike.left && entry < alike.right) entry = alike.left;
+    }
+  }
+  return MakePictureTable(std::move(entries));
 }
 
 SharedTable MakePictureTable(std::vector<int> entries) {
@@ -558,6 +576,33 @@ PixelRect Picture::OpaqueCore() const {
   const auto [left, right] = LongestRunWithin(*m_ColumnTable, core.left, core.right);
   const auto [top, bottom] = LongestRunWithin(*m_RowTable, core.top, core.bottom);
   return {left, top, right, bottom};
+}
+
+void Picture::FindShownRuns(Vec2Int start, int count, std::vector<SampleRun>& shown) const {
+  shown.clear();
+  const auto sourceRow = static_cast<std::size_t>(m_RowTable->entries[static_cast<std::size_t>(start.y)]);
+  const RowExtent& extent = m_Raster->rowExtents[sourceRow];
+  const RowExtent& gap = m_Raster->rowGaps[sourceRow];
+  if (extent.IsEmpty()) return;
+  // The raster's columns from `first` to just before `end`.
+  const auto isHidden = [&](int first, int end) {
+    return end <= extent.left || first >= extent.right || (first >= gap.left && end <= gap.right);
+  };
+  const std::vector<TableRun>& runs = m_ColumnTable->runs;
+  const int length = static_cast<int>(m_ColumnTable->entries.size());
+  const int end = start.x + count;
+  int shownFrom = start.x;
+  int x = start.x;
+  for (auto run = std::ranges::upper_bound(runs, start.x, {}, &TableRun::begin) - 1; x < end; ++run) {
+    const int runEnd = std::min(run + 1 == runs.end() ? length : run[1].begin, end);
+    const int first = run->source + (run->isRepeat ? 0 : x - run->begin);
+    if (isHidden(first, run->isRepeat ? first + 1 : first + (runEnd - x))) {
+      if (shownFrom < x) shown.push_back({shownFrom - start.x, x - shownFrom});
+      shownFrom = runEnd;
+    }
+    x = runEnd;
+  }
+  if (shownFrom < end) shown.push_back({shownFrom - start.x, end - shownFrom});
 }
 
 const Pixel* Picture::Fetch(Vec2Int start, std::span<Pixel> scratch) const {

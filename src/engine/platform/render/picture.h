@@ -44,8 +44,10 @@ struct PictureTable {
 };
 using SharedTable = std::shared_ptr<const PictureTable>;
 
-// Lays out `sourceLength` columns or rows as `axis` says.
-SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis);
+// Lays out `sourceLength` columns or rows as `axis` says. Where the source's columns or rows in `alike` are
+// all alike, as a stretched middle often is, the first stands for them all, so that they are filled as one
+// run; a picture of the source's own length shows them as they are.
+SharedTable MakePictureTable(int sourceLength, const AxisLayout& axis, RowExtent alike = {});
 // A table of those entries, with what is known of them.
 SharedTable MakePictureTable(std::vector<int> entries);
 
@@ -74,6 +76,11 @@ class Picture {
   bool RepeatsRowAbove(int y) const { return y > 0 && m_RowTable->entries[y] == m_RowTable->entries[y - 1]; }
   // As many pixels from `start` rightwards as `scratch` holds, copied there only if they must be.
   const Pixel* Fetch(Vec2Int start, std::span<Pixel> scratch) const;
+  // Whether Fetch copies its rows' pixels through the runs of its column table, as a sliced picture's, and
+  // knows where each of its raster's rows may show anything.
+  bool FetchesByRuns() const {
+    return !m_HasPlainColumns && !m_ColumnTable->runs.empty() && !m_Raster->rowGaps.empty();
+  }
   // From now on fetches its rows from `stretched`, which holds what it shows, pixel for pixel, and must
   // outlive it. Mirroring it again fetches them through its tables as before.
   void FetchFrom(const Raster& stretched) { m_Stretched = &stretched; }
@@ -133,6 +140,17 @@ class Picture {
   // order: where the raster's visible squares are not known, all of them, and otherwise none that cross
   // only its empty squares, such as the space between a star's points.
   void FindVisibleRuns(const SampleLine& line, int count, std::vector<SampleRun>& runs) const;
+  // Sets `runs` to the parts of the row of `count` pixels from `start` that may show anything, in order,
+  // each as long as it can be: those runs of the column table that show only what lies beyond the ends of
+  // the raster's row or in the gap in its middle (Raster::rowGaps), as the middle of a frame, are left out.
+  // Only where FetchesByRuns.
+  void FindShownRuns(Vec2Int start, int count, std::vector<SampleRun>& runs) const;
+  // The extent and the gap of the raster's row that its row `y` shows, which are all that FindShownRuns
+  // goes by. Only where FetchesByRuns.
+  std::pair<RowExtent, RowExtent> LimitsOfRow(int y) const {
+    const auto row = static_cast<std::size_t>(m_RowTable->entries[static_cast<std::size_t>(y)]);
+    return {m_Raster->rowExtents[row], m_Raster->rowGaps[row]};
+  }
 
  private:
   Pixel At(int x, int y) const;

@@ -34,6 +34,8 @@ constexpr std::size_t kMostTables = 512;
 // A stretched picture is kept up to the size of a button, as many as fit in this budget.
 constexpr std::int64_t kLargestStretched = 128 * 128;
 constexpr std::size_t kStretchedBudget = 1024 * 1024;
+// A sprite whose rows have no gap this wide has its rows painted whole.
+constexpr int kNarrowestKeptGap = 16;
 // Rasters of filtered pictures kept from one frame for the next to unpack into, rather than each made anew:
 // those of a pulse's label and icons.
 constexpr std::size_t kMostSpareUnpacked = 24;
@@ -131,6 +133,11 @@ std::optional<Raster> RasteriseSprite(const std::filesystem::path& file, Vec2Int
   raster.opaqueCore = raster.bitmap.FindOpaqueCore();
   raster.rowExtents = raster.bitmap.FindRowExtents();
   raster.extent = ExtentOf(raster.rowExtents);
+  // Only a gap wide enough to be worth passing over is kept, as in the middle of a frame.
+  raster.rowGaps = raster.bitmap.FindRowGaps();
+  const auto isWide = [](const RowExtent& gap) { return gap.right - gap.left >= kNarrowestKeptGap; };
+  if (std::ranges::none_of(raster.rowGaps, isWide)) raster.rowGaps = {};
+  raster.alikeColumns = raster.bitmap.FindAlikeColumns();
   // Should it be turned, what it leaves empty, as between the points of a star, costs nothing to paint.
   if (raster.bitmap.Bounds().Area() >= kSmallestWithSquares) {
     raster.visible = VisibleSquares(raster.bitmap);
@@ -350,17 +357,18 @@ void RasterCache::ForgetUnusedSince(std::uint64_t frame) {
   m_SpareUnpacked.clear();
 }
 
-const SharedTable& RasterCache::TableOf(int sourceLength, const AxisLayout& axis) {
-  const auto key = std::tuple(sourceLength, axis.length, axis.firstBorder, axis.lastBorder, axis.isTiled);
+const SharedTable& RasterCache::TableOf(int sourceLength, const AxisLayout& axis, RowExtent alike) {
+  const auto key = std::tuple(sourceLength, axis.length, axis.firstBorder, axis.lastBorder, axis.isTiled,
+                              alike.left, alike.right);
   auto& [table, usedInFrame] = m_Tables[key];
-  if (!table) table = MakePictureTable(sourceLength, axis);
+  if (!table) table = MakePictureTable(sourceLength, axis, alike);
   usedInFrame = m_Frame;
   return table;
 }
 
 Picture RasterCache::PictureOf(const Raster& raster, const AxisLayout& across, const AxisLayout& down) {
   const Vec2Int size = raster.bitmap.Size();
-  return Picture(raster, TableOf(size.x, across), TableOf(size.y, down));
+  return Picture(raster, TableOf(size.x, across, raster.alikeColumns), TableOf(size.y, down, {}));
 }
 
 Picture RasterCache::PictureOf(const Raster& raster) {

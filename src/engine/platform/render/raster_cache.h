@@ -149,7 +149,7 @@ class RasterCache {
   void ForgetStaleFiltered();
   // Of the filtered pictures and the tables.
   void ForgetFilteredUnusedSince(std::uint64_t frame);
-  const SharedTable& TableOf(int sourceLength, const AxisLayout& axis);
+  const SharedTable& TableOf(int sourceLength, const AxisLayout& axis, RowExtent alike);
   // Draws those handed out blank, side by side.
   void DrawUnfinished();
   // Puts the drawings that are done, or that this frame shows, in their entries.
@@ -165,8 +165,9 @@ class RasterCache {
   std::map<std::tuple<Typeface, int, int, std::u32string>, Entry, std::less<>> m_Texts;
   // By a hash of their keys. Of two keys with one hash, only the first is kept.
   std::unordered_map<std::uint64_t, Filtered> m_Filtered;
-  // By the length laid out, the length, borders and tiling of the layout, and the frame that last used it.
-  std::map<std::tuple<int, int, int, int, bool>, std::pair<SharedTable, std::uint64_t>> m_Tables;
+  // By the length laid out, the length, borders and tiling of the layout, and the source's alike columns,
+  // with the frame that last used it.
+  std::map<std::tuple<int, int, int, int, bool, int, int>, std::pair<SharedTable, std::uint64_t>> m_Tables;
   // Stretched pictures, and those that the last frame and this one asked for and that are not yet.
   std::map<StretchedKey, Entry> m_Stretched;
   std::vector<StretchedKey> m_StretchAskedBefore;
